@@ -1,0 +1,259 @@
+#include "cli/options.h"
+
+#include <algorithm>
+#include <array>
+
+#include "util/files.h"
+
+namespace ordwell {
+namespace {
+
+struct Flag {
+  std::string_view name;
+  bool takes_value;
+  bool repeatable;
+};
+
+constexpr std::array<Flag, 9> kFlags{{
+    {"--allow", true, false},
+    {"--update-allow", true, false},
+    {"--lang", true, true},
+    {"--target", true, true},
+    {"--features", true, true},
+    {"--all-features", false, false},
+    {"--no-default-features", false, false},
+    {"--json", false, false},
+    {"--sarif", false, false},
+}};
+
+const Flag* find_flag(std::string_view name) {
+  for (const Flag& flag : kFlags) {
+    if (flag.name == name) return &flag;
+  }
+  return nullptr;
+}
+
+std::string in_quotes(std::string_view text) {
+  std::string out;
+  out.reserve(text.size() + 2);
+  out += '\'';
+  out += text;
+  out += '\'';
+  return out;
+}
+
+// Replaces every byte that starts no valid UTF-8 sequence by U+FFFD, so an
+// invalid word can still be shown in a message.
+std::string lossy(std::string_view text) {
+  std::string out;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    std::size_t length = 1;
+    while (length <= 4 && i + length <= text.size() && !is_valid_utf8(text.substr(i, length))) {
+      ++length;
+    }
+    if (length <= 4 && i + length <= text.size()) {
+      out.append(text.substr(i, length));
+      i += length;
+    } else {
+      out += "\xef\xbf\xbd";
+      ++i;
+    }
+  }
+  return out;
+}
+
+// Decodes one UTF-8 character at `i` of valid text, advancing `i`.
+char32_t next_code_point(std::string_view text, std::size_t& i) {
+  auto byte = static_cast<unsigned char>(text[i++]);
+  if (byte < 0x80) return byte;
+  int extra = (byte & 0xe0) == 0xc0 ? 1 : (byte & 0xf0) == 0xe0 ? 2 : 3;
+  char32_t point = byte & (0x3f >> extra);
+  while (extra-- > 0 && i < text.size()) {
+    point = (point << 6) | (static_cast<unsigned char>(text[i++]) & 0x3f);
+  }
+  return point;
+}
+
+// The Unicode White_Space characters.
+bool is_white_space(char32_t c) {
+  return (c >= 0x09 && c <= 0x0d) || c == 0x20 || c == 0x85 || c == 0xa0 || c == 0x1680 ||
+         (c >= 0x2000 && c <= 0x200a) || c == 0x2028 || c == 0x2029 || c == 0x202f ||
+         c == 0x205f || c == 0x3000;
+}
+
+// Feature lists are separated by commas and any white space.
+void add_features(std::string_view value, std::set<std::string>& features) {
+  std::size_t i = 0, piece_start = 0;
+  auto flush = [&](std::size_t end) {
+    if (end > piece_start) features.emplace(value.substr(piece_start, end - piece_start));
+  };
+  while (i < value.size()) {
+    std::size_t at = i;
+    char32_t c = next_code_point(value, i);
+    if (c == U',' || is_white_space(c)) {
+      flush(at);
+      piece_start = i;
+    }
+  }
+  flush(value.size());
+}
+
+Error not_utf8(std::string_view word) {
+  return Error{"invalid UTF-8 in argument " + in_quotes(lossy(word))};
+}
+
+Error language_error(std::string_view piece) {
+  return Error{in_quotes(piece) + " is not a language: use 'rust', 'typescript', 'go' or 'python'"};
+}
+
+// Applies one flag's value (or its presence) to the options.
+std::optional<Error> apply(const Flag& flag, const std::string& value, Options& options) {
+  std::string_view name = flag.name;
+  if (name == "--allow" || name == "--update-allow") {
+    if (value.empty()) return Error{in_quotes(name) + " needs a path"};
+    (name == "--allow" ? options.allow : options.update_allow) = value;
+  } else if (name == "--lang") {
+    if (value.empty()) return Error{"'--lang' needs a language"};
+    std::size_t start = 0;
+    while (start <= value.size()) {
+      std::size_t comma = std::min(value.find(',', start), value.size());
+      std::string_view piece = std::string_view(value).substr(start, comma - start);
+      start = comma + 1;
+      if (piece.empty()) continue;
+      std::optional<Language> language = parse_language(piece);
+      if (!language) return language_error(piece);
+      auto& list = options.languages;
+      if (std::find(list.begin(), list.end(), *language) == list.end()) list.push_back(*language);
+    }
+  } else if (name == "--target") {
+    if (value.empty()) return Error{"'--target' needs a target triple"};
+    auto& target = options.configuration.target;
+    if (target && *target != value) {
+      return Error{"'--target " + *target + "' and '--target " + value +
+                   "': only one target per run is supported, so run once for each"};
+    }
+    target = value;
+  } else if (name == "--features") {
+    add_features(value, options.configuration.features);
+  } else if (name == "--all-features") {
+    options.configuration.all_features = true;
+  } else if (name == "--no-default-features") {
+    options.configuration.no_default_features = true;
+  } else if (name == "--json" || name == "--sarif") {
+    OutputFormat other = name == "--json" ? OutputFormat::Sarif : OutputFormat::Json;
+    if (options.format == other) return Error{"'--json' and '--sarif' cannot be given together"};
+    options.format = name == "--json" ? OutputFormat::Json : OutputFormat::Sarif;
+  }
+  return std::nullopt;
+}
+
+std::optional<Error> final_conflicts(const Options& options) {
+  if (options.allow && options.update_allow) {
+    return Error{"'--allow' and '--update-allow' cannot be given together"};
+  }
+  if (options.update_allow && options.format == OutputFormat::Json) {
+    return Error{"'--json' and '--update-allow' cannot be given together"};
+  }
+  if (options.update_allow && options.format == OutputFormat::Sarif) {
+    return Error{"'--sarif' and '--update-allow' cannot be given together"};
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+Result<Command> parse_command_line(const std::vector<std::string>& words) {
+  if (words.size() == 1) {
+    const std::string& only = words[0];
+    if (only == "-h" || only == "--help" || only == "help") return Command{ShowHelp{}};
+    if (only == "-V" || only == "--version" || only == "version") return Command{ShowVersion{}};
+  }
+
+  Options options;
+  std::vector<std::string_view> seen;
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    const std::string& word = words[i];
+    if (!is_valid_utf8(word)) return not_utf8(word);
+    if (word.empty() || word[0] != '-') {
+      if (options.crate_or_mod) return Error{"unexpected argument " + in_quotes(word)};
+      options.crate_or_mod = word;
+      continue;
+    }
+
+    const Flag* flag = nullptr;
+    std::optional<std::string> inline_value;
+    if (word.rfind("-F", 0) == 0) {
+      flag = find_flag("--features");
+      if (word.size() > 2) inline_value = word.substr(word[2] == '=' ? 3 : 2);
+    } else {
+      std::size_t equals = word.find('=');
+      std::string_view name = std::string_view(word).substr(0, equals);
+      if (equals != std::string::npos) inline_value = word.substr(equals + 1);
+      flag = find_flag(name);
+      if (!flag) return Error{"unexpected argument " + in_quotes(word)};
+    }
+
+    if (!flag->repeatable && std::find(seen.begin(), seen.end(), flag->name) != seen.end()) {
+      return Error{in_quotes(flag->name) + " cannot be given more than once"};
+    }
+    seen.push_back(flag->name);
+
+    std::string value;
+    if (!flag->takes_value) {
+      if (inline_value) return Error{in_quotes(flag->name) + " takes no value: " + in_quotes(*inline_value)};
+    } else if (inline_value) {
+      value = *inline_value;
+    } else if (i + 1 < words.size() && (words[i + 1].empty() || words[i + 1][0] != '-')) {
+      value = words[++i];
+      if (!is_valid_utf8(value)) return not_utf8(value);
+    } else {
+      return Error{in_quotes(flag->name) + " needs a value"};
+    }
+
+    if (auto error = apply(*flag, value, options)) return *error;
+  }
+  if (auto error = final_conflicts(options)) return *error;
+  return Command{std::move(options)};
+}
+
+std::string usage_text() {
+  return R"(usage: ordwell [crate_or_mod] [--allow <path>] [--update-allow <path>]
+       [--lang <rust|typescript|go|python>] [--target <triple>]
+       [-F, --features <features>] [--all-features] [--no-default-features]
+       [--json | --sarif]
+
+Runs architectural lints (module-cycle, tangle, field-leak, shallow-module,
+wide-directory, long-file) on the Rust, TypeScript/JavaScript, Go and Python
+workspace.
+
+options:
+  <crate_or_mod>               check only one crate, package, or module
+  --allow <path>               suppress listed existing debt; new errors still fail
+  --update-allow <path>        write current diagnostics to <path>
+  --lang <lang>                read only this language: `rust`, `typescript`
+                               (`ts`, `js`, `javascript`), `go`, or `python`
+                               (`py`); may be given more than once; the default
+                               reads every language found
+  --json                       write diagnostics as JSON to stdout
+  --sarif                      write diagnostics as SARIF 2.1.0 to stdout
+  -V, --version                print the version and exit
+  -h, --help                   print this help and exit
+
+Rust configuration, as `cargo check --workspace` takes it:
+  --target <triple>            check for the target triple, not the host's
+  -F, --features <features>    space or comma separated list of features to
+                               activate; may be given more than once
+  --all-features               activate all features of every member
+  --no-default-features        do not activate the `default` feature
+
+A run checks one Rust configuration: the host's target with default features,
+unless these flags or `RUSTFLAGS` / `CARGO_ENCODED_RUSTFLAGS` choose another.
+Code behind a `cfg` that it leaves off, such as a `#[cfg(windows)]` module on
+Linux, is not checked: run once for each configuration that matters.
+
+A flag's value is the next word, or follows `=`: `--target=<triple>`.
+)";
+}
+
+}  // namespace ordwell

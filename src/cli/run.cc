@@ -1,0 +1,59 @@
+#include "cli/run.h"
+
+#include <system_error>
+#include <variant>
+
+#include "cli/exit_status.h"
+#include "cli/options.h"
+#include "format/text.h"
+#include "treesitter/pipeline.h"
+
+namespace ordwell {
+namespace {
+
+int fail(std::ostream& err, const Error& error) {
+  err << kProgramName << ": " << error.message << '\n';
+  return kExitError;
+}
+
+int usage_error(std::ostream& err, const Error& error) {
+  err << kProgramName << ": " << error.message << '\n' << usage_text();
+  return kExitError;
+}
+
+}  // namespace
+
+int run(const std::vector<std::string>& words, std::ostream& out, std::ostream& err,
+        const std::optional<std::filesystem::path>& cwd) {
+  Result<Command> command = parse_command_line(words);
+  if (!command.ok()) return usage_error(err, command.error());
+  if (std::holds_alternative<ShowHelp>(command.value())) {
+    out << usage_text();
+    return kExitClean;
+  }
+  if (std::holds_alternative<ShowVersion>(command.value())) {
+    out << kProgramName << ' ' << kVersion << '\n';
+    return kExitClean;
+  }
+  const Options& options = std::get<Options>(command.value());
+
+  std::filesystem::path start;
+  if (cwd) {
+    start = *cwd;
+  } else {
+    std::error_code code;
+    start = std::filesystem::current_path(code);
+    if (code) return fail(err, Error{"cannot read current directory: " + code.message()});
+  }
+
+  Result<Model> model = build(start, options.configuration, options.languages);
+  if (!model.ok()) return fail(err, model.error());
+
+  // The lints, the focus word and the allow list come with the lint driver;
+  // until then a run finds no diagnostics.
+  std::size_t remaining = 0;
+  out << render_summary(remaining, paint_for_stdout());
+  return remaining == 0 ? kExitClean : kExitFindings;
+}
+
+}  // namespace ordwell

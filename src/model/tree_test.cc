@@ -1,0 +1,79 @@
+#include "model/tree.h"
+
+#include <gtest/gtest.h>
+
+namespace ordwell {
+namespace {
+
+TEST(TreeTest, FreshTreeHoldsOnlyTheRoot) {
+  Tree tree;
+  ASSERT_EQ(tree.size(), 1u);
+  EXPECT_EQ(tree.display(kRootNode), ".");
+  EXPECT_EQ(tree.node(kRootNode).kind, NodeKind::Root);
+  EXPECT_FALSE(tree.node(kRootNode).parent.has_value());
+}
+
+TEST(TreeTest, ChildWithLangFindsOrCreates) {
+  Tree tree;
+  NodeId web = tree.child_with_lang(kRootNode, NodeKind::Package, "web", Language::TypeScript);
+  NodeId again = tree.child_with_lang(kRootNode, NodeKind::Package, "web", Language::Go);
+  EXPECT_EQ(web, again);
+  EXPECT_EQ(tree.node(web).language, Language::TypeScript);  // not revisited
+  EXPECT_EQ(tree.node(web).depth, 1u);
+
+  // A module and a package of one name under one parent are two nodes.
+  NodeId module = tree.child_with_lang(kRootNode, NodeKind::Module, "web", std::nullopt);
+  EXPECT_NE(module, web);
+  EXPECT_EQ(tree.find_child_by_name(kRootNode, "web"), module);
+  EXPECT_EQ(tree.find_child_by_name(kRootNode, "missing"), std::nullopt);
+}
+
+TEST(TreeTest, DisplayNamesUseTheModulesLanguage) {
+  Tree tree;
+  NodeId core = tree.child_with_lang(kRootNode, NodeKind::Package, "core", Language::Rust);
+  NodeId model = tree.child_with_lang(core, NodeKind::Module, "model", std::nullopt);
+  NodeId inner = tree.child_with_lang(model, NodeKind::Module, "tree", std::nullopt);
+  EXPECT_EQ(tree.display(inner), "core::model::tree");
+
+  NodeId web = tree.child_with_lang(kRootNode, NodeKind::Package, "web", Language::TypeScript);
+  NodeId src = tree.child_with_lang(web, NodeKind::Module, "src", std::nullopt);
+  NodeId app = tree.child_with_lang(src, NodeKind::Module, "app", std::nullopt);
+  EXPECT_EQ(tree.display(app), "web/src/app");
+
+  NodeId pkg = tree.child_with_lang(kRootNode, NodeKind::Package, "pkg", Language::Python);
+  EXPECT_EQ(tree.display(tree.child_with_lang(pkg, NodeKind::Module, "util", std::nullopt)),
+            "pkg.util");
+
+  // Without any language the separator is "::".
+  NodeId bare = tree.child_with_lang(kRootNode, NodeKind::Package, "bare", std::nullopt);
+  EXPECT_EQ(tree.display(tree.child_with_lang(bare, NodeKind::Module, "m", std::nullopt)),
+            "bare::m");
+}
+
+TEST(TreeTest, CommonAncestor) {
+  Tree tree;
+  NodeId a = tree.child_with_lang(kRootNode, NodeKind::Package, "a", Language::Rust);
+  NodeId a1 = tree.child_with_lang(a, NodeKind::Module, "one", std::nullopt);
+  NodeId a1x = tree.child_with_lang(a1, NodeKind::Module, "x", std::nullopt);
+  NodeId a2 = tree.child_with_lang(a, NodeKind::Module, "two", std::nullopt);
+  NodeId b = tree.child_with_lang(kRootNode, NodeKind::Package, "b", Language::Rust);
+  NodeId b1 = tree.child_with_lang(b, NodeKind::Module, "one", std::nullopt);
+
+  struct Case {
+    NodeId left, right, ancestor;
+  };
+  const Case cases[] = {
+      {a1x, a1x, a1x},           // a node with itself
+      {a1x, kRootNode, kRootNode},  // with the root
+      {a1x, a2, a},              // different depths
+      {a1, a1x, a1},             // an ancestor of the other
+      {a1x, b1, kRootNode},      // different packages meet at the root
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(tree.common_ancestor(c.left, c.right), c.ancestor);
+    EXPECT_EQ(tree.common_ancestor(c.right, c.left), c.ancestor);
+  }
+}
+
+}  // namespace
+}  // namespace ordwell

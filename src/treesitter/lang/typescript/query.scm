@@ -1,0 +1,138 @@
+; The TypeScript extractor compiles this file once per grammar (TypeScript
+; and TSX). The declaration captures feed the range index that supplies
+; enclosing holders and parents instead of recursive tree walks.
+
+(import_statement) @import
+(export_statement) @export
+
+(variable_declarator
+  name: [(identifier) (object_pattern)]
+  value: (call_expression
+    function: (identifier) @cjs.function
+    arguments: (arguments (string) @cjs.source))) @cjs.declarator
+
+(program
+  [
+    (class_declaration)
+    (abstract_class_declaration)
+    (interface_declaration)
+    (type_alias_declaration)
+    (enum_declaration)
+    (internal_module)
+    (module)
+    (function_declaration)
+    (generator_function_declaration)
+    (lexical_declaration)
+    (variable_declaration)
+  ] @decl)
+(export_statement
+  declaration: [
+    (class_declaration)
+    (abstract_class_declaration)
+    (interface_declaration)
+    (type_alias_declaration)
+    (enum_declaration)
+    (internal_module)
+    (module)
+    (function_declaration)
+    (generator_function_declaration)
+    (lexical_declaration)
+    (variable_declaration)
+    (ambient_declaration)
+  ] @decl)
+(ambient_declaration
+  [
+    (class_declaration)
+    (abstract_class_declaration)
+    (interface_declaration)
+    (type_alias_declaration)
+    (enum_declaration)
+    (internal_module)
+    (module)
+    (function_declaration)
+    (generator_function_declaration)
+    (lexical_declaration)
+    (variable_declaration)
+  ] @decl)
+(internal_module
+  body: (statement_block
+    [
+      (class_declaration)
+      (abstract_class_declaration)
+      (interface_declaration)
+      (type_alias_declaration)
+      (enum_declaration)
+      (internal_module)
+      (module)
+      (function_declaration)
+      (generator_function_declaration)
+      (lexical_declaration)
+      (variable_declaration)
+    ] @decl))
+(module
+  body: (statement_block
+    [
+      (class_declaration)
+      (abstract_class_declaration)
+      (interface_declaration)
+      (type_alias_declaration)
+      (enum_declaration)
+      (internal_module)
+      (module)
+      (function_declaration)
+      (generator_function_declaration)
+      (lexical_declaration)
+      (variable_declaration)
+    ] @decl))
+
+(export_statement
+  value: [(arrow_function) (function_expression) (generator_function)] @default_function)
+(export_statement value: (class) @default_class)
+
+(class_declaration body: (class_body (public_field_definition) @field))
+(abstract_class_declaration body: (class_body (public_field_definition) @field))
+(class body: (class_body (public_field_definition) @field))
+(class_declaration
+  body: (class_body [(method_definition) (method_signature) (abstract_method_signature)] @method))
+(abstract_class_declaration
+  body: (class_body [(method_definition) (method_signature) (abstract_method_signature)] @method))
+(class
+  body: (class_body [(method_definition) (method_signature) (abstract_method_signature)] @method))
+
+(required_parameter (accessibility_modifier)) @param_property
+(optional_parameter (accessibility_modifier)) @param_property
+(required_parameter "readonly") @param_property
+(optional_parameter "readonly") @param_property
+
+(enum_declaration body: (enum_body [(enum_assignment) (property_identifier)] @enum_member))
+
+(arrow_function body: (_) @function_body)
+(function_expression body: (statement_block) @function_body)
+(function_declaration body: (statement_block) @function_body)
+(generator_function body: (statement_block) @function_body)
+(generator_function_declaration body: (statement_block) @function_body)
+(method_definition body: (statement_block) @function_body)
+
+(type_identifier) @type_ref
+(nested_type_identifier) @type_path_ref
+(new_expression) @new
+(call_expression) @call
+(member_expression) @member
+(arguments (identifier) @value_ref)
+(return_statement (identifier) @value_ref)
+(variable_declarator) @local
+(unary_expression) @unary
+[
+  (binary_expression)
+  (update_expression)
+  (augmented_assignment_expression)
+  (ternary_expression)
+  (if_statement)
+  (switch_statement)
+  (for_statement)
+  (for_in_statement)
+  (while_statement)
+  (do_statement)
+  (try_statement)
+  (throw_statement)
+] @computes

@@ -1,0 +1,100 @@
+#include "treesitter/query.h"
+
+#include <memory>
+#include <mutex>
+
+#include "treesitter/go_query.h"
+#include "treesitter/python_query.h"
+#include "treesitter/rust_query.h"
+#include "treesitter/typescript_query.h"
+#include "util/fatal.h"
+
+namespace ordwell {
+namespace {
+
+std::string query_error_text(TSQueryError error, uint32_t offset, std::string_view text) {
+  const char* what = "unknown error";
+  switch (error) {
+    case TSQueryErrorNone: what = "no error"; break;
+    case TSQueryErrorSyntax: what = "syntax error"; break;
+    case TSQueryErrorNodeType: what = "unknown node type"; break;
+    case TSQueryErrorField: what = "unknown field"; break;
+    case TSQueryErrorCapture: what = "unknown capture"; break;
+    case TSQueryErrorStructure: what = "impossible pattern"; break;
+    case TSQueryErrorLanguage: what = "incompatible language"; break;
+  }
+  uint32_t line = 1;
+  for (uint32_t i = 0; i < offset && i < text.size(); ++i) {
+    if (text[i] == '\n') ++line;
+  }
+  return std::string(what) + " at line " + std::to_string(line);
+}
+
+}  // namespace
+
+CompiledQuery::CompiledQuery(Grammar grammar, std::string_view text) {
+  uint32_t error_offset = 0;
+  TSQueryError error = TSQueryErrorNone;
+  query_ = ts_query_new(grammar_language(grammar), text.data(), static_cast<uint32_t>(text.size()),
+                        &error_offset, &error);
+  if (!query_) {
+    fatal("invalid tree-sitter query (.scm): " + query_error_text(error, error_offset, text));
+  }
+  uint32_t count = ts_query_capture_count(query_);
+  capture_names_.reserve(count);
+  for (uint32_t i = 0; i < count; ++i) {
+    uint32_t length = 0;
+    const char* name = ts_query_capture_name_for_id(query_, i, &length);
+    capture_names_.emplace_back(name, length);
+  }
+}
+
+CompiledQuery::~CompiledQuery() { ts_query_delete(query_); }
+
+std::optional<std::uint32_t> CompiledQuery::capture_index(std::string_view name) const {
+  for (std::uint32_t i = 0; i < capture_names_.size(); ++i) {
+    if (capture_names_[i] == name) return i;
+  }
+  return std::nullopt;
+}
+
+void CompiledQuery::for_each_match(TSNode root, std::string_view source,
+                                   const std::function<void(const TSQueryMatch&)>& callback) const {
+  // The cursor holds the iteration state, so each call makes its own and the
+  // shared query is never written.
+  std::unique_ptr<TSQueryCursor, void (*)(TSQueryCursor*)> cursor(ts_query_cursor_new(),
+                                                                   ts_query_cursor_delete);
+  (void)source;  // the queries use no text predicates
+  ts_query_cursor_exec(cursor.get(), query_, root);
+  TSQueryMatch match;
+  while (ts_query_cursor_next_match(cursor.get(), &match)) callback(match);
+}
+
+const CompiledQuery& query_for(Grammar grammar) {
+  static std::once_flag once[5];
+  static std::unique_ptr<CompiledQuery> queries[5];
+  int slot = static_cast<int>(grammar);
+  std::call_once(once[slot], [&] {
+    std::string_view text;
+    switch (grammar) {
+      case Grammar::Rust: text = kRustQuery; break;
+      case Grammar::TypeScript:
+      case Grammar::Tsx: text = kTypeScriptQuery; break;
+      case Grammar::Go: text = kGoQuery; break;
+      case Grammar::Python: text = kPythonQuery; break;
+    }
+    queries[slot] = std::make_unique<CompiledQuery>(grammar, text);
+  });
+  return *queries[slot];
+}
+
+std::string_view node_text(TSNode node, std::string_view source) {
+  uint32_t start = ts_node_start_byte(node);
+  uint32_t end = ts_node_end_byte(node);
+  if (start > source.size()) return {};
+  if (end > source.size()) end = static_cast<uint32_t>(source.size());
+  if (end < start) return {};
+  return source.substr(start, end - start);
+}
+
+}  // namespace ordwell

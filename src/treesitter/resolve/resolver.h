@@ -1,0 +1,22 @@
+// Resolver: turns the layout and the file summaries into the Model. It runs
+// on the main thread after extraction and never reports: what finds nothing
+// adds nothing.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "model/model.h"
+#include "treesitter/frontend.h"
+#include "treesitter/layout.h"
+#include "treesitter/summary.h"
+
+namespace ordwell {
+
+struct Resolver {
+  // Consumes the layout and the summaries (summary i belongs to file i).
+  static Model run(WorkspaceLayout layout, std::vector<FileSummary> summaries,
+                   const std::vector<const LanguageFrontend*>& frontends);
+};
+
+}  // namespace ordwell

@@ -1,0 +1,46 @@
+// A data-parallel map: a few threads pull indices from one atomic counter and
+// store each result at its own index, so the output keeps the input's order
+// whatever the schedule. Each worker thread lives for one call, so per-thread
+// state (parsers, caches) lives as long as the call.
+#pragma once
+
+#include <algorithm>
+#include <atomic>
+#include <cstddef>
+#include <optional>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace ordwell {
+
+// Worker count for a run: the machine's hardware threads (at least one).
+unsigned default_worker_count();
+
+template <typename In, typename Fn>
+auto parallel_map(const std::vector<In>& inputs, unsigned workers, Fn&& fn)
+    -> std::vector<decltype(fn(inputs[0]))> {
+  using Out = decltype(fn(inputs[0]));
+  std::vector<std::optional<Out>> slots(inputs.size());
+  std::atomic<std::size_t> next{0};
+  auto work = [&] {
+    for (std::size_t i = next.fetch_add(1); i < inputs.size(); i = next.fetch_add(1)) {
+      slots[i].emplace(fn(inputs[i]));
+    }
+  };
+  unsigned threads = std::max(1u, std::min<unsigned>(workers, static_cast<unsigned>(inputs.size())));
+  if (threads <= 1) {
+    work();
+  } else {
+    std::vector<std::thread> pool;
+    pool.reserve(threads);
+    for (unsigned t = 0; t < threads; ++t) pool.emplace_back(work);
+    for (auto& thread : pool) thread.join();
+  }
+  std::vector<Out> results;
+  results.reserve(slots.size());
+  for (auto& slot : slots) results.push_back(std::move(*slot));
+  return results;
+}
+
+}  // namespace ordwell

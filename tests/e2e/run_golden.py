@@ -1,0 +1,220 @@
+#!/usr/bin/env python3
+"""Golden end-to-end runner.
+
+Every `*.case` file under the cases directory holds one or more cases:
+
+    === title
+    tool: ordwell | dump          (default ordwell)
+    workspace: <fixture>          (a folder under ../fixtures; default empty)
+    cwd: <dir>                    (start directory inside the workspace)
+    env: NAME=VALUE               (repeatable; the environment is otherwise clean)
+    symlink: <path> -> <target>   (repeatable; made inside the workspace)
+    args: ["word", ...]           (JSON; "\\udcff" stands for the raw byte 0xff)
+    status: <n>
+    --- file <path>               (repeatable; a file of the workspace)
+    ...
+    --- stdout
+    ...
+    --- stderr
+    ...
+
+Each case runs in a fresh temporary copy of its workspace, with an empty HOME
+so no global git configuration leaks in. Standard output, standard error and
+the exit status must match exactly. Before the comparison the usage text in
+the actual output becomes a line `{usage}`, and the temporary workspace path
+becomes `{root}`. With
+--update the expected sections are rewritten from the actual run.
+"""
+import argparse
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+USAGE = open(os.path.join(HERE, "usage.txt"), encoding="utf-8").read()
+
+
+class Case:
+    def __init__(self, title):
+        self.title = title
+        self.tool = "ordwell"
+        self.workspace = None
+        self.cwd = "."
+        self.env = {}
+        self.symlinks = []
+        self.args = []
+        self.status = 0
+        self.files = {}
+        self.stdout = ""
+        self.stderr = ""
+        self.header = []  # the raw header lines, kept for --update
+
+
+def section_text(lines):
+    while lines and lines[-1] == "":
+        lines.pop()
+    return "".join(line + "\n" for line in lines)
+
+
+def parse_cases(path):
+    cases, case, section, body = [], None, None, []
+
+    def close_section():
+        nonlocal section, body
+        if case is not None and section is not None:
+            text = section_text(body)
+            if section == "stdout":
+                case.stdout = text
+            elif section == "stderr":
+                case.stderr = text
+            elif section.startswith("file "):
+                case.files[section[5:].strip()] = text
+        section, body = None, []
+
+    with open(path, encoding="utf-8", errors="surrogateescape") as f:
+        for raw in f.read().split("\n"):
+            if raw.startswith("=== "):
+                close_section()
+                case = Case(raw[4:].strip())
+                cases.append(case)
+            elif case is None:
+                continue
+            elif raw.startswith("--- "):
+                close_section()
+                section = raw[4:].strip()
+            elif section is not None:
+                body.append(raw)
+            elif raw.strip() and not raw.startswith("#"):
+                case.header.append(raw)
+                key, _, value = raw.partition(":")
+                key, value = key.strip(), value.strip()
+                if key == "tool":
+                    case.tool = value
+                elif key == "workspace":
+                    case.workspace = value
+                elif key == "cwd":
+                    case.cwd = value
+                elif key == "env":
+                    name, _, val = value.partition("=")
+                    case.env[name] = val
+                elif key == "symlink":
+                    link, _, target = value.partition("->")
+                    case.symlinks.append((link.strip(), target.strip()))
+                elif key == "args":
+                    case.args = json.loads(value)
+                elif key == "status":
+                    case.status = int(value)
+                else:
+                    raise SystemExit(f"{path}: unknown key {key!r} in case {case.title!r}")
+            elif raw.startswith("#"):
+                case.header.append(raw)
+        close_section()
+    return cases
+
+
+def contract(text, root):
+    text = text.replace(root, "{root}")
+    return text.replace(USAGE, "{usage}\n")
+
+
+def run_case(case, binaries):
+    with tempfile.TemporaryDirectory(prefix="ordwell-e2e-") as temp:
+        temp = os.path.realpath(temp)
+        root = os.path.join(temp, "ws")
+        home = os.path.join(temp, "home")
+        os.mkdir(home)
+        if case.workspace:
+            shutil.copytree(os.path.join(HERE, "fixtures", case.workspace), root, symlinks=True)
+        else:
+            os.mkdir(root)
+        for rel, text in case.files.items():
+            target = os.path.join(root, rel)
+            os.makedirs(os.path.dirname(target), exist_ok=True)
+            with open(target, "w", encoding="utf-8", errors="surrogateescape") as f:
+                f.write(text)
+        for link, target in case.symlinks:
+            path = os.path.join(root, link)
+            os.makedirs(os.path.dirname(path), exist_ok=True)
+            os.symlink(target, path)
+        cwd = os.path.join(root, case.cwd)
+        os.makedirs(cwd, exist_ok=True)
+        env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "HOME": home, "LANG": "C.UTF-8"}
+        env.update(case.env)
+        argv = [binaries[case.tool]] + [os.fsencode(a) for a in case.args]
+        proc = subprocess.run(argv, cwd=cwd, env=env, capture_output=True, timeout=120)
+        out = proc.stdout.decode("utf-8", errors="surrogateescape")
+        err = proc.stderr.decode("utf-8", errors="surrogateescape")
+        return proc.returncode, contract(out, root), contract(err, root)
+
+
+def fenced(label, text):
+    return f"{label}:\n```\n{text}```\n"
+
+
+def write_cases(path, cases, results):
+    out = []
+    for case, (status, stdout, stderr) in zip(cases, results):
+        out.append(f"=== {case.title}")
+        for line in case.header:
+            out.append(f"status: {status}" if line.startswith("status:") else line)
+        if not any(line.startswith("status:") for line in case.header):
+            out.append(f"status: {status}")
+        for rel, text in case.files.items():
+            out.append(f"--- file {rel}")
+            out.extend(text.rstrip("\n").split("\n") if text else [])
+        out.append("--- stdout")
+        out.extend(stdout.rstrip("\n").split("\n") if stdout else [])
+        out.append("--- stderr")
+        out.extend(stderr.rstrip("\n").split("\n") if stderr else [])
+        out.append("")
+    with open(path, "w", encoding="utf-8", errors="surrogateescape") as f:
+        f.write("\n".join(out))
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--ordwell", required=True)
+    parser.add_argument("--dump", required=True)
+    parser.add_argument("--update", action="store_true")
+    parser.add_argument("--filter", default="")
+    parser.add_argument("cases")
+    options = parser.parse_args()
+    binaries = {"ordwell": os.path.abspath(options.ordwell), "dump": os.path.abspath(options.dump)}
+
+    passed = failed = 0
+    for dirpath, _, names in sorted(os.walk(options.cases)):
+        for name in sorted(names):
+            if not name.endswith(".case"):
+                continue
+            path = os.path.join(dirpath, name)
+            cases = parse_cases(path)
+            results = []
+            for case in cases:
+                if options.filter and options.filter not in f"{name} {case.title}":
+                    results.append((case.status, case.stdout, case.stderr))
+                    continue
+                status, out, err = run_case(case, binaries)
+                results.append((status, out, err))
+                want_out, want_err = case.stdout, case.stderr
+                ok = status == case.status and out == want_out and err == want_err
+                if ok:
+                    passed += 1
+                    continue
+                failed += 1
+                sys.stdout.write(f"FAIL {name}: {case.title}\n")
+                sys.stdout.write(f"status: expected {case.status}, actual {status}\n")
+                sys.stdout.write(fenced("expected stdout", want_out))
+                sys.stdout.write(fenced("actual stdout", out))
+                sys.stdout.write(fenced("expected stderr", want_err))
+                sys.stdout.write(fenced("actual stderr", err))
+            if options.update:
+                write_cases(path, cases, results)
+    print(f"e2e: {passed} passed, {failed} failed")
+    return 1 if failed and not options.update else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

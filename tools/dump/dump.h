@@ -1,0 +1,26 @@
+// Printing what a run read: the discovered files and the per-file summaries,
+// one record per line in a compact text, or as JSON. A developer tool for
+// golden tests of discovery and extraction; not part of the ordwell command.
+#pragma once
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "model/tree.h"
+#include "treesitter/layout.h"
+#include "treesitter/summary.h"
+
+namespace ordwell {
+
+// "file <relative path> module=<display> package=<display> test=<0|1> lang=<name>"
+std::string dump_file(const DiscoveredFile& file, const Tree& tree);
+
+// A "summary" header line and one indented line per inline module, import,
+// declaration and reference.
+std::string dump_summary(const FileSummary& summary, const Tree& tree);
+
+nlohmann::ordered_json file_json(const DiscoveredFile& file, const Tree& tree);
+nlohmann::ordered_json summary_json(const FileSummary& summary, const Tree& tree);
+
+}  // namespace ordwell
