@@ -1,5 +1,7 @@
 #include "treesitter/lang/rust/frontend.h"
 
+#include "treesitter/lang/rust/discovery.h"
+#include "treesitter/lang/rust/extract.h"
 #include "util/files.h"
 
 namespace ordwell {
@@ -8,19 +10,20 @@ bool RustFrontend::detect(const std::filesystem::path& root) const {
   return is_file(root / "Cargo.toml");
 }
 
-// Discovery, extraction and import resolution of this language are not
-// written yet: the frontend is detected but contributes no files.
-Status RustFrontend::discover(const std::filesystem::path&, const Configuration&, WorkspaceLayout&) const {
-  return {};
+Status RustFrontend::discover(const std::filesystem::path& root, const Configuration& configuration,
+                              WorkspaceLayout& layout) const {
+  return discover_rust(root, configuration, layout);
 }
 
 FileSummary RustFrontend::extract_file(const DiscoveredFile& file, std::string_view text,
-                                 const Configuration&) const {
-  return summary_header(file, text);
+                                       const Configuration& configuration) const {
+  return extract_rust(file, text, configuration);
 }
 
-std::optional<ResolvedImport> RustFrontend::resolve_import(const WorkspaceLayout&, const DiscoveredFile&,
-                                                     NodeId, const RawImport&) const {
+// Rust path resolution arrives with the resolver's import tables.
+std::optional<ResolvedImport> RustFrontend::resolve_import(const WorkspaceLayout&,
+                                                           const DiscoveredFile&, NodeId,
+                                                           const RawImport&) const {
   return std::nullopt;
 }
 
