@@ -8,14 +8,30 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-APT_PACKAGES=(cmake ninja-build g++ make python3 nodejs npm
-              libtomlplusplus-dev nlohmann-json3-dev libgtest-dev)
+# What the build needs, as "test|Debian package": a command on the PATH or a
+# file that must exist. Node.js may come from elsewhere with its own npm, so
+# commands are tested rather than package names.
+REQUIREMENTS=(
+  "cmake|cmake"
+  "ninja|ninja-build"
+  "g++|g++"
+  "python3|python3"
+  "npm|npm"
+  "/usr/include/toml++/toml.h|libtomlplusplus-dev"
+  "/usr/include/nlohmann/json.hpp|nlohmann-json3-dev"
+  "/usr/include/gtest/gtest.h|libgtest-dev"
+)
 
 install_missing() {
-  local missing=()
-  for package in "${APT_PACKAGES[@]}"; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" \
-      || missing+=("$package")
+  local missing=() requirement test package
+  for requirement in "${REQUIREMENTS[@]}"; do
+    test=${requirement%%|*}
+    package=${requirement##*|}
+    if [[ $test == /* ]]; then
+      [ -e "$test" ] || missing+=("$package")
+    else
+      command -v "$test" >/dev/null || missing+=("$package")
+    fi
   done
   if ((${#missing[@]})); then
     echo "installing: ${missing[*]}"
