@@ -38,6 +38,21 @@ std::string_view grammar_name(Grammar grammar) {
   return "";
 }
 
+Grammar grammar_for_file(Language language, std::string_view path) {
+  switch (language) {
+    case Language::Rust: return Grammar::Rust;
+    case Language::TypeScript: {
+      auto ends_with = [path](std::string_view suffix) {
+        return path.size() >= suffix.size() && path.substr(path.size() - suffix.size()) == suffix;
+      };
+      return ends_with(".tsx") || ends_with(".jsx") ? Grammar::Tsx : Grammar::TypeScript;
+    }
+    case Language::Go: return Grammar::Go;
+    case Language::Python: return Grammar::Python;
+  }
+  return Grammar::Rust;
+}
+
 Parser::Parser(Grammar grammar) : parser_(ts_parser_new()) {
   if (!ts_parser_set_language(parser_, grammar_language(grammar))) {
     switch (grammar) {

@@ -6,6 +6,8 @@
 
 #include <string_view>
 
+#include "model/language.h"
+
 namespace ordwell {
 
 enum class Grammar { Rust, TypeScript, Tsx, Go, Python };
@@ -14,6 +16,10 @@ enum class Grammar { Rust, TypeScript, Tsx, Go, Python };
 const TSLanguage* grammar_language(Grammar grammar);
 
 std::string_view grammar_name(Grammar grammar);
+
+// The grammar that reads a file of `language`: TypeScript files whose
+// extension is .tsx or .jsx are read with the TSX grammar.
+Grammar grammar_for_file(Language language, std::string_view path);
 
 // Parser: created and freed by its owner. A parser is not thread-safe, so
 // each worker thread owns its own (see thread_parser).

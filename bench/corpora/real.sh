@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Installs real sources to benchmark on and writes corpora/real.list ("name
+# path" per line) for bench/run. Needs root (or sudo) for apt-get; bench/run
+# itself does not.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+
+RUST_CRATES=(librust-regex-dev librust-serde-dev librust-syn-dev librust-tokio-dev)
+GO_PACKAGES=(golang-github-spf13-cobra-dev golang-golang-x-tools-dev)
+PYTHON_PACKAGES=(python3-requests python3-rich)
+NPM_PACKAGES=(rxjs@7.8.1 zod@3.23.8)
+
+$sudo apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends \
+  "${RUST_CRATES[@]}" "${GO_PACKAGES[@]}" "${PYTHON_PACKAGES[@]}"
+mkdir -p "$here/npm"
+(cd "$here/npm" && npm install --ignore-scripts --no-audit --no-fund --no-save "${NPM_PACKAGES[@]}" >/dev/null)
+
+list="$here/real.list"
+: > "$list"
+for crate in regex serde syn tokio; do
+  dir=$(ls -d /usr/share/cargo/registry/"$crate"-[0-9]* 2>/dev/null | sort -V | tail -1)
+  [ -n "$dir" ] && echo "rust-$crate $dir" >> "$list"
+done
+for dir in /usr/share/gocode/src/github.com/spf13/cobra /usr/share/gocode/src/golang.org/x/tools; do
+  [ -d "$dir" ] && echo "go-$(basename "$dir") $dir" >> "$list"
+done
+for pkg in requests rich; do
+  [ -d "/usr/lib/python3/dist-packages/$pkg" ] && echo "python-$pkg /usr/lib/python3/dist-packages/$pkg" >> "$list"
+done
+for pkg in rxjs zod; do
+  echo "npm-$pkg $here/npm/node_modules/$pkg" >> "$list"
+done
+cat "$list"
