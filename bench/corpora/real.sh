@@ -12,8 +12,8 @@ GO_PACKAGES=(golang-github-spf13-cobra-dev golang-golang-x-tools-dev)
 PYTHON_PACKAGES=(python3-requests python3-rich)
 NPM_PACKAGES=(rxjs@7.8.1 zod@3.23.8)
 
-$sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends \
+$sudo apt-get -o DPkg::Lock::Timeout=600 update -qq
+DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends \
   "${RUST_CRATES[@]}" "${GO_PACKAGES[@]}" "${PYTHON_PACKAGES[@]}"
 mkdir -p "$here/npm"
 (cd "$here/npm" && npm install --ignore-scripts --no-audit --no-fund --no-save "${NPM_PACKAGES[@]}" >/dev/null)
