@@ -1,9 +1,132 @@
 #include "treesitter/lang/rust/discovery.h"
 
-namespace ordwell {
+#include <toml++/toml.h>
 
-// Not written yet: the Rust frontend discovers no files.
-Status discover_rust(const std::filesystem::path&, const Configuration&, WorkspaceLayout&) {
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "treesitter/lang/rust/cfg.h"
+#include "treesitter/lang/rust/members.h"
+#include "treesitter/lang/rust/module_walk.h"
+#include "treesitter/lang/rust/targets.h"
+#include "util/files.h"
+#include "util/toml.h"
+
+namespace ordwell {
+namespace {
+
+namespace fs = std::filesystem;
+
+Result<toml::table> read_manifest(const fs::path& dir) {
+  fs::path path = dir / "Cargo.toml";
+  std::string error;
+  std::optional<std::string> text = read_file(path, &error);
+  if (!text) return Error{"cannot read `" + path.string() + "`: " + error};
+  std::optional<toml::table> manifest = parse_toml(*text, error);
+  if (!manifest) return Error{"invalid `" + path.string() + "`: " + error};
+  return std::move(*manifest);
+}
+
+// The strings of an array; anything else counts as empty.
+std::vector<std::string> strings_of(toml::node_view<const toml::node> node) {
+  std::vector<std::string> out;
+  if (const toml::array* array = node.as_array()) {
+    for (const toml::node& entry : *array) {
+      if (const toml::value<std::string>* text = entry.as_string()) out.push_back(text->get());
+    }
+  }
+  return out;
+}
+
+// Modules named like this hold tests whatever their attributes say.
+bool is_test_name(std::string_view name) {
+  return name == "test" || name == "tests" || name.starts_with("test_") || name.ends_with("_tests");
+}
+
+bool in_test_code(const Tree& tree, NodeId id) {
+  for (std::optional<NodeId> at = id; at; at = tree.node(*at).parent) {
+    if (tree.node(*at).test) return true;
+  }
+  return false;
+}
+
+void walk_package(const fs::path& root, const fs::path& dir, const toml::table& manifest,
+                  const Configuration& configuration, WorkspaceLayout& layout) {
+  const toml::value<std::string>* name = manifest["package"]["name"].as_string();
+  if (!name) return;
+  std::string crate_name;
+  if (const toml::value<std::string>* lib_name = manifest["lib"]["name"].as_string()) {
+    crate_name = lib_name->get();
+  } else {
+    crate_name = name->get();
+    std::replace(crate_name.begin(), crate_name.end(), '-', '_');
+  }
+  std::vector<Root> roots = target_roots(dir, manifest);
+
+  Tree& tree = layout.tree;
+  NodeId package =
+      tree.child_with_lang(kRootNode, NodeKind::Package, crate_name, tree.node(kRootNode).language);
+  layout.package_roots.emplace(name->get(), package);
+  layout.package_roots.emplace(crate_name, package);
+
+  std::size_t first_file = layout.files.size();
+  Walker walker(layout, root, package,
+                CfgContext::make(configuration, enabled_features(manifest, configuration)));
+  for (const Root& target : roots) {
+    fs::path target_dir = target.path.has_parent_path() ? target.path.parent_path() : dir;
+    walker.walk_file(target.path, package, target_dir, target_dir, target.test);
+  }
+
+  for (const auto& [id, flags] : walker.flags()) {
+    Node& node = tree.node(id);
+    if (is_test_name(node.name) || (!flags.production && flags.test_cfg)) node.test = true;
+  }
+  for (std::size_t i = first_file; i < layout.files.size(); ++i) {
+    DiscoveredFile& file = layout.files[i];
+    if (in_test_code(tree, file.module)) file.is_test = true;
+  }
+}
+
+}  // namespace
+
+Status discover_rust(const fs::path& given_root, const Configuration& configuration,
+                     WorkspaceLayout& layout) {
+  const fs::path root = normal_directory(given_root);
+  Result<toml::table> root_manifest = read_manifest(root);
+  if (!root_manifest.ok()) return root_manifest.error();
+  const toml::table& manifest = root_manifest.value();
+
+  std::vector<fs::path> dirs;
+  if (manifest.contains("package")) dirs.push_back(root);
+  bool workspace = manifest.contains("workspace");
+  if (workspace) {
+    std::vector<fs::path> members =
+        member_directories(root, strings_of(manifest["workspace"]["members"]),
+                           strings_of(manifest["workspace"]["exclude"]));
+    dirs.insert(dirs.end(), members.begin(), members.end());
+  }
+  if (dirs.empty()) {
+    if (workspace) return {};
+    std::string path = (root / "Cargo.toml").string();
+    return Error{std::string("`").append(path).append("` has neither [package] nor [workspace]")};
+  }
+
+  std::vector<fs::path> unique;
+  for (fs::path& dir : dirs) {
+    if (std::find(unique.begin(), unique.end(), dir) == unique.end())
+      unique.push_back(std::move(dir));
+  }
+  for (const fs::path& dir : unique) {
+    if (dir == root) {
+      walk_package(root, dir, manifest, configuration, layout);
+      continue;
+    }
+    Result<toml::table> member = read_manifest(dir);
+    if (!member.ok()) return member.error();
+    walk_package(root, dir, member.value(), configuration, layout);
+  }
   return {};
 }
 

@@ -11,6 +11,12 @@
 
 namespace ordwell {
 
+// Adds every package of the Cargo workspace at `root` to `layout`: a package
+// node per package (registered under its package and crate names), a module
+// node per `mod` declaration that leads to code in the build `configuration`,
+// and a file per module file its targets reach. Fails on a root or member
+// manifest that cannot be read or parsed, and on a root manifest that is
+// neither a package nor a workspace.
 Status discover_rust(const std::filesystem::path& root, const Configuration& configuration,
                      WorkspaceLayout& layout);
 
