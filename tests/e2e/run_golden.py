@@ -60,7 +60,8 @@ def section_text(lines):
 
 
 def parse_cases(path):
-    cases, case, section, body = [], None, None, []
+    """The cases of one file, and the lines before its first case."""
+    cases, case, section, body, preamble = [], None, None, [], []
 
     def close_section():
         nonlocal section, body
@@ -81,7 +82,7 @@ def parse_cases(path):
                 case = Case(raw[4:].strip())
                 cases.append(case)
             elif case is None:
-                continue
+                preamble.append(raw)
             elif raw.startswith("--- "):
                 close_section()
                 section = raw[4:].strip()
@@ -112,7 +113,7 @@ def parse_cases(path):
             elif raw.startswith("#"):
                 case.header.append(raw)
         close_section()
-    return cases
+    return cases, preamble
 
 
 def contract(text, root):
@@ -154,8 +155,8 @@ def fenced(label, text):
     return f"{label}:\n```\n{text}```\n"
 
 
-def write_cases(path, cases, results):
-    out = []
+def write_cases(path, preamble, cases, results):
+    out = list(preamble)
     for case, (status, stdout, stderr) in zip(cases, results):
         out.append(f"=== {case.title}")
         for line in case.header:
@@ -190,7 +191,7 @@ def main():
             if not name.endswith(".case"):
                 continue
             path = os.path.join(dirpath, name)
-            cases = parse_cases(path)
+            cases, preamble = parse_cases(path)
             results = []
             for case in cases:
                 if options.filter and options.filter not in f"{name} {case.title}":
@@ -211,7 +212,7 @@ def main():
                 sys.stdout.write(fenced("expected stderr", want_err))
                 sys.stdout.write(fenced("actual stderr", err))
             if options.update:
-                write_cases(path, cases, results)
+                write_cases(path, preamble, cases, results)
     print(f"e2e: {passed} passed, {failed} failed")
     return 1 if failed and not options.update else 0
 
