@@ -3,15 +3,19 @@
 // directory and parses each with the same grammar, one parser per thread and
 // as many threads as ordwell uses, and does nothing else.
 //
-//   parse_only [--walk] [--threads N] [ordwell's --lang and Rust flags]
+//   parse_only [--list FILE | --walk] [--threads N] [ordwell's --lang and Rust flags]
 //
-// --walk replaces discovery by a plain walk of the current directory (hidden
-// directories, target and node_modules skipped), for languages whose
-// discovery does not exist yet. Prints one line: files, bytes, lines, seconds.
+// --list reads the files to parse from FILE ("<language> <path>" per line, as
+// bench/run writes it from ordwell-dump), so that the process does nothing
+// but read and parse. --walk replaces discovery by a plain walk of the
+// current directory (hidden directories, target and node_modules skipped).
+// Without either, the files come from ordwell's own discovery. Prints one
+// line: files, bytes, lines, seconds.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -72,12 +76,15 @@ std::vector<Input> walk(const fs::path& dir) {
 
 int main(int argc, char** argv) {
   bool use_walk = false;
+  std::string list;
   unsigned threads = default_worker_count();
   std::vector<std::string> flags;
   for (int i = 1; i < argc; ++i) {
     std::string word = argv[i];
     if (word == "--walk") {
       use_walk = true;
+    } else if (word == "--list" && i + 1 < argc) {
+      list = argv[++i];
     } else if (word == "--threads" && i + 1 < argc) {
       threads = static_cast<unsigned>(std::max(1, std::atoi(argv[++i])));
     } else {
@@ -86,14 +93,21 @@ int main(int argc, char** argv) {
   }
   Result<Command> command = parse_command_line(flags);
   if (!command.ok() || !std::holds_alternative<Options>(command.value())) {
-    std::fprintf(stderr, "usage: parse_only [--walk] [--threads N] [ordwell flags]\n");
+    std::fprintf(stderr, "usage: parse_only [--list FILE | --walk] [--threads N] [ordwell flags]\n");
     return 2;
   }
   const Options& options = std::get<Options>(command.value());
 
   auto started = std::chrono::steady_clock::now();
   std::vector<Input> inputs;
-  if (use_walk) {
+  if (!list.empty()) {
+    std::ifstream in(list);
+    std::string language_word, path;
+    while (in >> language_word && std::getline(in >> std::ws, path)) {
+      std::optional<Language> language = parse_language(language_word);
+      if (language) inputs.push_back({path, grammar_for_file(*language, path)});
+    }
+  } else if (use_walk) {
     inputs = walk(fs::current_path());
   } else {
     Result<Reading> reading = discover_workspace(fs::current_path(), options.configuration, options.languages);
