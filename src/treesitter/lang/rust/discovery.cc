@@ -11,6 +11,7 @@
 #include "treesitter/lang/rust/members.h"
 #include "treesitter/lang/rust/module_walk.h"
 #include "treesitter/lang/rust/targets.h"
+#include "treesitter/worker_pool.h"
 #include "util/files.h"
 #include "util/toml.h"
 
@@ -52,10 +53,18 @@ bool in_test_code(const Tree& tree, NodeId id) {
   return false;
 }
 
-void walk_package(const fs::path& root, const fs::path& dir, const toml::table& manifest,
-                  const Configuration& configuration, WorkspaceLayout& layout) {
+// PackagePlan: one package as read from its manifest, before its walk.
+struct PackagePlan {
+  std::string name;
+  std::string crate_name;
+  std::vector<Root> roots;
+  CfgContext cfg;
+};
+
+std::optional<PackagePlan> plan_package(const fs::path& dir, const toml::table& manifest,
+                                        const Configuration& configuration) {
   const toml::value<std::string>* name = manifest["package"]["name"].as_string();
-  if (!name) return;
+  if (!name) return std::nullopt;
   std::string crate_name;
   if (const toml::value<std::string>* lib_name = manifest["lib"]["name"].as_string()) {
     crate_name = lib_name->get();
@@ -63,19 +72,27 @@ void walk_package(const fs::path& root, const fs::path& dir, const toml::table& 
     crate_name = name->get();
     std::replace(crate_name.begin(), crate_name.end(), '-', '_');
   }
-  std::vector<Root> roots = target_roots(dir, manifest);
+  return PackagePlan{name->get(), std::move(crate_name), target_roots(dir, manifest),
+                     CfgContext::make(configuration, enabled_features(manifest, configuration))};
+}
 
+// A root's `mod a;` files and `#[path]` values are relative to its directory.
+fs::path root_directory(const Root& target, const fs::path& package_dir) {
+  return target.path.has_parent_path() ? target.path.parent_path() : package_dir;
+}
+
+void walk_package(const fs::path& root, const fs::path& dir, const PackagePlan& plan,
+                  const Outlines& outlines, WorkspaceLayout& layout) {
   Tree& tree = layout.tree;
-  NodeId package =
-      tree.child_with_lang(kRootNode, NodeKind::Package, crate_name, tree.node(kRootNode).language);
-  layout.package_roots.emplace(name->get(), package);
-  layout.package_roots.emplace(crate_name, package);
+  NodeId package = tree.child_with_lang(kRootNode, NodeKind::Package, plan.crate_name,
+                                        tree.node(kRootNode).language);
+  layout.package_roots.emplace(plan.name, package);
+  layout.package_roots.emplace(plan.crate_name, package);
 
   std::size_t first_file = layout.files.size();
-  Walker walker(layout, root, package,
-                CfgContext::make(configuration, enabled_features(manifest, configuration)));
-  for (const Root& target : roots) {
-    fs::path target_dir = target.path.has_parent_path() ? target.path.parent_path() : dir;
+  Walker walker(layout, root, package, plan.cfg, outlines);
+  for (const Root& target : plan.roots) {
+    fs::path target_dir = root_directory(target, dir);
     walker.walk_file(target.path, package, target_dir, target_dir, target.test);
   }
 
@@ -118,15 +135,30 @@ Status discover_rust(const fs::path& given_root, const Configuration& configurat
     if (std::find(unique.begin(), unique.end(), dir) == unique.end())
       unique.push_back(std::move(dir));
   }
+  // Every manifest is read before any walk, so a bad one stops discovery
+  // before anything is added.
+  std::vector<std::pair<fs::path, PackagePlan>> plans;
   for (const fs::path& dir : unique) {
+    std::optional<PackagePlan> plan;
     if (dir == root) {
-      walk_package(root, dir, manifest, configuration, layout);
-      continue;
+      plan = plan_package(dir, manifest, configuration);
+    } else {
+      Result<toml::table> member = read_manifest(dir);
+      if (!member.ok()) return member.error();
+      plan = plan_package(dir, member.value(), configuration);
     }
-    Result<toml::table> member = read_manifest(dir);
-    if (!member.ok()) return member.error();
-    walk_package(root, dir, member.value(), configuration, layout);
+    if (plan) plans.emplace_back(dir, std::move(*plan));
   }
+
+  std::vector<WalkStart> starts;
+  for (const auto& [dir, plan] : plans) {
+    for (const Root& target : plan.roots) {
+      fs::path target_dir = root_directory(target, dir);
+      starts.push_back(WalkStart{target.path, target_dir, target_dir, &plan.cfg});
+    }
+  }
+  Outlines outlines = read_outlines(root, starts, default_worker_count());
+  for (const auto& [dir, plan] : plans) walk_package(root, dir, plan, outlines, layout);
   return {};
 }
 

@@ -1,27 +1,17 @@
 #include "treesitter/lang/rust/module_walk.h"
 
-#include <optional>
 #include <system_error>
 #include <utility>
-#include <vector>
 
+#include "treesitter/grammar.h"
 #include "treesitter/lang/rust/members.h"
-#include "treesitter/query.h"
+#include "treesitter/worker_pool.h"
 #include "util/files.h"
 
 namespace ordwell {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Real code nests modules a handful of levels deep. The walk recurses once
-// per level, so hostile input (thousands of nested `mod a { ... }`) must not
-// be followed down until the stack runs out; deeper declarations are ignored.
-constexpr int kMaxModuleDepth = 256;
-
-TSNode field(TSNode node, std::string_view name) {
-  return ts_node_child_by_field_name(node, name.data(), static_cast<uint32_t>(name.size()));
-}
 
 // Gate: whether code under a list of attributes exists in the normal build
 // (`active`) and in the test build (`test_ok`). A malformed condition counts
@@ -45,93 +35,161 @@ Gate gate_of(const std::vector<Attr>& attributes, const CfgContext& context) {
   return gate;
 }
 
-// Scopes whose `mod a;` files sit next to the file rather than in a folder
-// named after it.
-bool owns_directory(const fs::path& file) {
+// The file `mod name;` leads to, when it is a regular file.
+std::optional<fs::path> module_file(const ModDecl& decl, const fs::path& child_dir,
+                                    const fs::path& path_attr_dir, const CfgContext& cfg) {
+  fs::path file;
+  if (std::optional<std::string> path = path_of(decl.attributes, cfg)) {
+    file = path_attr_dir / *path;
+  } else if (is_file(child_dir / (decl.name + ".rs"))) {
+    file = child_dir / (decl.name + ".rs");
+  } else {
+    file = child_dir / decl.name / "mod.rs";
+  }
+  if (!is_file(file)) return std::nullopt;
+  return file;
+}
+
+// Where the `mod a;` files of a module file live: next to it for mod.rs,
+// lib.rs and main.rs, else in a folder named after it.
+fs::path child_dir_of(const fs::path& file) {
   fs::path name = file.filename();
-  return name == "mod.rs" || name == "lib.rs" || name == "main.rs";
+  fs::path dir = file.parent_path();
+  bool owns = name == "mod.rs" || name == "lib.rs" || name == "main.rs";
+  return owns ? dir : dir / file.stem();
+}
+
+// The file's resolved path when it lies inside the (resolved) root. One
+// that cannot be resolved cannot be checked, and is not read either.
+std::optional<fs::path> resolved_inside(const fs::path& file, const fs::path& real_root) {
+  std::error_code code;
+  fs::path real = fs::canonical(file, code);
+  if (code || !path_within(real, real_root)) return std::nullopt;
+  return real;
+}
+
+fs::path real_root_of(const fs::path& root) {
+  std::error_code code;
+  fs::path real = fs::canonical(root, code);
+  return code ? root : real;
+}
+
+std::optional<FileOutline> read_outline(const fs::path& real) {
+  std::optional<std::string> text = read_file(real);
+  if (!text || !is_valid_utf8(*text)) return std::nullopt;
+  SyntaxTree tree = parse_text(thread_parser(Grammar::Rust), *text);
+  if (!tree) return std::nullopt;
+  return outline_of(tree.root(), *text);
+}
+
+// The files the declarations of one scope lead to, with their directories,
+// following the same gates as the walk.
+void named_files(const std::vector<ModDecl>& mods, const fs::path& child_dir,
+                 const fs::path& path_attr_dir, const CfgContext& cfg,
+                 std::vector<WalkStart>& out) {
+  for (const ModDecl& decl : mods) {
+    if (!gate_of(decl.attributes, cfg).open()) continue;
+    if (decl.has_body) {
+      if (!gate_of(decl.body_attributes, cfg).open()) continue;
+      named_files(decl.body, child_dir / decl.name, path_attr_dir / decl.name, cfg, out);
+    } else if (std::optional<fs::path> file = module_file(decl, child_dir, path_attr_dir, cfg)) {
+      out.push_back(WalkStart{*file, child_dir_of(*file), file->parent_path(), &cfg});
+    }
+  }
 }
 
 }  // namespace
 
-Walker::Walker(WorkspaceLayout& layout, const fs::path& root, NodeId package, CfgContext cfg)
-    : layout_(layout), root_(normal_directory(root)), package_(package), cfg_(std::move(cfg)) {
-  std::error_code code;
-  real_root_ = fs::canonical(root_, code);
-  if (code) real_root_ = root_;
+Outlines read_outlines(const fs::path& root, const std::vector<WalkStart>& starts,
+                       unsigned workers) {
+  const fs::path real_root = real_root_of(normal_directory(root));
+  Outlines outlines;
+  std::unordered_set<std::string> requested;
+  std::vector<WalkStart> wave = starts;
+  while (!wave.empty()) {
+    // Resolve this wave's files; each new one is read once, in parallel.
+    std::vector<std::pair<WalkStart, fs::path>> walks;
+    std::vector<fs::path> fresh;
+    for (WalkStart& start : wave) {
+      std::optional<fs::path> real = resolved_inside(start.file, real_root);
+      if (!real) continue;
+      std::string key = real->string() + '\0' + start.child_dir.string() + '\0' +
+                        start.path_attr_dir.string() + '\0' +
+                        std::to_string(reinterpret_cast<std::uintptr_t>(start.cfg));
+      if (!requested.insert(key).second) continue;
+      if (outlines.emplace(real->string(), std::nullopt).second) fresh.push_back(*real);
+      walks.emplace_back(std::move(start), std::move(*real));
+    }
+    std::vector<std::optional<FileOutline>> read = parallel_map(fresh, workers, read_outline);
+    for (std::size_t i = 0; i < fresh.size(); ++i) outlines[fresh[i].string()] = std::move(read[i]);
+
+    std::vector<WalkStart> next;
+    for (const auto& [start, real] : walks) {
+      const std::optional<FileOutline>& outline = outlines[real.string()];
+      if (!outline || !gate_of(outline->inner, *start.cfg).open()) continue;
+      named_files(outline->mods, start.child_dir, start.path_attr_dir, *start.cfg, next);
+    }
+    wave = std::move(next);
+  }
+  return outlines;
 }
+
+Walker::Walker(WorkspaceLayout& layout, const fs::path& root, NodeId package, const CfgContext& cfg,
+               const Outlines& outlines)
+    : layout_(layout),
+      root_(normal_directory(root)),
+      real_root_(real_root_of(root_)),
+      package_(package),
+      cfg_(cfg),
+      outlines_(outlines) {}
 
 void Walker::walk_file(const fs::path& file, NodeId module, const fs::path& child_dir,
                        const fs::path& path_attr_dir, bool test) {
-  // A file is checked before it is read: a `#[path]` or a link may point
-  // outside the workspace, and such a file is not part of it. One that
-  // cannot be resolved cannot be checked, and is not read either.
-  std::error_code code;
-  fs::path real = fs::canonical(file, code);
-  if (code || !path_within(real, real_root_)) return;
-  if (!visited_.insert(real.string()).second) return;
+  std::optional<fs::path> real = resolved_inside(file, real_root_);
+  if (!real) return;
+  if (!visited_.insert(real->string()).second) return;
+  // Every file the walk reaches was outlined beforehand by the same rules;
+  // one missing or unreadable is passed over like an unreadable file.
+  auto found = outlines_.find(real->string());
+  if (found == outlines_.end() || !found->second) return;
+  const FileOutline& outline = *found->second;
 
-  std::optional<std::string> text = read_file(real);
-  if (!text) return;
-  SyntaxTree tree = parse_text(parser_, *text);
-  if (!tree) return;
-  TSNode top = tree.root();
+  if (!gate_of(outline.inner, cfg_).open()) return;
+  bool file_test = test || implies_test_attrs(outline.inner);
 
-  std::vector<Attr> inner = inner_attributes_of(top, *text);
-  if (!gate_of(inner, cfg_).open()) return;
-  bool file_test = test || implies_test_attrs(inner);
-
-  std::string relative = relative_path(file, real);
+  std::string relative = relative_path(file, *real);
   layout_.module_by_path.insert_or_assign(relative, module);
   layout_.files.push_back(
       DiscoveredFile{file, std::move(relative), module, package_, file_test, Language::Rust});
-  walk_scope(top, module, child_dir, path_attr_dir, file_test, *text);
+  walk_scope(outline.mods, module, child_dir, path_attr_dir, file_test);
 }
 
-void Walker::walk_scope(TSNode scope, NodeId module, const fs::path& child_dir,
-                        const fs::path& path_attr_dir, bool test, std::string_view text) {
+void Walker::walk_scope(const std::vector<ModDecl>& mods, NodeId module, const fs::path& child_dir,
+                        const fs::path& path_attr_dir, bool test) {
   if (depth_ >= kMaxModuleDepth) return;
   ++depth_;
-  TSTreeCursor cursor = ts_tree_cursor_new(scope);
-  for (bool more = ts_tree_cursor_goto_first_child(&cursor); more;
-       more = ts_tree_cursor_goto_next_sibling(&cursor)) {
-    TSNode item = ts_tree_cursor_current_node(&cursor);
-    if (!ts_node_is_named(item) || std::string_view(ts_node_type(item)) != "mod_item") continue;
-    std::vector<Attr> attributes = attributes_of(item, text);
-    Gate gate = gate_of(attributes, cfg_);
+  for (const ModDecl& decl : mods) {
+    Gate gate = gate_of(decl.attributes, cfg_);
     if (!gate.open()) continue;
-    std::string name(node_text(field(item, "name"), text));
-    if (name.empty()) continue;
-    bool test_attr = implies_test_attrs(attributes);
+    bool test_attr = implies_test_attrs(decl.attributes);
     bool production = !test_attr && !test;
 
-    TSNode body = field(item, "body");
-    if (!ts_node_is_null(body)) {
-      std::vector<Attr> inner = inner_attributes_of(body, text);
-      Gate inner_gate = gate_of(inner, cfg_);
+    if (decl.has_body) {
+      Gate inner_gate = gate_of(decl.body_attributes, cfg_);
       if (!inner_gate.open()) continue;
-      bool inner_test = implies_test_attrs(inner);
+      bool inner_test = implies_test_attrs(decl.body_attributes);
       if (inner_test) production = false;
-      NodeId child = reach(module, name, production, gate.test_ok && inner_gate.test_ok);
-      walk_scope(body, child, child_dir / name, path_attr_dir / name,
-                 test || test_attr || inner_test, text);
+      NodeId child = reach(module, decl.name, production, gate.test_ok && inner_gate.test_ok);
+      walk_scope(decl.body, child, child_dir / decl.name, path_attr_dir / decl.name,
+                 test || test_attr || inner_test);
       continue;
     }
 
-    fs::path file;
-    if (std::optional<std::string> path = path_of(attributes, cfg_)) {
-      file = path_attr_dir / *path;
-    } else if (is_file(child_dir / (name + ".rs"))) {
-      file = child_dir / (name + ".rs");
-    } else {
-      file = child_dir / name / "mod.rs";
-    }
-    if (!is_file(file)) continue;
-    NodeId child = reach(module, name, production, gate.test_ok);
-    fs::path dir = file.parent_path();
-    walk_file(file, child, owns_directory(file) ? dir : dir / file.stem(), dir, test);
+    std::optional<fs::path> file = module_file(decl, child_dir, path_attr_dir, cfg_);
+    if (!file) continue;
+    NodeId child = reach(module, decl.name, production, gate.test_ok);
+    walk_file(*file, child, child_dir_of(*file), file->parent_path(), test);
   }
-  ts_tree_cursor_delete(&cursor);
   --depth_;
 }
 

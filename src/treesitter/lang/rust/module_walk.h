@@ -1,21 +1,27 @@
-// The module walk of one Cargo package: from each target root through the
+// The module walk of a Cargo package: from each target root through the
 // `mod` declarations to the files they name, by rustc's rules for module
 // files and `#[path]`, skipping what the build configuration switches off.
+//
+// Parsing is the cost of the walk, and which file a declaration leads to
+// depends only on the declaring file, so the files are first read and
+// outlined in parallel, wave after wave of newly named files
+// (read_outlines); the walk itself then runs in order on the main thread
+// over the outlines, which keeps its first-reached-wins rules exact.
 // Nothing outside the workspace root is read: every file is resolved through
 // its links and checked against the root before it is opened.
 #pragma once
 
-#include <tree_sitter/api.h>
-
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "model/tree.h"
-#include "treesitter/grammar.h"
 #include "treesitter/lang/rust/cfg.h"
+#include "treesitter/lang/rust/module_outline.h"
 #include "treesitter/layout.h"
 
 namespace ordwell {
@@ -29,13 +35,31 @@ struct BuildFlags {
   bool test_cfg = false;
 };
 
+// WalkStart: a target root to walk from, with the directories its `mod a;`
+// files and its `#[path]` values are relative to, and its package's cfgs.
+struct WalkStart {
+  std::filesystem::path file;
+  std::filesystem::path child_dir;
+  std::filesystem::path path_attr_dir;
+  const CfgContext* cfg = nullptr;
+};
+
+// The outline of every file a walk can reach, by resolved path; none for a
+// file that cannot be read as text or parsed.
+using Outlines = std::unordered_map<std::string, std::optional<FileOutline>>;
+
+// Reads and outlines every file that the walks from `starts` can reach, on
+// `workers` threads.
+Outlines read_outlines(const std::filesystem::path& root, const std::vector<WalkStart>& starts,
+                       unsigned workers);
+
 // Walker: the walk of one package, filling `layout` with its files and
 // module nodes. Lives for one package, so a file reached from two packages
 // is listed once in each.
 class Walker {
  public:
   Walker(WorkspaceLayout& layout, const std::filesystem::path& root, NodeId package,
-         CfgContext cfg);
+         const CfgContext& cfg, const Outlines& outlines);
 
   // Walks `file` as the module `module`: `child_dir` is where its `mod a;`
   // files live, `path_attr_dir` what its `#[path]` values are relative to.
@@ -47,8 +71,9 @@ class Walker {
   const std::unordered_map<NodeId, BuildFlags>& flags() const { return flags_; }
 
  private:
-  void walk_scope(TSNode scope, NodeId module, const std::filesystem::path& child_dir,
-                  const std::filesystem::path& path_attr_dir, bool test, std::string_view text);
+  void walk_scope(const std::vector<ModDecl>& mods, NodeId module,
+                  const std::filesystem::path& child_dir,
+                  const std::filesystem::path& path_attr_dir, bool test);
   NodeId reach(NodeId parent, std::string_view name, bool production, bool test_cfg);
   // The root-relative slash path of `file`, whose resolved path is `real`.
   std::string relative_path(const std::filesystem::path& file,
@@ -59,12 +84,12 @@ class Walker {
   // `root_` with its links resolved, for the containment check.
   std::filesystem::path real_root_;
   NodeId package_;
-  CfgContext cfg_;
-  Parser parser_{Grammar::Rust};
+  const CfgContext& cfg_;
+  const Outlines& outlines_;
   std::unordered_map<NodeId, BuildFlags> flags_;
   // Resolved paths of the files walked so far.
   std::unordered_set<std::string> visited_;
-  // Modules nested around the scope being walked.
+  // Modules nested around the scope being walked, files included.
   int depth_ = 0;
 };
 
