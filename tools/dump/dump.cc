@@ -30,6 +30,15 @@ std::string type_text(const TypeExpr& type) {
   std::string out;
   if (type.is_mut_ref) out += "&mut ";
   else if (type.is_ref) out += "&";
+  if (type.path.empty()) {
+    // Tuples, arrays and slices have no name, only their element types.
+    out += '(';
+    for (std::size_t i = 0; i < type.args.size(); ++i) {
+      if (i > 0) out += ", ";
+      out += type_text(type.args[i]);
+    }
+    return out + ')';
+  }
   out += joined(type.path, "::");
   if (!type.args.empty()) {
     out += '<';

@@ -2,29 +2,123 @@
 // extraction.
 //
 //   ordwell-dump [files|summaries] [--json] [ordwell's Rust and --lang flags]
+//   ordwell-dump extract [--json] [ordwell's Rust flags] <file.rs>...
 //
 // Run inside a workspace, as ordwell is. "files" (the default) lists the
-// discovered files; "summaries" adds every file's summary.
+// discovered files; "summaries" adds every file's summary. "extract" skips
+// discovery: it extracts the given Rust files as they are (each its own
+// file module at the root, not test code) and prints their summaries, so
+// extraction tests need no workspace. Its hidden flag --parse-only parses
+// the files with the same per-thread parser and does nothing else, the floor
+// extraction is measured against.
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "cli/options.h"
 #include "dump.h"
+#include "treesitter/grammar.h"
+#include "treesitter/lang/rust/extract.h"
 #include "treesitter/pipeline.h"
 #include "treesitter/worker_pool.h"
+#include "util/files.h"
 
 namespace {
 
+using namespace ordwell;
+
 int usage() {
-  std::cerr << "usage: ordwell-dump [files|summaries] [--json] [ordwell flags]\n";
+  std::cerr << "usage: ordwell-dump [files|summaries] [--json] [ordwell flags]\n"
+               "       ordwell-dump extract [--json] [ordwell's Rust flags] <file.rs>...\n";
   return 2;
+}
+
+// The file as the pipeline reads it: text that is not UTF-8 reads as empty.
+std::optional<std::string> read_source(const std::string& path) {
+  std::string error;
+  std::optional<std::string> text = read_file(path, &error);
+  if (!text) {
+    std::cerr << "ordwell-dump: cannot read `" << path << "`: " << error << '\n';
+    return std::nullopt;
+  }
+  if (!is_valid_utf8(*text)) text->clear();
+  return text;
+}
+
+int extract_files(const std::vector<std::string>& words) {
+  bool json = false;
+  bool parse_only = false;
+  std::vector<std::string> flags;
+  std::vector<std::string> paths;
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    const std::string& word = words[i];
+    if (word == "--json") {
+      json = true;
+    } else if (word == "--parse-only") {
+      parse_only = true;
+    } else if (!word.empty() && word[0] == '-') {
+      flags.push_back(word);
+      bool takes_value = word == "--target" || word == "--features" || word == "-F";
+      if (takes_value && i + 1 < words.size()) flags.push_back(words[++i]);
+    } else {
+      paths.push_back(word);
+    }
+  }
+  Result<Command> command = parse_command_line(flags);
+  if (paths.empty() || !command.ok() || !std::holds_alternative<Options>(command.value())) {
+    return usage();
+  }
+  const Configuration& configuration = std::get<Options>(command.value()).configuration;
+
+  std::vector<DiscoveredFile> files;
+  for (const std::string& path : paths) {
+    DiscoveredFile file;
+    file.path = path;
+    file.relative_path = path;
+    file.language = Language::Rust;
+    files.push_back(std::move(file));
+  }
+  struct Extracted {
+    bool read = false;
+    std::optional<FileSummary> summary;
+  };
+  std::vector<Extracted> results =
+      parallel_map(files, default_worker_count(), [&](const DiscoveredFile& file) {
+        Extracted result;
+        std::optional<std::string> text = read_source(file.relative_path);
+        if (!text) return result;
+        result.read = true;
+        if (parse_only) {
+          SyntaxTree tree = parse_text(thread_parser(Grammar::Rust), *text);
+        } else {
+          result.summary = extract_rust(file, *text, configuration);
+        }
+        return result;
+      });
+  Tree tree;
+  bool unreadable = false;
+  nlohmann::ordered_json out = nlohmann::ordered_json::array();
+  for (const Extracted& result : results) {
+    unreadable = unreadable || !result.read;
+    if (!result.summary) continue;
+    if (json) {
+      out.push_back(summary_json(*result.summary, tree));
+    } else {
+      std::cout << dump_summary(*result.summary, tree);
+    }
+  }
+  if (json && !parse_only) {
+    std::cout << out.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
+  }
+  return unreadable ? 2 : 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  using namespace ordwell;
+  if (argc > 1 && std::string(argv[1]) == "extract") {
+    return extract_files(std::vector<std::string>(argv + 2, argv + argc));
+  }
   bool summaries = false;
   bool json = false;
   std::vector<std::string> flags;

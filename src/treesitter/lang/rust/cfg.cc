@@ -436,16 +436,16 @@ std::pair<std::set<std::string>, std::map<std::string, std::set<std::string>>> p
     const std::vector<std::string>& words) {
   std::set<std::string> names;
   std::map<std::string, std::set<std::string>> values;
-  auto add = [&](std::string_view spec) {
-    spec = trim(spec);
-    std::size_t eq = spec.find('=');
+  auto add = [&](std::string_view cfg) {
+    cfg = trim(cfg);
+    std::size_t eq = cfg.find('=');
     if (eq == std::string_view::npos) {
-      if (!spec.empty()) names.emplace(spec);
+      if (!cfg.empty()) names.emplace(cfg);
       return;
     }
-    std::string_view key = trim(spec.substr(0, eq));
+    std::string_view key = trim(cfg.substr(0, eq));
     if (key.empty()) return;
-    values[std::string(key)].insert(unquote(spec.substr(eq + 1)));
+    values[std::string(key)].insert(unquote(cfg.substr(eq + 1)));
   };
   for (std::size_t i = 0; i < words.size(); ++i) {
     std::string_view word = words[i];
