@@ -82,7 +82,8 @@ fs::path root_directory(const Root& target, const fs::path& package_dir) {
 }
 
 void walk_package(const fs::path& root, const fs::path& dir, const PackagePlan& plan,
-                  const Outlines& outlines, WorkspaceLayout& layout) {
+                  const Outlines& outlines, WorkspaceLayout& layout,
+                  PreparedSummaries* prepared) {
   Tree& tree = layout.tree;
   NodeId package = tree.child_with_lang(kRootNode, NodeKind::Package, plan.crate_name,
                                         tree.node(kRootNode).language);
@@ -94,6 +95,15 @@ void walk_package(const fs::path& root, const fs::path& dir, const PackagePlan& 
   for (const Root& target : plan.roots) {
     fs::path target_dir = root_directory(target, dir);
     walker.walk_file(target.path, package, target_dir, target_dir, target.test);
+  }
+  if (prepared) {
+    for (const auto& [built, real] : walker.walked()) {
+      const std::optional<ReadFile>& read = outlines.at(real);
+      if (read && read->summary && !prepared->contains(built)) {
+        prepared->emplace(built, PreparedSummary{*read->summary, read->summary_path,
+                                                 read->text_size, read->text_hash});
+      }
+    }
   }
 
   for (const auto& [id, flags] : walker.flags()) {
@@ -109,7 +119,7 @@ void walk_package(const fs::path& root, const fs::path& dir, const PackagePlan& 
 }  // namespace
 
 Status discover_rust(const fs::path& given_root, const Configuration& configuration,
-                     WorkspaceLayout& layout) {
+                     WorkspaceLayout& layout, PreparedSummaries* prepared) {
   const fs::path root = normal_directory(given_root);
   Result<toml::table> root_manifest = read_manifest(root);
   if (!root_manifest.ok()) return root_manifest.error();
@@ -157,9 +167,33 @@ Status discover_rust(const fs::path& given_root, const Configuration& configurat
       starts.push_back(WalkStart{target.path, target_dir, target_dir, &plan.cfg});
     }
   }
-  Outlines outlines = read_outlines(root, starts, default_worker_count());
-  for (const auto& [dir, plan] : plans) walk_package(root, dir, plan, outlines, layout);
+  Outlines outlines =
+      read_outlines(root, starts, prepared ? &configuration : nullptr, default_worker_count());
+  for (const auto& [dir, plan] : plans) walk_package(root, dir, plan, outlines, layout, prepared);
   return {};
+}
+
+std::optional<FileSummary> prepared_summary(const PreparedSummaries& prepared,
+                                            const DiscoveredFile& file, std::string_view text) {
+  auto found = prepared.find(file.path.string());
+  if (found == prepared.end()) return std::nullopt;
+  const PreparedSummary& entry = found->second;
+  // The file may have changed since discovery read it; the manifest that
+  // gives its features is found from the path it was extracted as.
+  if (entry.extracted_as != file.path || entry.text_size != text.size() ||
+      entry.text_hash != std::hash<std::string_view>{}(text)) {
+    return std::nullopt;
+  }
+  FileSummary summary = entry.summary;
+  summary.path = file.relative_path;
+  summary.module = file.module;
+  summary.is_test = file.is_test;
+  summary.language = file.language;
+  // A test file makes every reference in it test code.
+  if (file.is_test) {
+    for (RawRef& ref : summary.refs) ref.in_test = true;
+  }
+  return summary;
 }
 
 }  // namespace ordwell

@@ -4,12 +4,30 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "configuration/configuration.h"
 #include "treesitter/layout.h"
+#include "treesitter/summary.h"
 #include "util/error.h"
 
 namespace ordwell {
+
+// PreparedSummary: a file's summary extracted during discovery, as the file
+// at `extracted_as` with the text of the given size and hash, in no module
+// and not test code.
+struct PreparedSummary {
+  FileSummary summary;
+  std::filesystem::path extracted_as;
+  std::size_t text_size = 0;
+  std::size_t text_hash = 0;
+};
+
+// By the file's path as discovery built it.
+using PreparedSummaries = std::unordered_map<std::string, PreparedSummary>;
 
 // Adds every package of the Cargo workspace at `root` to `layout`: a package
 // node per package (registered under its package and crate names), a module
@@ -17,7 +35,16 @@ namespace ordwell {
 // and a file per module file its targets reach. Fails on a root or member
 // manifest that cannot be read or parsed, and on a root manifest that is
 // neither a package nor a workspace.
+//
+// Discovery parses every file it walks, so with `prepared` it also extracts
+// each file from that parse: extraction then only has to check that the file
+// is unchanged and fill in where discovery put it (prepared_summary).
 Status discover_rust(const std::filesystem::path& root, const Configuration& configuration,
-                     WorkspaceLayout& layout);
+                     WorkspaceLayout& layout, PreparedSummaries* prepared = nullptr);
+
+// The summary extraction would give `file` with `text`, from `prepared`, or
+// none when discovery prepared none for that file and text.
+std::optional<FileSummary> prepared_summary(const PreparedSummaries& prepared,
+                                            const DiscoveredFile& file, std::string_view text);
 
 }  // namespace ordwell

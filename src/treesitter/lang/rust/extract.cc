@@ -17,9 +17,14 @@ namespace ordwell {
 
 FileSummary extract_rust(const DiscoveredFile& file, std::string_view text,
                          const Configuration& configuration) {
+  return extract_rust_tree(file, text, parse_text(thread_parser(Grammar::Rust), text),
+                           configuration);
+}
+
+FileSummary extract_rust_tree(const DiscoveredFile& file, std::string_view text,
+                              const SyntaxTree& tree, const Configuration& configuration) {
   std::set<std::string> features = features_for_file(file.path, configuration);
   FileSummary summary = summary_header(file, text);
-  SyntaxTree tree = parse_text(thread_parser(Grammar::Rust), text);
   if (!tree) return summary;
   rust::Extractor extractor(text, CfgContext::make(configuration, std::move(features)), summary);
   extractor.run(tree.root());

@@ -12,11 +12,14 @@ bool RustFrontend::detect(const std::filesystem::path& root) const {
 
 Status RustFrontend::discover(const std::filesystem::path& root, const Configuration& configuration,
                               WorkspaceLayout& layout) const {
-  return discover_rust(root, configuration, layout);
+  return discover_rust(root, configuration, layout, &prepared_);
 }
 
 FileSummary RustFrontend::extract_file(const DiscoveredFile& file, std::string_view text,
                                        const Configuration& configuration) const {
+  if (std::optional<FileSummary> summary = prepared_summary(prepared_, file, text)) {
+    return std::move(*summary);
+  }
   return extract_rust(file, text, configuration);
 }
 

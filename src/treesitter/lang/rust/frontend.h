@@ -1,6 +1,7 @@
 #pragma once
 
 #include "treesitter/frontend.h"
+#include "treesitter/lang/rust/discovery.h"
 
 namespace ordwell {
 
@@ -15,6 +16,11 @@ class RustFrontend final : public LanguageFrontend {
   std::optional<ResolvedImport> resolve_import(const WorkspaceLayout& layout,
                                                const DiscoveredFile& file, NodeId scope,
                                                const RawImport& import) const override;
+
+ private:
+  // Filled by discover on the main thread before extraction starts, then
+  // only read by the extraction threads.
+  mutable PreparedSummaries prepared_;
 };
 
 }  // namespace ordwell

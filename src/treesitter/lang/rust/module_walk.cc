@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "treesitter/grammar.h"
+#include "treesitter/lang/rust/extract.h"
 #include "treesitter/lang/rust/members.h"
 #include "treesitter/worker_pool.h"
 #include "util/files.h"
@@ -74,12 +75,21 @@ fs::path real_root_of(const fs::path& root) {
   return code ? root : real;
 }
 
-std::optional<FileOutline> read_outline(const fs::path& real) {
+std::optional<ReadFile> read_one(const fs::path& real, const fs::path& built,
+                                 const Configuration* extract_with) {
   std::optional<std::string> text = read_file(real);
   if (!text || !is_valid_utf8(*text)) return std::nullopt;
   SyntaxTree tree = parse_text(thread_parser(Grammar::Rust), *text);
   if (!tree) return std::nullopt;
-  return outline_of(tree.root(), *text);
+  ReadFile read{outline_of(tree.root(), *text), std::nullopt, built, text->size(),
+                std::hash<std::string>{}(*text)};
+  if (extract_with) {
+    DiscoveredFile file;
+    file.path = built;
+    file.language = Language::Rust;
+    read.summary = extract_rust_tree(file, *text, tree, *extract_with);
+  }
+  return read;
 }
 
 // The files the declarations of one scope lead to, with their directories,
@@ -101,7 +111,7 @@ void named_files(const std::vector<ModDecl>& mods, const fs::path& child_dir,
 }  // namespace
 
 Outlines read_outlines(const fs::path& root, const std::vector<WalkStart>& starts,
-                       unsigned workers) {
+                       const Configuration* extract_with, unsigned workers) {
   const fs::path real_root = real_root_of(normal_directory(root));
   Outlines outlines;
   std::unordered_set<std::string> requested;
@@ -109,7 +119,7 @@ Outlines read_outlines(const fs::path& root, const std::vector<WalkStart>& start
   while (!wave.empty()) {
     // Resolve this wave's files; each new one is read once, in parallel.
     std::vector<std::pair<WalkStart, fs::path>> walks;
-    std::vector<fs::path> fresh;
+    std::vector<std::pair<fs::path, fs::path>> fresh;  // resolved, as built
     for (WalkStart& start : wave) {
       std::optional<fs::path> real = resolved_inside(start.file, real_root);
       if (!real) continue;
@@ -117,17 +127,22 @@ Outlines read_outlines(const fs::path& root, const std::vector<WalkStart>& start
                         start.path_attr_dir.string() + '\0' +
                         std::to_string(reinterpret_cast<std::uintptr_t>(start.cfg));
       if (!requested.insert(key).second) continue;
-      if (outlines.emplace(real->string(), std::nullopt).second) fresh.push_back(*real);
+      if (outlines.emplace(real->string(), std::nullopt).second) fresh.emplace_back(*real, start.file);
       walks.emplace_back(std::move(start), std::move(*real));
     }
-    std::vector<std::optional<FileOutline>> read = parallel_map(fresh, workers, read_outline);
-    for (std::size_t i = 0; i < fresh.size(); ++i) outlines[fresh[i].string()] = std::move(read[i]);
+    std::vector<std::optional<ReadFile>> read =
+        parallel_map(fresh, workers, [extract_with](const std::pair<fs::path, fs::path>& file) {
+          return read_one(file.first, file.second, extract_with);
+        });
+    for (std::size_t i = 0; i < fresh.size(); ++i) {
+      outlines[fresh[i].first.string()] = std::move(read[i]);
+    }
 
     std::vector<WalkStart> next;
     for (const auto& [start, real] : walks) {
-      const std::optional<FileOutline>& outline = outlines[real.string()];
-      if (!outline || !gate_of(outline->inner, *start.cfg).open()) continue;
-      named_files(outline->mods, start.child_dir, start.path_attr_dir, *start.cfg, next);
+      const std::optional<ReadFile>& read = outlines[real.string()];
+      if (!read || !gate_of(read->outline.inner, *start.cfg).open()) continue;
+      named_files(read->outline.mods, start.child_dir, start.path_attr_dir, *start.cfg, next);
     }
     wave = std::move(next);
   }
@@ -152,7 +167,7 @@ void Walker::walk_file(const fs::path& file, NodeId module, const fs::path& chil
   // one missing or unreadable is passed over like an unreadable file.
   auto found = outlines_.find(real->string());
   if (found == outlines_.end() || !found->second) return;
-  const FileOutline& outline = *found->second;
+  const FileOutline& outline = found->second->outline;
 
   if (!gate_of(outline.inner, cfg_).open()) return;
   bool file_test = test || implies_test_attrs(outline.inner);
@@ -161,6 +176,7 @@ void Walker::walk_file(const fs::path& file, NodeId module, const fs::path& chil
   layout_.module_by_path.insert_or_assign(relative, module);
   layout_.files.push_back(
       DiscoveredFile{file, std::move(relative), module, package_, file_test, Language::Rust});
+  walked_.emplace_back(file.string(), real->string());
   walk_scope(outline.mods, module, child_dir, path_attr_dir, file_test);
 }
 

@@ -19,10 +19,12 @@
 #include <unordered_set>
 #include <vector>
 
+#include "configuration/configuration.h"
 #include "model/tree.h"
 #include "treesitter/lang/rust/cfg.h"
 #include "treesitter/lang/rust/module_outline.h"
 #include "treesitter/layout.h"
+#include "treesitter/summary.h"
 
 namespace ordwell {
 
@@ -44,14 +46,26 @@ struct WalkStart {
   const CfgContext* cfg = nullptr;
 };
 
-// The outline of every file a walk can reach, by resolved path; none for a
-// file that cannot be read as text or parsed.
-using Outlines = std::unordered_map<std::string, std::optional<FileOutline>>;
+// ReadFile: what discovery keeps of one file it parsed.
+struct ReadFile {
+  FileOutline outline;
+  // Extracted from the same parse when asked for: as the file at
+  // `summary_path`, in no module and not test code.
+  std::optional<FileSummary> summary;
+  std::filesystem::path summary_path;
+  std::size_t text_size = 0;
+  std::size_t text_hash = 0;
+};
+
+// Every file a walk can reach, by resolved path; none for a file that cannot
+// be read as text or parsed.
+using Outlines = std::unordered_map<std::string, std::optional<ReadFile>>;
 
 // Reads and outlines every file that the walks from `starts` can reach, on
-// `workers` threads.
+// `workers` threads; with `extract_with`, also extracts each file's summary
+// from the same parse.
 Outlines read_outlines(const std::filesystem::path& root, const std::vector<WalkStart>& starts,
-                       unsigned workers);
+                       const Configuration* extract_with, unsigned workers);
 
 // Walker: the walk of one package, filling `layout` with its files and
 // module nodes. Lives for one package, so a file reached from two packages
@@ -69,6 +83,10 @@ class Walker {
 
   // Every module node a declaration led to, with how it was reached.
   const std::unordered_map<NodeId, BuildFlags>& flags() const { return flags_; }
+
+  // For each file walked, in walk order: its path as built and its key in
+  // the outlines.
+  const std::vector<std::pair<std::string, std::string>>& walked() const { return walked_; }
 
  private:
   void walk_scope(const std::vector<ModDecl>& mods, NodeId module,
@@ -89,6 +107,7 @@ class Walker {
   std::unordered_map<NodeId, BuildFlags> flags_;
   // Resolved paths of the files walked so far.
   std::unordered_set<std::string> visited_;
+  std::vector<std::pair<std::string, std::string>> walked_;
   // Modules nested around the scope being walked, files included.
   int depth_ = 0;
 };
