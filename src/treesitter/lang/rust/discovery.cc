@@ -81,9 +81,11 @@ fs::path root_directory(const Root& target, const fs::path& package_dir) {
   return target.path.has_parent_path() ? target.path.parent_path() : package_dir;
 }
 
+// Walks one package; appends each walked file's path as built and its key in
+// the outlines to `walked`.
 void walk_package(const fs::path& root, const fs::path& dir, const PackagePlan& plan,
                   const Outlines& outlines, WorkspaceLayout& layout,
-                  PreparedSummaries* prepared) {
+                  std::vector<std::pair<std::string, std::string>>& walked) {
   Tree& tree = layout.tree;
   NodeId package = tree.child_with_lang(kRootNode, NodeKind::Package, plan.crate_name,
                                         tree.node(kRootNode).language);
@@ -96,15 +98,7 @@ void walk_package(const fs::path& root, const fs::path& dir, const PackagePlan& 
     fs::path target_dir = root_directory(target, dir);
     walker.walk_file(target.path, package, target_dir, target_dir, target.test);
   }
-  if (prepared) {
-    for (const auto& [built, real] : walker.walked()) {
-      const std::optional<ReadFile>& read = outlines.at(real);
-      if (read && read->summary && !prepared->contains(built)) {
-        prepared->emplace(built, PreparedSummary{*read->summary, read->summary_path,
-                                                 read->text_size, read->text_hash});
-      }
-    }
-  }
+  walked.insert(walked.end(), walker.walked().begin(), walker.walked().end());
 
   for (const auto& [id, flags] : walker.flags()) {
     Node& node = tree.node(id);
@@ -113,6 +107,40 @@ void walk_package(const fs::path& root, const fs::path& dir, const PackagePlan& 
   for (std::size_t i = first_file; i < layout.files.size(); ++i) {
     DiscoveredFile& file = layout.files[i];
     if (in_test_code(tree, file.module)) file.is_test = true;
+  }
+}
+
+// Hands the summaries of the walked files over to `prepared`, moving each
+// one that a single path uses, so that summaries are not held twice.
+void prepare(const std::vector<std::pair<std::string, std::string>>& walked, Outlines& outlines,
+             PreparedSummaries& prepared) {
+  // One entry per path as built, counting its users; then each file's
+  // summary goes to its paths, moved to the last one.
+  std::vector<std::pair<std::string, std::string>> unique;
+  std::unordered_map<std::string, std::uint32_t> paths_per_file;
+  for (const auto& [built, real] : walked) {
+    auto [entry, fresh] = prepared.try_emplace(built);
+    ++entry->second.users;
+    if (!fresh) continue;
+    unique.emplace_back(built, real);
+    ++paths_per_file[real];
+  }
+  for (const auto& [built, real] : unique) {
+    std::optional<ReadFile>& read = outlines.at(real);
+    if (!read || !read->summary) {
+      prepared.erase(built);
+      continue;
+    }
+    PreparedSummary& entry = prepared.at(built);
+    entry.extracted_as = read->summary_path;
+    entry.text_size = read->text_size;
+    entry.text_hash = read->text_hash;
+    if (--paths_per_file[real] == 0) {
+      entry.summary = std::move(*read->summary);
+      read->summary.reset();
+    } else {
+      entry.summary = *read->summary;
+    }
   }
 }
 
@@ -169,22 +197,31 @@ Status discover_rust(const fs::path& given_root, const Configuration& configurat
   }
   Outlines outlines =
       read_outlines(root, starts, prepared ? &configuration : nullptr, default_worker_count());
-  for (const auto& [dir, plan] : plans) walk_package(root, dir, plan, outlines, layout, prepared);
+  std::vector<std::pair<std::string, std::string>> walked;
+  for (const auto& [dir, plan] : plans) walk_package(root, dir, plan, outlines, layout, walked);
+  if (prepared) prepare(walked, outlines, *prepared);
   return {};
 }
 
-std::optional<FileSummary> prepared_summary(const PreparedSummaries& prepared,
+std::optional<FileSummary> prepared_summary(PreparedSummaries& prepared,
                                             const DiscoveredFile& file, std::string_view text) {
   auto found = prepared.find(file.path.string());
   if (found == prepared.end()) return std::nullopt;
-  const PreparedSummary& entry = found->second;
+  PreparedSummary& entry = found->second;
   // The file may have changed since discovery read it; the manifest that
   // gives its features is found from the path it was extracted as.
   if (entry.extracted_as != file.path || entry.text_size != text.size() ||
-      entry.text_hash != std::hash<std::string_view>{}(text)) {
+      entry.text_hash != std::hash<std::string_view>{}(text) || entry.taken) {
     return std::nullopt;
   }
-  FileSummary summary = entry.summary;
+  // Only the one extraction of this path touches an entry with one user.
+  FileSummary summary;
+  if (entry.users == 1) {
+    summary = std::move(entry.summary);
+    entry.taken = true;
+  } else {
+    summary = entry.summary;
+  }
   summary.path = file.relative_path;
   summary.module = file.module;
   summary.is_test = file.is_test;

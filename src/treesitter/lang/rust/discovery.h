@@ -3,6 +3,7 @@
 // `mod` declarations and attributes that lead to files.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -24,6 +25,10 @@ struct PreparedSummary {
   std::filesystem::path extracted_as;
   std::size_t text_size = 0;
   std::size_t text_hash = 0;
+  // Discovered files with this path (a file shared by two packages is listed
+  // in each). A summary with one user is handed over rather than copied.
+  std::uint32_t users = 0;
+  bool taken = false;
 };
 
 // By the file's path as discovery built it.
@@ -43,8 +48,9 @@ Status discover_rust(const std::filesystem::path& root, const Configuration& con
                      WorkspaceLayout& layout, PreparedSummaries* prepared = nullptr);
 
 // The summary extraction would give `file` with `text`, from `prepared`, or
-// none when discovery prepared none for that file and text.
-std::optional<FileSummary> prepared_summary(const PreparedSummaries& prepared,
+// none when discovery prepared none for that file and text. Safe to call from
+// several threads for different files.
+std::optional<FileSummary> prepared_summary(PreparedSummaries& prepared,
                                             const DiscoveredFile& file, std::string_view text);
 
 }  // namespace ordwell
