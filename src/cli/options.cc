@@ -42,27 +42,6 @@ std::string in_quotes(std::string_view text) {
   return out;
 }
 
-// Replaces every byte that starts no valid UTF-8 sequence by U+FFFD, so an
-// invalid word can still be shown in a message.
-std::string lossy(std::string_view text) {
-  std::string out;
-  std::size_t i = 0;
-  while (i < text.size()) {
-    std::size_t length = 1;
-    while (length <= 4 && i + length <= text.size() && !is_valid_utf8(text.substr(i, length))) {
-      ++length;
-    }
-    if (length <= 4 && i + length <= text.size()) {
-      out.append(text.substr(i, length));
-      i += length;
-    } else {
-      out += "\xef\xbf\xbd";
-      ++i;
-    }
-  }
-  return out;
-}
-
 // Decodes one UTF-8 character at `i` of valid text, advancing `i`.
 char32_t next_code_point(std::string_view text, std::size_t& i) {
   auto byte = static_cast<unsigned char>(text[i++]);
@@ -100,7 +79,7 @@ void add_features(std::string_view value, std::set<std::string>& features) {
 }
 
 Error not_utf8(std::string_view word) {
-  return Error{"invalid UTF-8 in argument " + in_quotes(lossy(word))};
+  return Error{"invalid UTF-8 in argument " + in_quotes(lossy_utf8(word))};
 }
 
 Error language_error(std::string_view piece) {

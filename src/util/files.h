@@ -19,4 +19,8 @@ bool is_directory(const std::filesystem::path& path);
 
 bool is_valid_utf8(std::string_view text);
 
+// `text` with valid sequences kept and every byte that starts none replaced
+// by U+FFFD, for showing names that are not UTF-8.
+std::string lossy_utf8(std::string_view text);
+
 }  // namespace ordwell
