@@ -75,17 +75,20 @@ fs::path real_root_of(const fs::path& root) {
   return code ? root : real;
 }
 
-std::optional<ReadFile> read_one(const fs::path& real, const fs::path& built,
+std::optional<ReadFile> read_one(const fs::path& real, const WalkStart& start,
                                  const Configuration* extract_with) {
   std::optional<std::string> text = read_file(real);
   if (!text || !is_valid_utf8(*text)) return std::nullopt;
   SyntaxTree tree = parse_text(thread_parser(Grammar::Rust), *text);
   if (!tree) return std::nullopt;
-  ReadFile read{outline_of(tree.root(), *text), std::nullopt, built, text->size(),
+  ReadFile read{outline_of(tree.root(), *text), std::nullopt, start.file, text->size(),
                 std::hash<std::string>{}(*text)};
-  if (extract_with) {
+  // A file its own `#![cfg]` switches off is dropped by the walk; extracting
+  // it would be wasted. (Reached from another package with other features,
+  // it is extracted afresh later.)
+  if (extract_with && gate_of(read.outline.inner, *start.cfg).open()) {
     DiscoveredFile file;
-    file.path = built;
+    file.path = start.file;
     file.language = Language::Rust;
     read.summary = extract_rust_tree(file, *text, tree, *extract_with);
   }
@@ -119,7 +122,7 @@ Outlines read_outlines(const fs::path& root, const std::vector<WalkStart>& start
   while (!wave.empty()) {
     // Resolve this wave's files; each new one is read once, in parallel.
     std::vector<std::pair<WalkStart, fs::path>> walks;
-    std::vector<std::pair<fs::path, fs::path>> fresh;  // resolved, as built
+    std::vector<std::pair<fs::path, WalkStart>> fresh;  // resolved, first request
     for (WalkStart& start : wave) {
       std::optional<fs::path> real = resolved_inside(start.file, real_root);
       if (!real) continue;
@@ -127,11 +130,11 @@ Outlines read_outlines(const fs::path& root, const std::vector<WalkStart>& start
                         start.path_attr_dir.string() + '\0' +
                         std::to_string(reinterpret_cast<std::uintptr_t>(start.cfg));
       if (!requested.insert(key).second) continue;
-      if (outlines.emplace(real->string(), std::nullopt).second) fresh.emplace_back(*real, start.file);
+      if (outlines.emplace(real->string(), std::nullopt).second) fresh.emplace_back(*real, start);
       walks.emplace_back(std::move(start), std::move(*real));
     }
     std::vector<std::optional<ReadFile>> read =
-        parallel_map(fresh, workers, [extract_with](const std::pair<fs::path, fs::path>& file) {
+        parallel_map(fresh, workers, [extract_with](const std::pair<fs::path, WalkStart>& file) {
           return read_one(file.first, file.second, extract_with);
         });
     for (std::size_t i = 0; i < fresh.size(); ++i) {
