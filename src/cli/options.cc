@@ -42,18 +42,6 @@ std::string in_quotes(std::string_view text) {
   return out;
 }
 
-// Decodes one UTF-8 character at `i` of valid text, advancing `i`.
-char32_t next_code_point(std::string_view text, std::size_t& i) {
-  auto byte = static_cast<unsigned char>(text[i++]);
-  if (byte < 0x80) return byte;
-  int extra = (byte & 0xe0) == 0xc0 ? 1 : (byte & 0xf0) == 0xe0 ? 2 : 3;
-  char32_t point = byte & (0x3f >> extra);
-  while (extra-- > 0 && i < text.size()) {
-    point = (point << 6) | (static_cast<unsigned char>(text[i++]) & 0x3f);
-  }
-  return point;
-}
-
 // The Unicode White_Space characters.
 bool is_white_space(char32_t c) {
   return (c >= 0x09 && c <= 0x0d) || c == 0x20 || c == 0x85 || c == 0xa0 || c == 0x1680 ||
@@ -69,8 +57,8 @@ void add_features(std::string_view value, std::set<std::string>& features) {
   };
   while (i < value.size()) {
     std::size_t at = i;
-    char32_t c = next_code_point(value, i);
-    if (c == U',' || is_white_space(c)) {
+    std::optional<char32_t> c = decode_utf8(value, i);  // words are valid UTF-8 here
+    if (c && (*c == U',' || is_white_space(*c))) {
       flush(at);
       piece_start = i;
     }

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "util/utf8.h"
+
 namespace ordwell {
 
 // The whole file as bytes; none when it cannot be read (the error text, as
@@ -16,11 +18,5 @@ std::optional<std::string> read_file(const std::filesystem::path& path,
 // A regular file (symbolic links followed, as Cargo and npm do).
 bool is_file(const std::filesystem::path& path);
 bool is_directory(const std::filesystem::path& path);
-
-bool is_valid_utf8(std::string_view text);
-
-// `text` with valid sequences kept and every byte that starts none replaced
-// by U+FFFD, for showing names that are not UTF-8.
-std::string lossy_utf8(std::string_view text);
 
 }  // namespace ordwell

@@ -2,6 +2,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+
+#include "util/utf8.h"
 
 namespace ordwell {
 namespace {
@@ -13,24 +16,10 @@ std::u32string code_points(std::string_view text) {
   out.reserve(text.size());
   std::size_t i = 0;
   while (i < text.size()) {
-    auto byte = static_cast<unsigned char>(text[i]);
-    std::size_t length = byte < 0x80 ? 1 : (byte >> 5) == 0x6 ? 2 : (byte >> 4) == 0xe ? 3
-                                       : (byte >> 3) == 0x1e ? 4 : 0;
-    bool valid = length > 0 && i + length <= text.size();
-    for (std::size_t k = 1; valid && k < length; ++k) {
-      valid = (static_cast<unsigned char>(text[i + k]) & 0xc0) == 0x80;
-    }
-    if (!valid) {
-      out.push_back(byte | 0x110000u);  // outside Unicode, cannot collide
-      ++i;
-      continue;
-    }
-    char32_t point = length == 1 ? byte : byte & (0x7f >> length);
-    for (std::size_t k = 1; k < length; ++k) {
-      point = (point << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3f);
-    }
-    out.push_back(point);
-    i += length;
+    std::size_t start = i;
+    std::optional<char32_t> point = decode_utf8(text, i);
+    // Outside Unicode, so a stray byte cannot equal a character.
+    out.push_back(point ? *point : static_cast<unsigned char>(text[start]) | 0x110000u);
   }
   return out;
 }

@@ -1,0 +1,62 @@
+#include "util/utf8.h"
+
+namespace ordwell {
+
+std::optional<char32_t> decode_utf8(std::string_view text, std::size_t& i) {
+  auto byte = static_cast<unsigned char>(text[i]);
+  std::size_t length = byte < 0x80           ? 1
+                       : (byte >> 5) == 0x6  ? 2
+                       : (byte >> 4) == 0xe  ? 3
+                       : (byte >> 3) == 0x1e ? 4
+                                             : 0;
+  if (length == 0 || i + length > text.size()) {
+    ++i;
+    return std::nullopt;
+  }
+  char32_t point = length == 1 ? byte : byte & (0x7f >> length);
+  for (std::size_t k = 1; k < length; ++k) {
+    auto next = static_cast<unsigned char>(text[i + k]);
+    if ((next & 0xc0) != 0x80) {
+      ++i;
+      return std::nullopt;
+    }
+    point = (point << 6) | (next & 0x3f);
+  }
+  static constexpr char32_t kMinimum[] = {0, 0, 0x80, 0x800, 0x10000};
+  if (point < kMinimum[length] || point > 0x10ffff || (point >= 0xd800 && point <= 0xdfff)) {
+    ++i;
+    return std::nullopt;
+  }
+  i += length;
+  return point;
+}
+
+bool is_valid_utf8(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size()) {
+    auto byte = static_cast<unsigned char>(text[i]);
+    if (byte < 0x80) {
+      ++i;  // the common case, without the call
+    } else if (!decode_utf8(text, i)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+std::string lossy_utf8(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  std::size_t i = 0;
+  while (i < text.size()) {
+    std::size_t start = i;
+    if (decode_utf8(text, i)) {
+      out.append(text.substr(start, i - start));
+    } else {
+      out += "\xEF\xBF\xBD";
+    }
+  }
+  return out;
+}
+
+}  // namespace ordwell

@@ -1,0 +1,24 @@
+// UTF-8 decoding shared by everything that looks at characters rather than
+// bytes: validation of source files and command-line words, showing invalid
+// names, and matching globs character by character.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace ordwell {
+
+// The character whose encoding starts at `i`, advancing `i` past it; none
+// (advancing `i` by one byte) when no valid sequence starts there. Overlong
+// forms, surrogates and points past U+10FFFF are invalid.
+std::optional<char32_t> decode_utf8(std::string_view text, std::size_t& i);
+
+bool is_valid_utf8(std::string_view text);
+
+// `text` with valid sequences kept and every byte that starts none replaced
+// by U+FFFD, for showing names that are not UTF-8.
+std::string lossy_utf8(std::string_view text);
+
+}  // namespace ordwell

@@ -1,0 +1,42 @@
+#include "util/utf8.h"
+
+#include <gtest/gtest.h>
+
+namespace ordwell {
+namespace {
+
+TEST(Utf8Test, ValidationAndLossyDisplay) {
+  struct Case {
+    std::string_view text;
+    bool valid;
+    std::string_view lossy;
+  };
+  static const Case kCases[] = {
+      {"", true, ""},
+      {"plain", true, "plain"},
+      {"caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80", true, "caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80"},
+      {"caf\xe9", false, "caf\xef\xbf\xbd"},                 // Latin-1
+      {"\xc3", false, "\xef\xbf\xbd"},                       // cut short
+      {"\xc0\xaf", false, "\xef\xbf\xbd\xef\xbf\xbd"},       // overlong
+      {"\xed\xa0\x80", false, "\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd"},  // surrogate
+      {"\xf4\x90\x80\x80", false, "\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd"},  // past U+10FFFF
+      {"a\xff" "b", false, "a\xef\xbf\xbd" "b"},
+  };
+  for (const auto& c : kCases) {
+    EXPECT_EQ(is_valid_utf8(c.text), c.valid) << c.text;
+    EXPECT_EQ(lossy_utf8(c.text), c.lossy) << c.text;
+  }
+}
+
+TEST(Utf8Test, DecodesCodePoints) {
+  std::string_view text = "a\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80";
+  std::size_t i = 0;
+  EXPECT_EQ(decode_utf8(text, i), U'a');
+  EXPECT_EQ(decode_utf8(text, i), U'\u00e9');
+  EXPECT_EQ(decode_utf8(text, i), U'\u20ac');
+  EXPECT_EQ(decode_utf8(text, i), U'\U0001f600');
+  EXPECT_EQ(i, text.size());
+}
+
+}  // namespace
+}  // namespace ordwell
