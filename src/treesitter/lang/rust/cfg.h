@@ -129,6 +129,10 @@ std::vector<Attr> inner_attributes_of(TSNode node, std::string_view source);
 // ending in `::test`) or a `cfg` that implies test.
 bool marks_test(const std::vector<Attr>& attributes);
 
+// Modules and functions named like this hold tests whatever their attributes
+// say: "test", "tests", "test_*" and "*_tests".
+bool is_test_name(std::string_view name);
+
 // Whether a `cfg` among the attributes implies test.
 bool implies_test_attrs(const std::vector<Attr>& attributes);
 

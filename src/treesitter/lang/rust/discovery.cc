@@ -41,11 +41,6 @@ std::vector<std::string> strings_of(toml::node_view<const toml::node> node) {
   return out;
 }
 
-// Modules named like this hold tests whatever their attributes say.
-bool is_test_name(std::string_view name) {
-  return name == "test" || name == "tests" || name.starts_with("test_") || name.ends_with("_tests");
-}
-
 bool in_test_code(const Tree& tree, NodeId id) {
   for (std::optional<NodeId> at = id; at; at = tree.node(*at).parent) {
     if (tree.node(*at).test) return true;

@@ -118,10 +118,6 @@ void sort_by_start(std::vector<T>& list) {
 
 Span span_of(TSNode node, const Source& source) { return {source.start(node), source.end(node)}; }
 
-bool is_test_name(std::string_view name) {
-  return name == "test" || name == "tests" || name.starts_with("test_") || name.ends_with("_tests");
-}
-
 ItemKind item_kind(DeclKind kind) {
   switch (kind) {
     case DeclKind::Struct:
