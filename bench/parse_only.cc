@@ -21,9 +21,9 @@
 
 #include "cli/options.h"
 #include "treesitter/grammar.h"
-#include "treesitter/pipeline.h"
-#include "treesitter/summary.h"
-#include "treesitter/worker_pool.h"
+#include "read/pipeline.h"
+#include "read/summary.h"
+#include "util/worker_pool.h"
 #include "util/files.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "treesitter/lang/rust/extract.h"
+#include "read/lang/rust/extract/extract.h"
 
 namespace {
 
@@ -23,12 +23,13 @@ bool scope_ok(const ModuleScope& scope, const FileSummary& summary) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const Configuration configuration;
+  static const rust::CfgContext context =
+      rust::CfgContext::make(Configuration{}, {}, rust::CompilerCfgs{});
   DiscoveredFile file;
   file.path = "fuzz.rs";
   file.relative_path = "fuzz.rs";
   std::string_view text(reinterpret_cast<const char*>(data), size);
-  FileSummary summary = extract_rust(file, text, configuration);
+  FileSummary summary = rust::extract_rust(file, text, context);
 
   for (std::size_t i = 0; i < summary.inline_modules.size(); ++i) {
     const InlineModuleDecl& module = summary.inline_modules[i];

@@ -39,7 +39,4 @@ Result<Command> parse_command_line(const std::vector<std::string>& words);
 // The usage text, ending with a line feed.
 std::string usage_text();
 
-inline constexpr std::string_view kProgramName = "ordwell";
-inline constexpr std::string_view kVersion = "0.2.0";
-
 }  // namespace ordwell

@@ -5,8 +5,10 @@
 
 #include "cli/exit_status.h"
 #include "cli/options.h"
-#include "format/text.h"
-#include "treesitter/pipeline.h"
+#include "report/text.h"
+#include "version.h"
+#include "read/pipeline.h"
+#include "resolve/resolver.h"
 
 namespace ordwell {
 namespace {
@@ -46,9 +48,9 @@ int run(const std::vector<std::string>& words, std::ostream& out, std::ostream& 
     if (code) return fail(err, Error{"cannot read current directory: " + code.message()});
   }
 
-  Result<Model> model = build(start, options.configuration, options.languages);
-  if (!model.ok()) return fail(err, model.error());
-
+  Result<Reading> reading = read_workspace(start, options.configuration, options.languages);
+  if (!reading.ok()) return fail(err, reading.error());
+  Model model = resolve(std::move(reading.value()));
   // The lints, the focus word and the allow list come with the lint driver;
   // until then a run finds no diagnostics.
   std::size_t remaining = 0;

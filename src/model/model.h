@@ -11,12 +11,10 @@
 #include <variant>
 #include <vector>
 
+#include "model/ids.h"
 #include "model/tree.h"
 
 namespace ordwell {
-
-using FileId = std::uint32_t;
-using ItemId = std::uint32_t;
 
 // File: one source file that was read.
 struct File {
@@ -26,18 +24,6 @@ struct File {
   // The module the file defines (Rust: the module it is the body of).
   NodeId node = kRootNode;
   bool test = false;
-};
-
-// ItemKind: Module items stand for tree nodes and are made by the resolver;
-// the others come from declarations.
-enum class ItemKind : std::uint8_t {
-  Module = 0,
-  Type = 1,
-  Impl = 2,
-  Function = 3,
-  Field = 4,
-  Variant = 5,
-  Constant = 6,
 };
 
 // Item: one declared thing, or one module.

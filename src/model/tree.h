@@ -11,13 +11,10 @@
 #include <unordered_map>
 #include <vector>
 
+#include "model/ids.h"
 #include "model/language.h"
 
 namespace ordwell {
-
-using NodeId = std::uint32_t;
-
-inline constexpr NodeId kRootNode = 0;
 
 enum class NodeKind : std::uint8_t { Root = 0, Package = 1, Module = 2 };
 

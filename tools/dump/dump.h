@@ -8,8 +8,8 @@
 #include <nlohmann/json.hpp>
 
 #include "model/tree.h"
-#include "treesitter/layout.h"
-#include "treesitter/summary.h"
+#include "read/layout.h"
+#include "read/summary.h"
 
 namespace ordwell {
 

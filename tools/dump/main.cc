@@ -18,9 +18,10 @@
 #include "cli/options.h"
 #include "dump.h"
 #include "treesitter/grammar.h"
-#include "treesitter/lang/rust/extract.h"
-#include "treesitter/pipeline.h"
-#include "treesitter/worker_pool.h"
+#include "read/lang/rust/cfg/contexts.h"
+#include "read/lang/rust/extract/extract.h"
+#include "read/pipeline.h"
+#include "util/worker_pool.h"
 #include "util/files.h"
 
 namespace {
@@ -70,20 +71,25 @@ int extract_files(const std::vector<std::string>& words) {
   }
   const Configuration& configuration = std::get<Options>(command.value()).configuration;
 
-  std::vector<DiscoveredFile> files;
+  // Each file is read with the features of its nearest manifest; the
+  // contexts are made here, before the threads start.
+  rust::CfgContexts contexts(configuration, rust::CompilerCfgs::from_environment());
+  std::vector<std::pair<DiscoveredFile, const rust::CfgContext*>> files;
   for (const std::string& path : paths) {
     DiscoveredFile file;
     file.path = path;
     file.relative_path = path;
     file.language = Language::Rust;
-    files.push_back(std::move(file));
+    const rust::CfgContext* context = &contexts.for_file(file.path);
+    files.emplace_back(std::move(file), context);
   }
   struct Extracted {
     bool read = false;
     std::optional<FileSummary> summary;
   };
   std::vector<Extracted> results =
-      parallel_map(files, default_worker_count(), [&](const DiscoveredFile& file) {
+      parallel_map(files, default_worker_count(), [&](const auto& entry) {
+        const auto& [file, context] = entry;
         Extracted result;
         std::optional<std::string> text = read_source(file.relative_path);
         if (!text) return result;
@@ -91,7 +97,7 @@ int extract_files(const std::vector<std::string>& words) {
         if (parse_only) {
           SyntaxTree tree = parse_text(thread_parser(Grammar::Rust), *text);
         } else {
-          result.summary = extract_rust(file, *text, configuration);
+          result.summary = rust::extract_rust(file, *text, *context);
         }
         return result;
       });

@@ -1,0 +1,67 @@
+// LanguageFrontend: what each language contributes to a run. `build` asks
+// every frontend whether the workspace holds its language, lets the selected
+// ones discover their files, extracts each file with its language's frontend
+// on a worker thread, and lets the resolver call resolve_import.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "configuration/configuration.h"
+#include "model/language.h"
+#include "read/layout.h"
+#include "read/summary.h"
+#include "util/error.h"
+
+namespace ordwell {
+
+// ResolvedImport: the workspace module an import reaches and what it asks for
+// there.
+struct ResolvedImport {
+  NodeId target = kRootNode;
+  // A member of `target` still to be looked up by name.
+  std::optional<std::string> name;
+  // The import asks for the target's default export.
+  bool default_export = false;
+  // The import asks for all of the target's exports.
+  bool glob = false;
+};
+
+class LanguageFrontend {
+ public:
+  virtual ~LanguageFrontend() = default;
+
+  virtual Language language() const = 0;
+
+  // True when `root` holds this language's workspace.
+  virtual bool detect(const std::filesystem::path& root) const = 0;
+
+  // Adds packages, modules and files to `layout`, and may hand over
+  // summaries it extracted on the way (`layout.extracted`). Called once per
+  // run on the main thread, before any extraction; what the frontend keeps
+  // of it for extraction is only read from then on.
+  virtual Status discover(const std::filesystem::path& root, const Configuration& configuration,
+                          WorkspaceLayout& layout) = 0;
+
+  // Never fails: text with syntax errors still gives a summary of what the
+  // grammar could parse. Called concurrently from worker threads, for the
+  // files whose discovery handed over no summary.
+  virtual FileSummary extract_file(const DiscoveredFile& file, std::string_view text,
+                                   const Configuration& configuration) const = 0;
+
+  // The module `import` reaches, or none when it reaches nothing in the
+  // workspace.
+  virtual std::optional<ResolvedImport> resolve_import(const WorkspaceLayout& layout,
+                                                       const DiscoveredFile& file, NodeId scope,
+                                                       const RawImport& import) const = 0;
+};
+
+// The summary header every extractor starts from: path, module, test flag,
+// language and line count, with every list empty.
+FileSummary summary_header(const DiscoveredFile& file, std::string_view text);
+
+}  // namespace ordwell

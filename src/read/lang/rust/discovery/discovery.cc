@@ -1,0 +1,199 @@
+#include "read/lang/rust/discovery/discovery.h"
+
+#include <toml++/toml.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "read/lang/rust/cfg/attributes.h"
+#include "read/lang/rust/discovery/members.h"
+#include "read/lang/rust/discovery/module_walk.h"
+#include "read/lang/rust/discovery/targets.h"
+#include "read/lang/rust/extract/extract.h"
+#include "util/files.h"
+#include "util/toml.h"
+#include "util/worker_pool.h"
+
+namespace ordwell::rust {
+namespace {
+
+namespace fs = std::filesystem;
+
+Result<toml::table> read_manifest(const fs::path& dir) {
+  fs::path path = dir / "Cargo.toml";
+  std::string error;
+  std::optional<std::string> text = read_file(path, &error);
+  if (!text) return Error{"cannot read `" + path.string() + "`: " + error};
+  std::optional<toml::table> manifest = parse_toml(*text, error);
+  if (!manifest) return Error{"invalid `" + path.string() + "`: " + error};
+  return std::move(*manifest);
+}
+
+// The strings of an array; anything else counts as empty.
+std::vector<std::string> strings_of(toml::node_view<const toml::node> node) {
+  std::vector<std::string> out;
+  if (const toml::array* array = node.as_array()) {
+    for (const toml::node& entry : *array) {
+      if (const toml::value<std::string>* text = entry.as_string()) out.push_back(text->get());
+    }
+  }
+  return out;
+}
+
+bool in_test_code(const Tree& tree, NodeId id) {
+  for (std::optional<NodeId> at = id; at; at = tree.node(*at).parent) {
+    if (tree.node(*at).test) return true;
+  }
+  return false;
+}
+
+// PackagePlan: one package as read from its manifest, before its walk.
+struct PackagePlan {
+  std::string name;
+  std::string crate_name;
+  std::vector<Root> roots;
+  const CfgContext* cfg = nullptr;
+};
+
+std::optional<PackagePlan> plan_package(const fs::path& dir, const toml::table& manifest,
+                                        CfgContexts& contexts) {
+  const toml::value<std::string>* name = manifest["package"]["name"].as_string();
+  if (!name) return std::nullopt;
+  std::string crate_name;
+  if (const toml::value<std::string>* lib_name = manifest["lib"]["name"].as_string()) {
+    crate_name = lib_name->get();
+  } else {
+    crate_name = name->get();
+    std::replace(crate_name.begin(), crate_name.end(), '-', '_');
+  }
+  return PackagePlan{name->get(), std::move(crate_name), target_roots(dir, manifest),
+                     &contexts.for_manifest(dir / "Cargo.toml", manifest)};
+}
+
+// A root's `mod a;` files and `#[path]` values are relative to its directory.
+fs::path root_directory(const Root& target, const fs::path& package_dir) {
+  return target.path.has_parent_path() ? target.path.parent_path() : package_dir;
+}
+
+// Walks one package; appends the resolved path of each file it lists to
+// `walked`.
+void walk_package(const fs::path& root, const fs::path& dir, const PackagePlan& plan,
+                  const Outlines& outlines, WorkspaceLayout& layout,
+                  std::vector<std::string>& walked) {
+  Tree& tree = layout.tree;
+  NodeId package = tree.child_with_lang(kRootNode, NodeKind::Package, plan.crate_name,
+                                        tree.node(kRootNode).language);
+  layout.package_roots.emplace(plan.name, package);
+  layout.package_roots.emplace(plan.crate_name, package);
+
+  std::size_t first_file = layout.files.size();
+  Walker walker(layout, root, package, *plan.cfg, outlines);
+  for (const Root& target : plan.roots) {
+    fs::path target_dir = root_directory(target, dir);
+    walker.walk_file(target.path, package, target_dir, target_dir, target.test);
+  }
+  walked.insert(walked.end(), walker.walked().begin(), walker.walked().end());
+
+  for (const auto& [id, reached] : walker.reached()) {
+    Node& node = tree.node(id);
+    if (is_test_name(node.name) || (!reached.normal && reached.test)) node.test = true;
+  }
+  for (std::size_t i = first_file; i < layout.files.size(); ++i) {
+    DiscoveredFile& file = layout.files[i];
+    if (in_test_code(tree, file.module)) file.is_test = true;
+  }
+}
+
+// Hands each listed file's summary, extracted from discovery's own parse,
+// over to extraction: `walked[i]` is the resolved path of the file at
+// `first + i`. A summary extracted as the same path serves every file that
+// lists it, copied for all but the last, which takes it.
+void hand_over(const std::vector<std::string>& walked, std::size_t first, Outlines& outlines,
+               WorkspaceLayout& layout) {
+  auto prepared = [&](std::size_t i) -> ReadFile* {
+    std::optional<ReadFile>& read = outlines.at(walked[i]);
+    bool usable = read && read->summary && read->summary_path == layout.files[first + i].path;
+    return usable ? &*read : nullptr;
+  };
+  std::unordered_map<std::string, std::size_t> last_user;
+  for (std::size_t i = 0; i < walked.size(); ++i) {
+    if (prepared(i)) last_user[walked[i]] = i;
+  }
+  layout.extracted.resize(layout.files.size());
+  for (std::size_t i = 0; i < walked.size(); ++i) {
+    ReadFile* read = prepared(i);
+    if (!read) continue;
+    FileSummary summary =
+        last_user[walked[i]] == i ? std::move(*read->summary) : *read->summary;
+    if (last_user[walked[i]] == i) read->summary.reset();
+    place_summary(summary, layout.files[first + i]);
+    layout.extracted[first + i] = std::move(summary);
+  }
+}
+
+}  // namespace
+
+Status discover_rust(const fs::path& given_root, WorkspaceLayout& layout, CfgContexts& contexts,
+                     bool extract) {
+  const fs::path root = normal_directory(given_root);
+  Result<toml::table> root_manifest = read_manifest(root);
+  if (!root_manifest.ok()) return root_manifest.error();
+  const toml::table& manifest = root_manifest.value();
+
+  std::vector<fs::path> dirs;
+  if (manifest.contains("package")) dirs.push_back(root);
+  bool workspace = manifest.contains("workspace");
+  if (workspace) {
+    std::vector<fs::path> members =
+        member_directories(root, strings_of(manifest["workspace"]["members"]),
+                           strings_of(manifest["workspace"]["exclude"]));
+    dirs.insert(dirs.end(), members.begin(), members.end());
+  }
+  if (dirs.empty()) {
+    if (workspace) return {};
+    std::string path = (root / "Cargo.toml").string();
+    return Error{std::string("`").append(path).append("` has neither [package] nor [workspace]")};
+  }
+
+  std::vector<fs::path> unique;
+  for (fs::path& dir : dirs) {
+    if (std::find(unique.begin(), unique.end(), dir) == unique.end())
+      unique.push_back(std::move(dir));
+  }
+  // Every manifest is read before any walk, so a bad one stops discovery
+  // before anything is added.
+  std::vector<std::pair<fs::path, PackagePlan>> plans;
+  for (const fs::path& dir : unique) {
+    std::optional<PackagePlan> plan;
+    if (dir == root) {
+      plan = plan_package(dir, manifest, contexts);
+    } else {
+      Result<toml::table> member = read_manifest(dir);
+      if (!member.ok()) return member.error();
+      plan = plan_package(dir, member.value(), contexts);
+    }
+    if (plan) plans.emplace_back(dir, std::move(*plan));
+  }
+
+  std::vector<WalkStart> starts;
+  for (const auto& [dir, plan] : plans) {
+    for (const Root& target : plan.roots) {
+      fs::path target_dir = root_directory(target, dir);
+      starts.push_back(WalkStart{target.path, target_dir, target_dir, plan.cfg});
+    }
+  }
+  Outlines outlines =
+      read_outlines(root, starts, extract ? &contexts : nullptr, default_worker_count());
+  std::size_t first = layout.files.size();
+  std::vector<std::string> walked;
+  for (const auto& [dir, plan] : plans) walk_package(root, dir, plan, outlines, layout, walked);
+  if (extract) hand_over(walked, first, outlines, layout);
+  // A file whose summary could not be handed over is read again by
+  // extraction, with the context of its own manifest.
+  for (std::size_t i = first; i < layout.files.size(); ++i) contexts.for_file(layout.files[i].path);
+  return {};
+}
+
+}  // namespace ordwell::rust

@@ -1,0 +1,270 @@
+#include "read/lang/rust/discovery/discovery.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/temp_dir.h"
+#include "read/lang/rust/discovery/members.h"
+#include "read/lang/rust/discovery/targets.h"
+#include "util/toml.h"
+
+namespace ordwell {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::TempDir;
+
+std::string join(const std::vector<std::string>& lines) {
+  std::string out;
+  for (const std::string& line : lines) out += line + "\n";
+  return out;
+}
+
+// "<relative path> <module display>", plus " test" for test files.
+std::string listed(const WorkspaceLayout& layout) {
+  std::vector<std::string> lines;
+  for (const DiscoveredFile& file : layout.files) {
+    lines.push_back(file.relative_path + " " + layout.tree.display(file.module) +
+                    (file.is_test ? " test" : ""));
+  }
+  return join(lines);
+}
+
+WorkspaceLayout discover_ok(const fs::path& root) {
+  WorkspaceLayout layout(root);
+  Status status = discover_rust(root, Configuration{}, layout);
+  EXPECT_TRUE(status.ok()) << status.error().message;
+  return layout;
+}
+
+TEST(RustMembersTest, MembersExpandAndExclude) {
+  TempDir temp;
+  fs::path root = temp.mkdir("ws");
+  for (const char* dir : {"ws", "ws/crates/a", "ws/crates/b", "ws/crates/bb", "ws/crates/.hidden",
+                          "ws/crates/old", "ws/crates/old/inner", "ws/crates/older", "ws/target/t",
+                          "ws/.git/g", "ws/tools/x/target/y", "ws/tools/x", "other"}) {
+    temp.write(std::string(dir) + "/Cargo.toml", "");
+  }
+  temp.mkdir("ws/crates/empty");
+  fs::create_directory_symlink("../../other", root / "crates/away");
+  fs::create_directory_symlink("..", root / "tools/x/loop");
+
+  struct Case {
+    std::vector<std::string> members;
+    std::vector<std::string> exclude;
+    const char* expected;  // slash paths relative to the root, one per line
+  };
+  const Case kCases[] = {
+      // `*` enters hidden directories, not directories without a manifest,
+      // and not a link that leads out of the root.
+      {{"crates/*"},
+       {},
+       "crates/.hidden\ncrates/a\ncrates/b\ncrates/bb\ncrates/old\ncrates/older\n"},
+      {{"crates/?"}, {}, "crates/a\ncrates/b\n"},
+      // A literal exclude covers what lies below it, but not a longer name.
+      {{"crates/*", "crates/old/inner"},
+       {"crates/old"},
+       "crates/.hidden\ncrates/a\ncrates/b\ncrates/bb\ncrates/older\n"},
+      {{"crates/*"}, {"crates/b*"}, "crates/.hidden\ncrates/a\ncrates/old\ncrates/older\n"},
+      // The member itself is matched against the excludes before expansion.
+      {{"crates/a"}, {"crates/*"}, ""},
+      // Trailing slashes are dropped; repeats stay for the caller to remove.
+      {{"crates/a/", "crates/a//"}, {}, "crates/a\ncrates/a\n"},
+      {{"crates/missing", "crates/empty"}, {}, ""},
+      // `**` includes the root and skips target, hidden directories and links.
+      {{"**"},
+       {},
+       ".\ncrates/a\ncrates/b\ncrates/bb\ncrates/old\ncrates/old/inner\ncrates/older\ntools/x\n"},
+      {{"tools/**"}, {}, "tools/x\n"},
+      {{"**/inner"}, {}, "crates/old/inner\n"},
+      // Patterns that climb out of the root find nothing.
+      {{"../o*"}, {}, ""},
+      {{"crates/../../o*"}, {}, ""},
+  };
+  for (const Case& c : kCases) {
+    std::vector<std::string> lines;
+    for (const fs::path& dir : member_directories(root, c.members, c.exclude)) {
+      std::string relative = slash_path(dir.lexically_relative(root));
+      lines.push_back(relative);
+    }
+    EXPECT_EQ(join(lines), c.expected) << "members " << ::testing::PrintToString(c.members)
+                                       << " exclude " << ::testing::PrintToString(c.exclude);
+  }
+}
+
+TEST(RustMembersTest, SlashPath) {
+  EXPECT_EQ(slash_path("crates/a/"), "crates/a");
+  EXPECT_EQ(slash_path("./a/../b"), "./a/../b");
+  EXPECT_EQ(slash_path("/abs/x"), "/abs/x");
+  EXPECT_EQ(slash_path("bad\xff"
+                       "name/x"),
+            "bad\xEF\xBF\xBD"
+            "name/x");
+}
+
+TEST(RustTargetsTest, RootsFollowManifestAndConventions) {
+  struct Case {
+    const char* title;
+    const char* manifest;
+    std::vector<const char*> files;
+    const char* expected;  // "<path> <test flag>" per root, in order
+  };
+  const Case kCases[] = {
+      {"conventional layout",
+       "[package]\nname = \"p\"\n",
+       {"src/lib.rs", "src/main.rs", "src/bin/b.rs", "src/bin/tool/main.rs", "src/bin/notes.txt",
+        "src/bin/empty/readme.md", "build.rs", "examples/e.rs", "tests/t.rs", "tests/common/mod.rs",
+        "benches/k.rs"},
+       "src/lib.rs 0\nsrc/main.rs 0\nsrc/bin/b.rs 0\nsrc/bin/tool/main.rs 0\nbuild.rs 0\n"
+       "examples/e.rs 0\ntests/t.rs 1\nbenches/k.rs 1\n"},
+      {"manifest paths, missing files ignored",
+       "[package]\nname = \"p\"\nbuild = \"gen/build.rs\"\n[lib]\npath = \"lib/root.rs\"\n"
+       "[[bin]]\npath = \"cli/run.rs\"\n[[bin]]\npath = \"cli/gone.rs\"\n"
+       "[[example]]\npath = \"demo/d.rs\"\n[[test]]\npath = \"check/c.rs\"\n[[bench]]\npath = "
+       "\"perf/p.rs\"\n",
+       {"lib/root.rs", "src/lib.rs", "cli/run.rs", "gen/build.rs", "build.rs", "demo/d.rs",
+        "check/c.rs", "perf/p.rs"},
+       "lib/root.rs 0\ncli/run.rs 0\ngen/build.rs 0\ndemo/d.rs 0\ncheck/c.rs 1\nperf/p.rs 1\n"},
+      {"named binaries",
+       "[package]\nname = \"p\"\n[[bin]]\nname = \"p\"\n[[bin]]\nname = \"x\"\n[[bin]]\nname = "
+       "\"y\"\n",
+       {"src/main.rs", "src/bin/x.rs", "src/bin/y/main.rs"},
+       "src/main.rs 0\nsrc/bin/x.rs 0\nsrc/bin/y/main.rs 0\n"},
+      {"build = false ignores build.rs",
+       "[package]\nname = \"p\"\nbuild = false\n",
+       {"build.rs"},
+       ""},
+      {"a non-boolean, non-string build is the default",
+       "[package]\nname = \"p\"\nbuild = 1\n",
+       {"build.rs"},
+       "build.rs 0\n"},
+      // A file that is also an ordinary target is not test code.
+      {"test and ordinary target at once",
+       "[package]\nname = \"p\"\n[[bin]]\npath = \"tests/both.rs\"\n[[test]]\npath = "
+       "\"src/main.rs\"\n",
+       {"src/main.rs", "tests/both.rs", "tests/only.rs"},
+       "tests/both.rs 0\nsrc/main.rs 0\ntests/only.rs 1\n"},
+  };
+  for (const Case& c : kCases) {
+    TempDir temp;
+    for (const char* file : c.files) temp.write(file, "");
+    std::string error;
+    std::optional<toml::table> manifest = parse_toml(c.manifest, error);
+    ASSERT_TRUE(manifest) << c.title << ": " << error;
+    std::vector<std::string> lines;
+    for (const Root& root : target_roots(temp.path(), *manifest)) {
+      lines.push_back(slash_path(root.path.lexically_relative(temp.path())) +
+                      (root.test ? " 1" : " 0"));
+    }
+    EXPECT_EQ(join(lines), c.expected) << c.title;
+  }
+}
+
+TEST(RustDiscoveryTest, PackagesRegisterPackageAndCrateNames) {
+  TempDir temp;
+  temp.write("Cargo.toml", "[workspace]\nmembers = [\"a\", \"b\", \"c\"]\n");
+  temp.write("a/Cargo.toml", "[package]\nname = \"my-crate\"\n");
+  temp.write("b/Cargo.toml", "[package]\nname = \"core-x\"\n[lib]\nname = \"corex\"\n");
+  // No string name: skipped.
+  temp.write("c/Cargo.toml", "[package]\nname = 3\n");
+  WorkspaceLayout layout = discover_ok(temp.path());
+
+  struct Case {
+    const char* name;
+    const char* display;
+  };
+  const Case kCases[] = {
+      {"my-crate", "my_crate"}, {"my_crate", "my_crate"}, {"core-x", "corex"}, {"corex", "corex"}};
+  for (const Case& c : kCases) {
+    auto found = layout.package_roots.find(c.name);
+    ASSERT_NE(found, layout.package_roots.end()) << c.name;
+    EXPECT_EQ(layout.tree.display(found->second), c.display) << c.name;
+    EXPECT_EQ(layout.tree.node(found->second).kind, NodeKind::Package) << c.name;
+  }
+  EXPECT_EQ(layout.package_roots.size(), 4u);
+}
+
+TEST(RustDiscoveryTest, ManifestErrorsNameTheManifest) {
+  struct Case {
+    const char* title;
+    std::vector<std::pair<const char*, const char*>> files;
+    const char* message;  // {root} stands for the workspace root
+  };
+  const Case kCases[] = {
+      {"no manifest", {}, "cannot read `{root}/Cargo.toml`: No such file or directory"},
+      {"root not TOML",
+       {{"Cargo.toml", "[package"}},
+       "invalid `{root}/Cargo.toml`: Error while parsing table header: encountered end-of-file at "
+       "line 1, column 9"},
+      {"neither",
+       {{"Cargo.toml", "[dependencies]\n"}},
+       "`{root}/Cargo.toml` has neither [package] nor [workspace]"},
+      {"member not TOML",
+       {{"Cargo.toml", "[workspace]\nmembers = [\"m\"]\n"}, {"m/Cargo.toml", "name = \n"}},
+       "invalid `{root}/m/Cargo.toml`: Error while parsing key-value pair: expected value, saw "
+       "'\\n' at line 1, column 8"},
+  };
+  for (const Case& c : kCases) {
+    TempDir temp;
+    for (const auto& [path, text] : c.files) temp.write(path, text);
+    WorkspaceLayout layout(temp.path());
+    Status status = discover_rust(temp.path(), Configuration{}, layout);
+    ASSERT_FALSE(status.ok()) << c.title;
+    std::string expected = c.message;
+    expected.replace(expected.find("{root}"), 6, temp.path().string());
+    EXPECT_EQ(status.error().message, expected) << c.title;
+  }
+}
+
+TEST(RustDiscoveryTest, VirtualWorkspaceWithoutMembersIsEmpty) {
+  TempDir temp;
+  temp.write("Cargo.toml", "[workspace]\nmembers = \"not a list\"\n");
+  WorkspaceLayout layout = discover_ok(temp.path());
+  EXPECT_TRUE(layout.files.empty());
+  EXPECT_EQ(layout.tree.size(), 1u);
+}
+
+// Links inside the root are fine, but a file is named by a path that leads
+// to the file actually read, and nothing resolving outside the root is read.
+TEST(RustDiscoveryTest, LinksNeitherEscapeNorMisname) {
+  TempDir temp;
+  fs::path root = temp.mkdir("ws");
+  temp.write("outside/mod.rs", "mod secret;\n");
+  temp.write("outside/secret.rs", "");
+  temp.write("ws/Cargo.toml", "[package]\nname = \"p\"\n");
+  temp.write("ws/src/lib.rs",
+             "mod ext;\n"                           // src/ext/mod.rs, a link out of the root
+             "#[path = \"link/../x.rs\"] mod x;\n"  // through the link first: src/deep/x.rs
+             "#[path = \"/etc/hostname\"] mod abs;\n");
+  temp.write("ws/src/deep/dir/keep.rs", "");
+  temp.write("ws/src/deep/x.rs", "");
+  temp.write("ws/src/x.rs", "// the lexical reading of link/../x.rs, never reached\n");
+  fs::create_directory_symlink("../../outside", root / "src/ext");
+  fs::create_directory_symlink("deep/dir", root / "src/link");
+
+  WorkspaceLayout layout = discover_ok(root);
+  EXPECT_EQ(listed(layout), "src/lib.rs p\nsrc/deep/x.rs p::x\n");
+  EXPECT_EQ(layout.module_by_path.count("src/deep/x.rs"), 1u);
+}
+
+// Thousands of nested inline modules must not exhaust the stack.
+TEST(RustDiscoveryTest, DeepNestingIsCut) {
+  constexpr int kDepth = 50000;
+  std::string text;
+  for (int i = 0; i < kDepth; ++i) text += "mod m {";
+  text += std::string(kDepth, '}');
+  TempDir temp;
+  temp.write("Cargo.toml", "[package]\nname = \"p\"\n");
+  temp.write("src/lib.rs", text);
+  WorkspaceLayout layout = discover_ok(temp.path());
+  ASSERT_EQ(layout.files.size(), 1u);
+  // Modules at ordinary depths are kept; the rest are ignored.
+  EXPECT_GT(layout.tree.size(), 100u);
+  EXPECT_LT(layout.tree.size(), 1000u);
+}
+
+}  // namespace
+}  // namespace ordwell

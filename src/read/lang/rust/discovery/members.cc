@@ -1,0 +1,136 @@
+#include "read/lang/rust/discovery/members.h"
+
+#include <algorithm>
+#include <system_error>
+
+#include "read/workspace/path_glob.h"
+#include "util/files.h"
+
+namespace ordwell {
+namespace {
+
+namespace fs = std::filesystem;
+
+void sort_unique(std::vector<fs::path>& dirs) {
+  std::sort(dirs.begin(), dirs.end());
+  dirs.erase(std::unique(dirs.begin(), dirs.end()), dirs.end());
+}
+
+// Subdirectories of `dir`, sorted by path. `follow` decides whether a link to
+// a directory counts as one.
+std::vector<fs::path> subdirectories(const fs::path& dir, bool follow) {
+  std::vector<fs::path> found;
+  std::error_code code;
+  fs::directory_iterator entries(dir, code), end;
+  if (code) return found;
+  for (; entries != end; entries.increment(code)) {
+    if (code) break;
+    std::error_code kind_code;
+    bool directory = follow ? entries->is_directory(kind_code)
+                            : entries->symlink_status(kind_code).type() == fs::file_type::directory;
+    if (directory) found.push_back(entries->path());
+  }
+  std::sort(found.begin(), found.end());
+  return found;
+}
+
+}  // namespace
+
+std::string slash_path(const fs::path& path) {
+  std::string out;
+  for (const fs::path& component : path) {
+    std::string text = component.string();
+    if (text.empty()) continue;  // the piece after a trailing separator
+    if (!out.empty() && out.back() != '/') out += '/';
+    out += lossy_utf8(text);
+  }
+  return out;
+}
+
+fs::path normal_directory(const fs::path& path) {
+  fs::path normal = path.lexically_normal();
+  if (!normal.has_filename() && normal.has_relative_path()) normal = normal.parent_path();
+  return normal;
+}
+
+bool path_within(const fs::path& path, const fs::path& dir) {
+  auto [dir_left, path_left] = std::mismatch(dir.begin(), dir.end(), path.begin(), path.end());
+  (void)path_left;
+  return dir_left == dir.end();
+}
+
+// Iterative, so a deep tree cannot exhaust the stack; links are never
+// followed, so a link cycle cannot make it loop.
+std::vector<fs::path> collect_directories(const fs::path& dir) {
+  std::vector<fs::path> out;
+  std::vector<fs::path> pending{dir};
+  while (!pending.empty()) {
+    fs::path next = std::move(pending.back());
+    pending.pop_back();
+    std::vector<fs::path> below = subdirectories(next, false);
+    out.push_back(std::move(next));
+    for (auto it = below.rbegin(); it != below.rend(); ++it) {
+      std::string name = it->filename().string();
+      if (name.starts_with('.') || name == "target") continue;
+      pending.push_back(*it);
+    }
+  }
+  return out;
+}
+
+std::vector<fs::path> expand_glob(const fs::path& root, std::string_view pattern) {
+  std::vector<fs::path> current{root};
+  for (std::string_view piece : glob_segments(pattern)) {
+    std::vector<fs::path> next;
+    for (const fs::path& dir : current) {
+      if (piece == "**") {
+        std::vector<fs::path> below = collect_directories(dir);
+        next.insert(next.end(), below.begin(), below.end());
+      } else if (!has_wildcard(piece)) {
+        fs::path candidate = normal_directory(dir / piece);
+        if (ordwell::is_directory(candidate)) next.push_back(std::move(candidate));
+      } else {
+        for (fs::path& sub : subdirectories(dir, true)) {
+          std::string name = sub.filename().string();
+          if (is_valid_utf8(name) && wildcard_match(piece, name)) next.push_back(std::move(sub));
+        }
+      }
+    }
+    sort_unique(next);
+    if (next.empty()) return next;
+    current = std::move(next);
+  }
+  std::erase_if(current, [](const fs::path& dir) { return !is_file(dir / "Cargo.toml"); });
+  return current;
+}
+
+std::vector<fs::path> member_directories(const fs::path& root,
+                                         const std::vector<std::string>& members,
+                                         const std::vector<std::string>& exclude) {
+  std::error_code code;
+  fs::path real_root = fs::canonical(root, code);
+  if (code) real_root = normal_directory(root);
+
+  std::vector<fs::path> out;
+  for (std::string member : members) {
+    if (matches_any_exclude(member, exclude)) continue;
+    while (member.ends_with('/')) member.pop_back();
+    if (!has_wildcard(member)) {
+      if (matches_any_exclude(slash_path(member), exclude)) continue;
+      fs::path dir = normal_directory(root / member);
+      if (is_file(dir / "Cargo.toml")) out.push_back(std::move(dir));
+      continue;
+    }
+    for (fs::path& dir : expand_glob(root, member)) {
+      // A pattern may climb out with ".." or through a link; such members
+      // are not part of this workspace.
+      fs::path real = fs::canonical(dir, code);
+      if (code || !path_within(real, real_root)) continue;
+      if (matches_any_exclude(slash_path(dir.lexically_relative(root)), exclude)) continue;
+      out.push_back(std::move(dir));
+    }
+  }
+  return out;
+}
+
+}  // namespace ordwell

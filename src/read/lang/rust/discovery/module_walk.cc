@@ -1,0 +1,235 @@
+#include "read/lang/rust/discovery/module_walk.h"
+
+#include <system_error>
+#include <tuple>
+#include <utility>
+
+#include "read/lang/rust/discovery/members.h"
+#include "read/lang/rust/extract/extract.h"
+#include "treesitter/grammar.h"
+#include "util/files.h"
+#include "util/worker_pool.h"
+
+namespace ordwell::rust {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The file `mod name;` leads to, when it is a regular file.
+std::optional<fs::path> module_file(const ModDecl& decl, const fs::path& child_dir,
+                                    const fs::path& path_attr_dir, const CfgContext& cfg) {
+  fs::path file;
+  if (std::optional<std::string> path = path_of(decl.attributes, cfg)) {
+    file = path_attr_dir / *path;
+  } else if (is_file(child_dir / (decl.name + ".rs"))) {
+    file = child_dir / (decl.name + ".rs");
+  } else {
+    file = child_dir / decl.name / "mod.rs";
+  }
+  if (!is_file(file)) return std::nullopt;
+  return file;
+}
+
+// Where the `mod a;` files of a module file live: next to it for mod.rs,
+// lib.rs and main.rs, else in a folder named after it.
+fs::path child_dir_of(const fs::path& file) {
+  fs::path name = file.filename();
+  fs::path dir = file.parent_path();
+  bool owns = name == "mod.rs" || name == "lib.rs" || name == "main.rs";
+  return owns ? dir : dir / file.stem();
+}
+
+// The file's resolved path when it lies inside the (resolved) root. One
+// that cannot be resolved cannot be checked, and is not read either.
+std::optional<fs::path> resolved_inside(const fs::path& file, const fs::path& real_root) {
+  std::error_code code;
+  fs::path real = fs::canonical(file, code);
+  if (code || !path_within(real, real_root)) return std::nullopt;
+  return real;
+}
+
+fs::path real_root_of(const fs::path& root) {
+  std::error_code code;
+  fs::path real = fs::canonical(root, code);
+  return code ? root : real;
+}
+
+std::optional<ReadFile> read_one(const fs::path& real, const WalkStart& start,
+                                 const CfgContext* extract_with) {
+  std::optional<std::string> text = read_file(real);
+  if (!text || !is_valid_utf8(*text)) return std::nullopt;
+  SyntaxTree tree = parse_text(thread_parser(Grammar::Rust), *text);
+  if (!tree) return std::nullopt;
+  ReadFile read{outline_of(tree.root(), *text), std::nullopt, start.file};
+  // A file its own `#![cfg]` switches off is dropped by the walk; extracting
+  // it would be wasted. (Reached from another package with other features,
+  // it is extracted afresh later.)
+  if (extract_with && builds_of(read.outline.inner, *start.cfg).any()) {
+    DiscoveredFile file;
+    file.path = start.file;
+    file.language = Language::Rust;
+    read.summary = extract_rust_tree(file, *text, tree, *extract_with);
+  }
+  return read;
+}
+
+// The files the declarations of one scope lead to, with their directories.
+void named_files(const std::vector<ModDecl>& mods, const fs::path& child_dir,
+                 const fs::path& path_attr_dir, const CfgContext& cfg,
+                 std::vector<WalkStart>& out) {
+  for (const ModStep& step : mod_steps(mods, child_dir, path_attr_dir, cfg)) {
+    if (step.file) {
+      out.push_back(WalkStart{*step.file, step.child_dir, step.path_attr_dir, &cfg});
+    } else {
+      named_files(step.decl->body, step.child_dir, step.path_attr_dir, cfg, out);
+    }
+  }
+}
+
+}  // namespace
+
+std::vector<ModStep> mod_steps(const std::vector<ModDecl>& mods, const fs::path& child_dir,
+                               const fs::path& path_attr_dir, const CfgContext& cfg) {
+  std::vector<ModStep> steps;
+  for (const ModDecl& decl : mods) {
+    Builds builds = builds_of(decl.attributes, cfg);
+    if (!builds.any()) continue;
+    ModStep step;
+    step.decl = &decl;
+    step.test_attr = implies_test_attrs(decl.attributes);
+    if (decl.has_body) {
+      Builds inner = builds_of(decl.body_attributes, cfg);
+      if (!inner.any()) continue;
+      step.builds = Builds{builds.normal && inner.normal, builds.test && inner.test};
+      step.inner_test = implies_test_attrs(decl.body_attributes);
+      step.child_dir = child_dir / decl.name;
+      step.path_attr_dir = path_attr_dir / decl.name;
+    } else {
+      step.file = module_file(decl, child_dir, path_attr_dir, cfg);
+      if (!step.file) continue;
+      step.builds = builds;
+      step.child_dir = child_dir_of(*step.file);
+      step.path_attr_dir = step.file->parent_path();
+    }
+    steps.push_back(std::move(step));
+  }
+  return steps;
+}
+
+Outlines read_outlines(const fs::path& root, const std::vector<WalkStart>& starts,
+                       CfgContexts* extract_with, unsigned workers) {
+  const fs::path real_root = real_root_of(normal_directory(root));
+  Outlines outlines;
+  std::unordered_set<std::string> requested;
+  std::vector<WalkStart> wave = starts;
+  while (!wave.empty()) {
+    // Resolve this wave's files; each new one is read once, in parallel.
+    std::vector<std::pair<WalkStart, fs::path>> walks;
+    // Resolved, first request, and the cfg context to extract it with.
+    std::vector<std::tuple<fs::path, WalkStart, const CfgContext*>> fresh;
+    for (WalkStart& start : wave) {
+      std::optional<fs::path> real = resolved_inside(start.file, real_root);
+      if (!real) continue;
+      std::string key = real->string() + '\0' + start.child_dir.string() + '\0' +
+                        start.path_attr_dir.string() + '\0' +
+                        std::to_string(reinterpret_cast<std::uintptr_t>(start.cfg));
+      if (!requested.insert(key).second) continue;
+      if (outlines.emplace(real->string(), std::nullopt).second) {
+        const CfgContext* context = extract_with ? &extract_with->for_file(start.file) : nullptr;
+        fresh.emplace_back(*real, start, context);
+      }
+      walks.emplace_back(std::move(start), std::move(*real));
+    }
+    std::vector<std::optional<ReadFile>> read =
+        parallel_map(fresh, workers, [](const auto& file) {
+          return read_one(std::get<0>(file), std::get<1>(file), std::get<2>(file));
+        });
+    for (std::size_t i = 0; i < fresh.size(); ++i) {
+      outlines[std::get<0>(fresh[i]).string()] = std::move(read[i]);
+    }
+
+    std::vector<WalkStart> next;
+    for (const auto& [start, real] : walks) {
+      const std::optional<ReadFile>& read = outlines[real.string()];
+      if (!read || !builds_of(read->outline.inner, *start.cfg).any()) continue;
+      named_files(read->outline.mods, start.child_dir, start.path_attr_dir, *start.cfg, next);
+    }
+    wave = std::move(next);
+  }
+  return outlines;
+}
+
+Walker::Walker(WorkspaceLayout& layout, const fs::path& root, NodeId package, const CfgContext& cfg,
+               const Outlines& outlines)
+    : layout_(layout),
+      root_(normal_directory(root)),
+      real_root_(real_root_of(root_)),
+      package_(package),
+      cfg_(cfg),
+      outlines_(outlines) {}
+
+void Walker::walk_file(const fs::path& file, NodeId module, const fs::path& child_dir,
+                       const fs::path& path_attr_dir, bool test) {
+  std::optional<fs::path> real = resolved_inside(file, real_root_);
+  if (!real) return;
+  if (!visited_.insert(real->string()).second) return;
+  // Every file the walk reaches was outlined beforehand by the same rules;
+  // one missing or unreadable is passed over like an unreadable file.
+  auto found = outlines_.find(real->string());
+  if (found == outlines_.end() || !found->second) return;
+  const FileOutline& outline = found->second->outline;
+
+  if (!builds_of(outline.inner, cfg_).any()) return;
+  bool file_test = test || implies_test_attrs(outline.inner);
+
+  std::string relative = relative_path(file, *real);
+  layout_.module_by_path.insert_or_assign(relative, module);
+  layout_.files.push_back(
+      DiscoveredFile{file, std::move(relative), module, package_, file_test, Language::Rust});
+  walked_.push_back(real->string());
+  walk_scope(outline.mods, module, child_dir, path_attr_dir, file_test);
+}
+
+void Walker::walk_scope(const std::vector<ModDecl>& mods, NodeId module, const fs::path& child_dir,
+                        const fs::path& path_attr_dir, bool test) {
+  if (depth_ >= kMaxModuleDepth) return;
+  ++depth_;
+  for (const ModStep& step : mod_steps(mods, child_dir, path_attr_dir, cfg_)) {
+    bool production = !step.test_attr && !step.inner_test && !test;
+    NodeId child = reach(module, step.decl->name, Builds{production, step.builds.test});
+    if (step.file) {
+      walk_file(*step.file, child, step.child_dir, step.path_attr_dir, test);
+    } else {
+      walk_scope(step.decl->body, child, step.child_dir, step.path_attr_dir,
+                 test || step.test_attr || step.inner_test);
+    }
+  }
+  --depth_;
+}
+
+NodeId Walker::reach(NodeId parent, std::string_view name, Builds builds) {
+  NodeId child = layout_.tree.child_with_lang(parent, NodeKind::Module, name, std::nullopt);
+  Builds& reached = reached_[child];
+  reached.normal = reached.normal || builds.normal;
+  reached.test = reached.test || builds.test;
+  return child;
+}
+
+std::string Walker::relative_path(const fs::path& file, const fs::path& real) const {
+  // The path as built names the file the way its package does. It is used
+  // unless a ".." in it could mean something else once links are resolved;
+  // then the resolved path, known to lie inside the root, is used.
+  fs::path clean;
+  for (const fs::path& component : file.lexically_relative(root_)) {
+    if (component.empty() || component == ".") continue;
+    if (component == "..") {
+      clean.clear();
+      break;
+    }
+    clean /= component;
+  }
+  if (clean.empty()) clean = real.lexically_relative(real_root_);
+  return slash_path(clean);
+}
+
+}  // namespace ordwell::rust

@@ -1,0 +1,137 @@
+// The module walk of a Cargo package: from each target root through the
+// `mod` declarations to the files they name, by rustc's rules for module
+// files and `#[path]`, skipping what the build configuration switches off.
+//
+// Parsing is the cost of the walk, and which file a declaration leads to
+// depends only on the declaring file, so the files are first read and
+// outlined in parallel, wave after wave of newly named files
+// (read_outlines); the walk itself then runs in order on the main thread
+// over the outlines, which keeps its first-reached-wins rules exact. Both
+// follow the declarations through one function (mod_steps), so they cannot
+// disagree on where a declaration leads.
+// Nothing outside the workspace root is read: every file is resolved through
+// its links and checked against the root before it is opened.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "model/tree.h"
+#include "read/lang/rust/cfg/attributes.h"
+#include "read/lang/rust/cfg/contexts.h"
+#include "read/lang/rust/discovery/module_outline.h"
+#include "read/layout.h"
+#include "read/summary.h"
+
+namespace ordwell::rust {
+
+// ModStep: where one `mod` declaration of a scope leads, when the build
+// configuration keeps it.
+struct ModStep {
+  const ModDecl* decl = nullptr;
+  // The builds the declaration exists in (with an inline body's own inner
+  // attributes).
+  Builds builds;
+  // A `cfg` on the declaration implies test.
+  bool test_attr = false;
+  // A `cfg` among an inline body's inner attributes implies test.
+  bool inner_test = false;
+  // The module file of `mod a;`; none for an inline body.
+  std::optional<std::filesystem::path> file;
+  // Where the module's own `mod a;` files live, and what its `#[path]`
+  // values are relative to.
+  std::filesystem::path child_dir;
+  std::filesystem::path path_attr_dir;
+};
+
+// The declarations of one scope that the build keeps, in order: those whose
+// `cfg`s hold in some build and, for `mod a;`, whose file exists.
+std::vector<ModStep> mod_steps(const std::vector<ModDecl>& mods,
+                               const std::filesystem::path& child_dir,
+                               const std::filesystem::path& path_attr_dir,
+                               const CfgContext& cfg);
+
+// WalkStart: a target root to walk from, with the directories its `mod a;`
+// files and its `#[path]` values are relative to, and its package's cfgs.
+struct WalkStart {
+  std::filesystem::path file;
+  std::filesystem::path child_dir;
+  std::filesystem::path path_attr_dir;
+  const CfgContext* cfg = nullptr;
+};
+
+// ReadFile: what discovery keeps of one file it parsed.
+struct ReadFile {
+  FileOutline outline;
+  // Extracted from the same parse when asked for, as the file at
+  // `summary_path`, in no module and not test code; absent when the file's
+  // own `#![cfg]` switches it off for the package that first reached it.
+  std::optional<FileSummary> summary;
+  std::filesystem::path summary_path;
+};
+
+// Every file a walk can reach, by resolved path; none for a file that cannot
+// be read as text or parsed.
+using Outlines = std::unordered_map<std::string, std::optional<ReadFile>>;
+
+// Reads and outlines every file that the walks from `starts` can reach, on
+// `workers` threads; with `extract_with`, also extracts each file's summary
+// from the same parse, with the cfg context of its nearest manifest.
+Outlines read_outlines(const std::filesystem::path& root, const std::vector<WalkStart>& starts,
+                       CfgContexts* extract_with, unsigned workers);
+
+// Walker: the walk of one package, filling `layout` with its files and
+// module nodes. Lives for one package, so a file reached from two packages
+// is listed once in each.
+class Walker {
+ public:
+  Walker(WorkspaceLayout& layout, const std::filesystem::path& root, NodeId package,
+         const CfgContext& cfg, const Outlines& outlines);
+
+  // Walks `file` as the module `module`: `child_dir` is where its `mod a;`
+  // files live, `path_attr_dir` what its `#[path]` values are relative to.
+  void walk_file(const std::filesystem::path& file, NodeId module,
+                 const std::filesystem::path& child_dir, const std::filesystem::path& path_attr_dir,
+                 bool test);
+
+  // How each module node a declaration led to was reached, over every
+  // declaration of it: `normal` when one lies outside test code with no
+  // `cfg` implying test, `test` when one has all its `cfg`s met in a test
+  // build.
+  const std::unordered_map<NodeId, Builds>& reached() const { return reached_; }
+
+  // The resolved path of each file walked, in walk order: one per file the
+  // walk added to the layout.
+  const std::vector<std::string>& walked() const { return walked_; }
+
+ private:
+  void walk_scope(const std::vector<ModDecl>& mods, NodeId module,
+                  const std::filesystem::path& child_dir,
+                  const std::filesystem::path& path_attr_dir, bool test);
+  NodeId reach(NodeId parent, std::string_view name, Builds builds);
+  // The root-relative slash path of `file`, whose resolved path is `real`.
+  std::string relative_path(const std::filesystem::path& file,
+                            const std::filesystem::path& real) const;
+
+  WorkspaceLayout& layout_;
+  std::filesystem::path root_;
+  // `root_` with its links resolved, for the containment check.
+  std::filesystem::path real_root_;
+  NodeId package_;
+  const CfgContext& cfg_;
+  const Outlines& outlines_;
+  std::unordered_map<NodeId, Builds> reached_;
+  // Resolved paths of the files walked so far.
+  std::unordered_set<std::string> visited_;
+  std::vector<std::string> walked_;
+  // Modules nested around the scope being walked, files included.
+  int depth_ = 0;
+};
+
+}  // namespace ordwell::rust

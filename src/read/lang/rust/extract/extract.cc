@@ -1,0 +1,288 @@
+// The frame of Rust extraction and its first half: attributes, inline
+// modules, declarations, imports and references. Function bodies are read by
+// extract/body.cc over the same Extractor.
+#include "read/lang/rust/extract/extract.h"
+
+#include <algorithm>
+#include <limits>
+#include <utility>
+
+#include "read/frontend.h"
+#include "read/lang/rust/extract/extractor.h"
+#include "treesitter/grammar.h"
+#include "treesitter/query.h"
+#include "util/fatal.h"
+
+namespace ordwell::rust {
+
+FileSummary extract_rust(const DiscoveredFile& file, std::string_view text, const CfgContext& cfg) {
+  return extract_rust_tree(file, text, parse_text(thread_parser(Grammar::Rust), text), cfg);
+}
+
+FileSummary extract_rust_tree(const DiscoveredFile& file, std::string_view text,
+                              const SyntaxTree& tree, const CfgContext& cfg) {
+  FileSummary summary = summary_header(file, text);
+  if (!tree) return summary;
+  Extractor extractor(text, cfg, summary);
+  extractor.run(tree.root());
+  std::stable_sort(summary.refs.begin(), summary.refs.end(),
+                   [](const RawRef& a, const RawRef& b) { return a.line < b.line; });
+  return summary;
+}
+
+void place_summary(FileSummary& summary, const DiscoveredFile& file) {
+  summary.path = file.relative_path;
+  summary.module = file.module;
+  summary.is_test = file.is_test;
+  summary.language = file.language;
+  if (file.is_test) {
+    for (RawRef& ref : summary.refs) ref.in_test = true;
+  }
+}
+
+namespace {
+
+enum class Capture : std::uint8_t {
+  Ignored,
+  Attribute,
+  Module,
+  Decl,
+  Import,
+  Local,
+  Ref,
+  Computes
+};
+
+struct CaptureRole {
+  Capture capture = Capture::Ignored;
+  DeclKind decl = DeclKind::Struct;
+  RefKind ref = RefKind::Type;
+};
+
+struct CaptureName {
+  std::string_view name;
+  CaptureRole role;
+};
+
+constexpr CaptureName kCaptures[] = {
+    {"attr", {Capture::Attribute}},
+    {"module", {Capture::Module}},
+    {"decl.struct", {Capture::Decl, DeclKind::Struct}},
+    {"decl.union", {Capture::Decl, DeclKind::Union}},
+    {"decl.enum", {Capture::Decl, DeclKind::Enum}},
+    {"decl.trait", {Capture::Decl, DeclKind::Trait}},
+    {"decl.type", {Capture::Decl, DeclKind::Type}},
+    {"decl.impl", {Capture::Decl, DeclKind::Impl}},
+    {"decl.function", {Capture::Decl, DeclKind::Function}},
+    {"decl.constant", {Capture::Decl, DeclKind::Constant}},
+    {"decl.variant", {Capture::Decl, DeclKind::Variant}},
+    {"decl.field", {Capture::Decl, DeclKind::Field}},
+    {"decl.tuple_fields", {Capture::Decl, DeclKind::TupleFields}},
+    {"import", {Capture::Import}},
+    {"local", {Capture::Local}},
+    {"ref.type", {Capture::Ref, DeclKind::Struct, RefKind::Type}},
+    {"ref.type_path", {Capture::Ref, DeclKind::Struct, RefKind::TypePath}},
+    {"ref.struct", {Capture::Ref, DeclKind::Struct, RefKind::Struct}},
+    {"ref.call", {Capture::Ref, DeclKind::Struct, RefKind::Call}},
+    {"ref.field", {Capture::Ref, DeclKind::Struct, RefKind::Field}},
+    {"ref.path", {Capture::Ref, DeclKind::Struct, RefKind::Path}},
+    {"ref.identifier", {Capture::Ref, DeclKind::Struct, RefKind::Identifier}},
+    {"computes", {Capture::Computes}},
+};
+
+// The role of every capture index of the compiled query, looked up once. A
+// name above that the query lacks stops the program; a capture of the query
+// that is not above is ignored.
+const std::vector<CaptureRole>& capture_roles() {
+  static const std::vector<CaptureRole> roles = [] {
+    const CompiledQuery& query = query_for(Grammar::Rust);
+    std::vector<CaptureRole> table(query.capture_names().size());
+    for (const CaptureName& entry : kCaptures) {
+      std::optional<std::uint32_t> index = query.capture_index(entry.name);
+      require(index.has_value(), "the Rust query has every capture the extractor reads");
+      table[*index] = entry.role;
+    }
+    return table;
+  }();
+  return roles;
+}
+
+template <typename T>
+std::uint32_t start_of(const T& entry) {
+  if constexpr (std::is_same_v<T, TSNode>) {
+    return ts_node_start_byte(entry);
+  } else {
+    return ts_node_start_byte(entry.node);
+  }
+}
+
+template <typename T>
+void sort_by_start(std::vector<T>& list) {
+  std::stable_sort(list.begin(), list.end(),
+                   [](const T& a, const T& b) { return start_of(a) < start_of(b); });
+}
+
+// The next named sibling that is not a comment or another attribute: the
+// item an attribute stands on.
+TSNode annotated_item(TSNode attribute, const Source& source) {
+  TSNode next = source.next_sibling(attribute);
+  while (!ts_node_is_null(next) &&
+         (!ts_node_is_named(next) || is_comment(next) || is(next, kinds().attribute_item))) {
+    next = source.next_sibling(next);
+  }
+  return next;
+}
+
+}  // namespace
+
+Buckets collect(TSNode root) {
+  const std::vector<CaptureRole>& roles = capture_roles();
+  Buckets buckets;
+  query_for(Grammar::Rust).for_each_match(root, {}, [&](const TSQueryMatch& match) {
+    for (uint16_t i = 0; i < match.capture_count; ++i) {
+      const TSQueryCapture& capture = match.captures[i];
+      if (capture.index >= roles.size()) continue;
+      const CaptureRole& role = roles[capture.index];
+      switch (role.capture) {
+        case Capture::Ignored:
+          break;
+        case Capture::Attribute:
+          buckets.attributes.push_back(capture.node);
+          break;
+        case Capture::Module:
+          buckets.modules.push_back(capture.node);
+          break;
+        case Capture::Decl:
+          buckets.decls.push_back({capture.node, role.decl});
+          break;
+        case Capture::Import:
+          buckets.imports.push_back(capture.node);
+          break;
+        case Capture::Local:
+          buckets.locals.push_back(capture.node);
+          break;
+        case Capture::Ref:
+          buckets.refs.push_back({capture.node, role.ref});
+          break;
+        case Capture::Computes:
+          buckets.computes.push_back(capture.node);
+          break;
+      }
+    }
+  });
+  sort_by_start(buckets.attributes);
+  sort_by_start(buckets.modules);
+  sort_by_start(buckets.decls);
+  sort_by_start(buckets.imports);
+  sort_by_start(buckets.locals);
+  sort_by_start(buckets.refs);
+  sort_by_start(buckets.computes);
+  return buckets;
+}
+
+void SpanSet::add(Span span) {
+  if (span.start >= span.end) return;
+  // Merge with every span it overlaps or touches.
+  auto first = std::lower_bound(spans_.begin(), spans_.end(), span.start,
+                                [](const Span& s, std::uint32_t start) { return s.end < start; });
+  auto last = first;
+  while (last != spans_.end() && last->start <= span.end) {
+    span.start = std::min(span.start, last->start);
+    span.end = std::max(span.end, last->end);
+    ++last;
+  }
+  first = spans_.erase(first, last);
+  spans_.insert(first, span);
+}
+
+bool SpanSet::contains(std::uint32_t position) const {
+  auto after = std::upper_bound(spans_.begin(), spans_.end(), position,
+                                [](std::uint32_t p, const Span& s) { return p < s.start; });
+  return after != spans_.begin() && std::prev(after)->contains(position);
+}
+
+Extractor::Extractor(std::string_view text, const CfgContext& cfg, FileSummary& summary)
+    : text_(text), source_{text, 0, 0}, cfg_(cfg), summary_(summary) {}
+
+void Extractor::run(TSNode root) {
+  ParentFinder parents(root);
+  source_.parents = &parents;
+  Buckets buckets = collect(root);
+  attributes(buckets);
+  inline_modules(buckets);
+  declarations(buckets);
+  BodyFacts body{locals(buckets), std::vector<BodyUses>(facts_.size())};
+  imports(buckets);
+  references(buckets, source_, body);
+  computes(buckets, source_, 0, body);
+  bodies(std::move(body));
+  source_.parents = nullptr;
+}
+
+// A `cfg` that is off in both builds switches its item off; a test marker
+// (or a `cfg` implying test) makes its item test code.
+void Extractor::attributes(const Buckets& buckets) {
+  for (TSNode node : buckets.attributes) {
+    TSNode item = annotated_item(node, source_);
+    if (ts_node_is_null(item)) continue;
+    std::optional<Attr> attr = Attr::parse(source_.text_of(first_named(node)));
+    if (!attr) continue;
+    attributes_on_[source_.start(item)].push_back(*attr);
+    bool switched_off = !builds_of({*attr}, cfg_).any();
+    bool test = !switched_off && marks_test({*attr});
+    if (!switched_off && !test) continue;
+    if (switched_off) {
+      inactive_.add(span_of(item, source_));
+    } else {
+      index_.add_test_span(span_of(item, source_));
+    }
+  }
+  index_.finalize();
+}
+
+// The attributes an item carries were filed by the attribute phase, in
+// source order; asking the tree for an item's preceding siblings would scan
+// the whole list of items around it.
+const std::vector<Attr>& Extractor::outer_attributes(TSNode node) const {
+  static const std::vector<Attr> none;
+  auto found = attributes_on_.find(source_.start(node));
+  return found == attributes_on_.end() ? none : found->second;
+}
+
+bool Extractor::test_context(TSNode node, const std::vector<Attr>& attributes) const {
+  TSNode name = child(node, kinds().field.name);
+  if (!ts_node_is_null(name) && is_test_name(source_.text_of(name))) return true;
+  return marks_test(attributes);
+}
+
+void Extractor::inline_modules(const Buckets& buckets) {
+  const NodeKinds& k = kinds();
+  for (TSNode node : buckets.modules) {
+    TSNode name = child(node, k.field.name);
+    TSNode body = child(node, k.field.body);
+    if (ts_node_is_null(name) || ts_node_is_null(body)) continue;
+    std::uint32_t start = source_.start(node);
+    if (inactive(start)) continue;
+    const std::vector<Attr>& outer = outer_attributes(node);
+    if (!built(outer)) continue;
+    std::vector<Attr> inner = inner_attributes_of(body, text_);
+    if (!built(inner)) {
+      inactive_.add(span_of(node, source_));
+      continue;
+    }
+    require(summary_.inline_modules.size() < std::numeric_limits<std::uint32_t>::max(),
+            "module ids");
+    InlineModuleDecl module;
+    module.name = std::string(source_.text_of(name));
+    // Scopes are appended in start order, so the innermost one registered so
+    // far that holds this module is its parent.
+    module.parent = index_.scope_at(start);
+    module.id = static_cast<std::uint32_t>(summary_.inline_modules.size());
+    module.is_test = index_.in_test(start) || test_context(node, outer) || marks_test(inner);
+    index_.scopes.push_back({span_of(body, source_), ModuleScope::inline_module(module.id)});
+    if (module.is_test) index_.add_test_span(span_of(node, source_));
+    summary_.inline_modules.push_back(std::move(module));
+  }
+}
+
+}  // namespace ordwell::rust

@@ -1,0 +1,137 @@
+// Extraction of hostile input: deep nesting must neither exhaust the stack
+// nor take unbounded time. Ordinary behaviour is covered by the snippet
+// goldens under tests/extract/rust.
+#include "read/lang/rust/extract/extract.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+#include <variant>
+
+#include "read/lang/rust/syntax.h"
+
+namespace ordwell {
+namespace {
+
+FileSummary extract(const std::string& text) {
+  DiscoveredFile file;
+  file.path = "deep.rs";
+  file.relative_path = "deep.rs";
+  return extract_rust(file, text, Configuration{});
+}
+
+std::string repeated(std::string_view piece, int count) {
+  std::string out;
+  for (int i = 0; i < count; ++i) out += piece;
+  return out;
+}
+
+int receiver_depth(const ReceiverExpr& receiver) {
+  int depth = 0;
+  const ReceiverExpr* at = &receiver;
+  while (const auto* call = std::get_if<ReceiverCall>(&at->value)) {
+    const auto* method = std::get_if<CalleeMethod>(&call->callee.value);
+    if (!method) break;
+    at = &*method->receiver;
+    ++depth;
+  }
+  return depth;
+}
+
+int type_depth(const TypeExpr& type) {
+  int depth = 0;
+  for (const TypeExpr* at = &type; !at->args.empty(); at = &at->args.front()) ++depth;
+  return depth;
+}
+
+TEST(RustExtractDeepTest, LongMethodChainKeepsEveryCallWithCappedReceivers) {
+  const int calls = 3000;
+  FileSummary summary = extract("fn f() { x" + repeated(".m()", calls) + "; }\n");
+  int members = 0;
+  int deepest = 0;
+  for (const RawRef& ref : summary.refs) {
+    if (const auto* member = std::get_if<RefMember>(&ref.kind)) {
+      ++members;
+      deepest = std::max(deepest, receiver_depth(member->receiver));
+    }
+  }
+  EXPECT_EQ(members, calls);
+  EXPECT_GT(deepest, 10);
+  EXPECT_LE(deepest, rust::kMaxDepth);
+}
+
+TEST(RustExtractDeepTest, DeeplyParenthesisedInitialiserIsLookedThrough) {
+  const int depth = 20000;
+  FileSummary summary =
+      extract("fn f() { let v = " + repeated("(", depth) + "a" + repeated(")", depth) + "; }\n");
+  ASSERT_EQ(summary.decls.size(), 1u);
+  ASSERT_TRUE(summary.decls[0].body);
+  ASSERT_EQ(summary.decls[0].body->locals.size(), 1u);
+  EXPECT_EQ(summary.decls[0].body->locals[0].init, InitExpr{InitName{"a"}});
+}
+
+TEST(RustExtractDeepTest, DeepUseTreeGivesOneImportWithTheWholePath) {
+  const int depth = 3000;
+  FileSummary summary = extract("use a" + repeated("::{a", depth) + repeated("}", depth) + ";\n");
+  ASSERT_EQ(summary.imports.size(), 1u);
+  EXPECT_EQ(summary.imports[0].path.size(), static_cast<std::size_t>(depth + 1));
+}
+
+TEST(RustExtractDeepTest, DeepGenericTypeIsCutAtTheDepthLimit) {
+  const int depth = 3000;
+  FileSummary summary =
+      extract("type T = " + repeated("Vec<", depth) + "u8" + repeated(">", depth) + ";\n");
+  ASSERT_EQ(summary.decls.size(), 1u);
+  ASSERT_TRUE(summary.decls[0].ty);
+  int reached = type_depth(*summary.decls[0].ty);
+  EXPECT_GT(reached, 10);
+  EXPECT_LE(reached, rust::kMaxDepth + 1);
+}
+
+TEST(RustExtractDeepTest, LongOrPatternBindsEveryAlternative) {
+  const int alternatives = 5000;
+  std::string pattern = "A(x)";
+  for (int i = 1; i < alternatives; ++i) pattern += " | A(x)";
+  FileSummary summary = extract("fn f() { match v { " + pattern + " => {} } }\n");
+  ASSERT_EQ(summary.decls.size(), 1u);
+  ASSERT_TRUE(summary.decls[0].body);
+  EXPECT_EQ(summary.decls[0].body->locals.size(), static_cast<std::size_t>(alternatives));
+}
+
+// Macro arguments are read again only a few levels deep: the member inside
+// three levels is found, the one inside a thousand is not, and the run ends.
+TEST(RustExtractDeepTest, NestedMacrosAreReadToALimitedDepth) {
+  auto members_named = [](const FileSummary& summary, const std::string& name) {
+    int count = 0;
+    for (const RawRef& ref : summary.refs) {
+      const auto* member = std::get_if<RefMember>(&ref.kind);
+      if (member && member->name == name) ++count;
+    }
+    return count;
+  };
+  auto nested = [](int depth) {
+    return "fn f() { " + repeated("m!(", depth) + "a.target" + repeated(")", depth) + "; }\n";
+  };
+  EXPECT_EQ(members_named(extract(nested(3)), "target"), 1);
+  EXPECT_EQ(members_named(extract(nested(1000)), "target"), 0);
+}
+
+// Extraction runs on worker threads with per-thread parsers; the same text
+// gives the same summary on any thread.
+TEST(RustExtractDeepTest, SameSummaryOnEveryThread) {
+  const std::string text =
+      "#[cfg(test)] mod tests { #[test] fn t() { assert!(a.b()); } }\n"
+      "impl S { fn get(&self) -> &T { &self.t } }\n";
+  FileSummary here = extract(text);
+  FileSummary there[2];
+  std::thread first([&] { there[0] = extract(text); });
+  std::thread second([&] { there[1] = extract(text); });
+  first.join();
+  second.join();
+  EXPECT_EQ(there[0], here);
+  EXPECT_EQ(there[1], here);
+}
+
+}  // namespace
+}  // namespace ordwell

@@ -1,0 +1,346 @@
+#include "read/lang/rust/syntax.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "treesitter/grammar.h"
+#include "util/fatal.h"
+
+namespace ordwell::rust {
+namespace {
+
+TSSymbol symbol(const TSLanguage* language, const char* name, bool named) {
+  TSSymbol id =
+      ts_language_symbol_for_name(language, name, static_cast<uint32_t>(std::strlen(name)), named);
+  require(id != 0, "the Rust grammar has every node kind the extractor reads");
+  return id;
+}
+
+TSFieldId field_id(const TSLanguage* language, const char* name) {
+  TSFieldId id =
+      ts_language_field_id_for_name(language, name, static_cast<uint32_t>(std::strlen(name)));
+  require(id != 0, "the Rust grammar has every field the extractor reads");
+  return id;
+}
+
+NodeKinds make_kinds() {
+  const TSLanguage* language = grammar_language(ordwell::Grammar::Rust);
+  NodeKinds kinds{};
+#define ORDWELL_LOOKUP(name) kinds.name = symbol(language, #name, true);
+  ORDWELL_RUST_KINDS(ORDWELL_LOOKUP)
+#undef ORDWELL_LOOKUP
+#define ORDWELL_LOOKUP(name) kinds.field.name = field_id(language, #name);
+  ORDWELL_RUST_FIELDS(ORDWELL_LOOKUP)
+#undef ORDWELL_LOOKUP
+  kinds.amp = symbol(language, "&", false);
+  kinds.minus = symbol(language, "-", false);
+  kinds.bang = symbol(language, "!", false);
+  kinds.star = symbol(language, "*", false);
+  kinds.wildcard = symbol(language, "_", false);
+  return kinds;
+}
+
+bool is_continuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
+
+}  // namespace
+
+const NodeKinds& kinds() {
+  static const NodeKinds built = make_kinds();
+  return built;
+}
+
+bool is_field_of(TSNode node, TSNode parent, TSFieldId field) {
+  if (ts_node_is_null(parent)) return false;
+  TSNode candidate = ts_node_child_by_field_id(parent, field);
+  return !ts_node_is_null(candidate) && ts_node_eq(candidate, node);
+}
+
+bool has_child(TSNode node, TSSymbol kind) {
+  if (ts_node_is_null(node)) return false;
+  uint32_t count = ts_node_child_count(node);
+  for (uint32_t i = 0; i < count; ++i) {
+    if (ts_node_symbol(ts_node_child(node, i)) == kind) return true;
+  }
+  return false;
+}
+
+TSNode first_named(TSNode node) {
+  if (ts_node_is_null(node)) return node;
+  uint32_t count = ts_node_named_child_count(node);
+  for (uint32_t i = 0; i < count; ++i) {
+    TSNode candidate = ts_node_named_child(node, i);
+    if (!is_comment(candidate)) return candidate;
+  }
+  return TSNode{};
+}
+
+std::vector<TSNode> named_children(TSNode node) {
+  std::vector<TSNode> children;
+  if (ts_node_is_null(node)) return children;
+  uint32_t count = ts_node_named_child_count(node);
+  for (uint32_t i = 0; i < count; ++i) {
+    TSNode candidate = ts_node_named_child(node, i);
+    if (!is_comment(candidate)) children.push_back(candidate);
+  }
+  return children;
+}
+
+ParentFinder::ParentFinder(TSNode root)
+    : root_(root), cursor_(ts_tree_cursor_new(root)), path_{root} {}
+
+ParentFinder::~ParentFinder() { ts_tree_cursor_delete(&cursor_); }
+
+TSNode ParentFinder::parent(TSNode node) {
+  if (ts_node_is_null(node)) return node;
+  if (!seek(node)) return ts_node_parent(node);
+  return path_.size() >= 2 ? path_[path_.size() - 2] : TSNode{};
+}
+
+TSNode ParentFinder::next_sibling(TSNode node) {
+  if (ts_node_is_null(node)) return node;
+  if (!seek(node)) return ts_node_next_sibling(node);
+  if (!ts_tree_cursor_goto_next_sibling(&cursor_)) return TSNode{};
+  path_.back() = ts_tree_cursor_current_node(&cursor_);
+  return path_.back();
+}
+
+bool ParentFinder::seek(TSNode node) {
+  uint32_t start = ts_node_start_byte(node);
+  uint32_t end = ts_node_end_byte(node);
+  // An empty node is contained by its neighbours too; leave it to the
+  // library.
+  if (start == end) return false;
+  auto contains = [&](TSNode n) {
+    return ts_node_start_byte(n) <= start && end <= ts_node_end_byte(n);
+  };
+
+  // Out of the current node to one that strictly holds `node`, moving on to
+  // later siblings where `node` lies after the current one. A node of the
+  // same range may be an ancestor or a descendant, so it is passed upwards.
+  while (true) {
+    TSNode current = path_.back();
+    if (ts_node_eq(current, node)) return true;
+    bool same = ts_node_start_byte(current) == start && ts_node_end_byte(current) == end;
+    if (contains(current) && !same) break;
+    if (ts_node_end_byte(current) <= start && ts_tree_cursor_goto_next_sibling(&cursor_)) {
+      path_.back() = ts_tree_cursor_current_node(&cursor_);
+      continue;
+    }
+    if (!ts_tree_cursor_goto_parent(&cursor_)) break;
+    path_.pop_back();
+  }
+  // Down through the children that hold `node`.
+  while (true) {
+    if (ts_node_eq(path_.back(), node)) return true;
+    if (!ts_tree_cursor_goto_first_child(&cursor_)) break;
+    path_.push_back(ts_tree_cursor_current_node(&cursor_));
+    while (!contains(path_.back())) {
+      if (!ts_tree_cursor_goto_next_sibling(&cursor_)) {
+        restart();
+        return false;
+      }
+      path_.back() = ts_tree_cursor_current_node(&cursor_);
+    }
+  }
+  restart();
+  return false;
+}
+
+// After a node the walk could not reach (one of another tree) the walk
+// starts again from the root.
+void ParentFinder::restart() {
+  ts_tree_cursor_reset(&cursor_, root_);
+  path_.assign(1, root_);
+}
+
+std::string_view Source::text_of(TSNode node) const {
+  if (ts_node_is_null(node)) return {};
+  uint32_t start = ts_node_start_byte(node);
+  uint32_t end = ts_node_end_byte(node);
+  if (start >= end || end > text.size()) return {};
+  if (is_continuation(text[start])) return {};
+  if (end < text.size() && is_continuation(text[end])) return {};
+  return text.substr(start, end - start);
+}
+
+std::optional<TypeExpr> type_expr(TSNode node, const Source& source, int depth) {
+  if (ts_node_is_null(node) || depth > kMaxDepth) return std::nullopt;
+  const NodeKinds& k = kinds();
+  TSSymbol kind = ts_node_symbol(node);
+  auto inner = [&](TSNode next) { return type_expr(next, source, depth + 1); };
+
+  if (kind == k.type_identifier || kind == k.identifier || kind == k.primitive_type ||
+      kind == k.metavariable) {
+    std::string_view text = source.text_of(node);
+    if (text.empty()) return std::nullopt;
+    return TypeExpr::simple(std::string(text));
+  }
+  if (kind == k.scoped_type_identifier) {
+    TypeExpr type;
+    type.path = expr_path(node, source);
+    return type;
+  }
+  if (kind == k.generic_type || kind == k.generic_type_with_turbofish) {
+    TypeExpr type;
+    type.path = expr_path(child(node, k.field.type), source);
+    for (TSNode argument : named_children(child(node, k.field.type_arguments))) {
+      if (auto arg = inner(argument)) type.args.push_back(std::move(*arg));
+    }
+    return type;
+  }
+  if (kind == k.reference_type) {
+    auto type = inner(child(node, k.field.type));
+    if (!type) return std::nullopt;
+    bool mutable_ref = has_child(node, k.mutable_specifier);
+    type->is_ref = !mutable_ref;
+    type->is_mut_ref = mutable_ref;
+    return type;
+  }
+  if (kind == k.pointer_type || kind == k.higher_ranked_trait_bound) {
+    return inner(child(node, k.field.type));
+  }
+  if (kind == k.qualified_type) return inner(child(node, k.field.alias));
+  if (kind == k.abstract_type || kind == k.dynamic_type) return inner(child(node, k.field.trait));
+  if (kind == k.bracketed_type) return inner(first_named(node));
+  if (kind == k.bounded_type) {
+    for (TSNode part : named_children(node)) {
+      if (auto type = inner(part)) return type;
+    }
+    return std::nullopt;
+  }
+  if (kind == k.tuple_type || kind == k.parameters) {
+    TypeExpr type;
+    for (TSNode element : named_children(node)) {
+      if (auto arg = inner(element)) type.args.push_back(std::move(*arg));
+    }
+    return type;
+  }
+  if (kind == k.array_type) {
+    TSNode element = child(node, k.field.element);
+    if (ts_node_is_null(element)) element = first_named(node);
+    TypeExpr type;
+    if (auto arg = inner(element)) type.args.push_back(std::move(*arg));
+    return type;
+  }
+  if (kind == k.unit_type || kind == k.never_type) return TypeExpr{};
+
+  std::string_view text = source.text_of(node);
+  std::size_t first = text.find_first_not_of(" \t\r\n\f");
+  if (first == std::string_view::npos) return std::nullopt;
+  text = text.substr(first, text.find_last_not_of(" \t\r\n\f") - first + 1);
+  if (text.find_first_of(" ()<>") != std::string_view::npos) return std::nullopt;
+  return TypeExpr::simple(std::string(text));
+}
+
+std::vector<std::string> expr_path(TSNode node, const Source& source) {
+  const NodeKinds& k = kinds();
+  // Paths nest to the left (`a::b::c` holds `a::b`), so the segments are
+  // met last first.
+  std::vector<std::string> reversed;
+  while (!ts_node_is_null(node)) {
+    TSSymbol kind = ts_node_symbol(node);
+    if (kind == k.self || kind == k.super || kind == k.crate || kind == k.identifier ||
+        kind == k.metavariable || kind == k.primitive_type || kind == k.type_identifier) {
+      reversed.emplace_back(source.text_of(node));
+      break;
+    }
+    if (kind == k.scoped_identifier || kind == k.scoped_type_identifier) {
+      TSNode name = child(node, k.field.name);
+      if (!ts_node_is_null(name)) reversed.emplace_back(source.text_of(name));
+      node = child(node, k.field.path);
+    } else if (kind == k.generic_type || kind == k.generic_type_with_turbofish) {
+      node = child(node, k.field.type);
+    } else if (kind == k.generic_function) {
+      node = child(node, k.field.function);
+    } else if (kind == k.qualified_type) {
+      node = child(node, k.field.alias);
+    } else if (kind == k.bracketed_type || kind == k.parenthesized_expression) {
+      node = first_named(node);
+    } else {
+      break;
+    }
+  }
+  std::reverse(reversed.begin(), reversed.end());
+  return reversed;
+}
+
+std::vector<std::string> pattern_names(TSNode pattern, const Source& source) {
+  const NodeKinds& k = kinds();
+  std::vector<std::string> names;
+  std::vector<TSNode> stack{pattern};
+  auto push_children = [&](TSNode node, TSNode except) {
+    std::vector<TSNode> children = named_children(node);
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+      if (!ts_node_eq(*it, except)) stack.push_back(*it);
+    }
+  };
+  while (!stack.empty()) {
+    TSNode node = stack.back();
+    stack.pop_back();
+    if (ts_node_is_null(node)) continue;
+    TSSymbol kind = ts_node_symbol(node);
+    if (kind == k.identifier) {
+      names.emplace_back(source.text_of(node));
+    } else if (kind == k.mut_pattern || kind == k.ref_pattern || kind == k.reference_pattern ||
+               kind == k.tuple_pattern || kind == k.or_pattern || kind == k.captured_pattern ||
+               kind == k.slice_pattern) {
+      push_children(node, TSNode{});
+    } else if (kind == k.tuple_struct_pattern || kind == k.struct_pattern) {
+      push_children(node, child(node, k.field.type));
+    } else if (kind == k.field_pattern) {
+      TSNode inner = child(node, k.field.pattern);
+      if (!ts_node_is_null(inner)) {
+        stack.push_back(inner);
+      } else if (TSNode name = child(node, k.field.name); is(name, k.shorthand_field_identifier)) {
+        names.emplace_back(source.text_of(name));
+      }
+    }
+  }
+  return names;
+}
+
+std::vector<TSNode> pattern_elements(TSNode pattern, TSNode skip) {
+  const NodeKinds& k = kinds();
+  std::vector<TSNode> elements;
+  if (ts_node_is_null(pattern)) return elements;
+  TSTreeCursor cursor = ts_tree_cursor_new(pattern);
+  for (bool more = ts_tree_cursor_goto_first_child(&cursor); more;
+       more = ts_tree_cursor_goto_next_sibling(&cursor)) {
+    TSNode node = ts_tree_cursor_current_node(&cursor);
+    if (is(node, k.remaining_field_pattern)) break;
+    bool element = ts_node_is_named(node) ? !is_comment(node) : is(node, k.wildcard);
+    if (element && !ts_node_eq(node, skip)) elements.push_back(node);
+  }
+  ts_tree_cursor_delete(&cursor);
+  return elements;
+}
+
+std::string pattern_name(TSNode pattern, const Source& source) {
+  if (is(pattern, kinds().self)) return "self";
+  std::vector<std::string> names = pattern_names(pattern, source);
+  return names.size() == 1 ? names.front() : "_";
+}
+
+TSNode method_of(TSNode function) {
+  if (!is(function, kinds().generic_function)) return function;
+  TSNode inner = child(function, kinds().field.function);
+  return is(inner, kinds().field_expression) ? inner : function;
+}
+
+TSNode unwrap_argument(TSNode node) {
+  const NodeKinds& k = kinds();
+  while (!ts_node_is_null(node)) {
+    TSSymbol kind = ts_node_symbol(node);
+    if (kind == k.try_expression || kind == k.unary_expression ||
+        kind == k.parenthesized_expression) {
+      node = first_named(node);
+    } else if (kind == k.reference_expression) {
+      node = child(node, k.field.value);
+    } else {
+      break;
+    }
+  }
+  return node;
+}
+
+}  // namespace ordwell::rust

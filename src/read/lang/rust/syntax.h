@@ -1,0 +1,186 @@
+// Node helpers for the Rust extractor: node kinds and fields looked up once
+// as grammar ids, text that is safe to slice, and the readings of type
+// expressions, paths and patterns that declarations and bodies share.
+// Everything that follows a chain of nodes is iterative or capped, because
+// the text is untrusted and its trees can be arbitrarily deep.
+#pragma once
+
+#include <tree_sitter/api.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "read/summary.h"
+
+namespace ordwell::rust {
+
+// Named node kinds the extractor reads. This grammar has no
+// `parenthesized_type` or `slice_type` (a slice is an array type without a
+// length), and shows `scoped_type_identifier_in_expression_position` as a
+// scoped_type_identifier.
+// clang-format off
+#define ORDWELL_RUST_KINDS(X)                                                                      \
+  X(abstract_type) X(arguments) X(array_type) X(assignment_expression) X(associated_type)          \
+  X(attribute_item) X(await_expression) X(binary_expression) X(block) X(block_comment)             \
+  X(bounded_type) X(bracketed_type) X(call_expression) X(captured_pattern)                         \
+  X(closure_expression) X(closure_parameters) X(compound_assignment_expr) X(crate)                 \
+  X(declaration_list) X(dynamic_type) X(enum_item) X(enum_variant_list) X(expression_statement)    \
+  X(field_declaration_list) X(field_expression) X(field_initializer) X(field_pattern)              \
+  X(for_expression) X(function_item) X(generic_function) X(generic_type)                           \
+  X(generic_type_with_turbofish) X(higher_ranked_trait_bound) X(identifier) X(if_expression)       \
+  X(impl_item) X(index_expression) X(inner_attribute_item) X(let_condition) X(let_declaration)     \
+  X(lifetime) X(mod_item)                                                                           \
+  X(line_comment) X(loop_expression) X(macro_invocation) X(match_arm) X(match_block)               \
+  X(match_expression) X(metavariable) X(mut_pattern) X(mutable_specifier) X(never_type)            \
+  X(or_pattern) X(parameter) X(parameters) X(parenthesized_expression) X(pointer_type)             \
+  X(primitive_type) X(qualified_type) X(range_expression) X(ref_pattern)                           \
+  X(reference_expression) X(reference_pattern) X(reference_type) X(remaining_field_pattern)        \
+  X(scoped_identifier) X(scoped_type_identifier) X(scoped_use_list) X(self) X(self_parameter)      \
+  X(shorthand_field_identifier) X(shorthand_field_initializer) X(slice_pattern)                    \
+  X(struct_expression) X(struct_item) X(struct_pattern) X(super) X(token_tree) X(trait_item)       \
+  X(try_expression) X(tuple_pattern) X(tuple_struct_pattern) X(tuple_type) X(type_binding)         \
+  X(type_cast_expression) X(type_identifier) X(type_item) X(unary_expression) X(union_item)        \
+  X(unit_type) X(unsafe_block) X(use_as_clause) X(use_declaration) X(use_list) X(use_wildcard)     \
+  X(visibility_modifier) X(while_expression)
+
+#define ORDWELL_RUST_FIELDS(X)                                                                     \
+  X(alias) X(argument) X(arguments) X(body) X(element) X(field) X(function) X(left) X(list)        \
+  X(macro) X(name) X(parameters) X(path) X(pattern) X(return_type) X(trait) X(type)                \
+  X(type_arguments) X(value)
+// clang-format on
+
+// Grammar ids of the kinds and fields above, plus the anonymous tokens the
+// extractor tells apart. Built once; a name the grammar lacks stops the
+// program, since the list and the bundled grammar are fixed together.
+struct NodeKinds {
+#define ORDWELL_DECLARE(name) TSSymbol name;
+  ORDWELL_RUST_KINDS(ORDWELL_DECLARE)
+#undef ORDWELL_DECLARE
+  struct Fields {
+#define ORDWELL_DECLARE(name) TSFieldId name;
+    ORDWELL_RUST_FIELDS(ORDWELL_DECLARE)
+#undef ORDWELL_DECLARE
+  } field;
+  TSSymbol amp;       // `&`
+  TSSymbol minus;     // `-`
+  TSSymbol bang;      // `!`
+  TSSymbol star;      // `*`
+  TSSymbol wildcard;  // `_` in a pattern
+};
+
+const NodeKinds& kinds();
+
+inline bool is(TSNode node, TSSymbol kind) {
+  return !ts_node_is_null(node) && ts_node_symbol(node) == kind;
+}
+
+inline TSNode child(TSNode node, TSFieldId field) {
+  return ts_node_is_null(node) ? node : ts_node_child_by_field_id(node, field);
+}
+
+inline bool is_comment(TSNode node) {
+  return is(node, kinds().line_comment) || is(node, kinds().block_comment);
+}
+
+// Whether `node` is the `field` child of its parent `parent`.
+bool is_field_of(TSNode node, TSNode parent, TSFieldId field);
+
+// Whether some child of `node`, named or not, is of `kind`.
+bool has_child(TSNode node, TSSymbol kind);
+
+// The first named child that is not a comment; null when there is none.
+TSNode first_named(TSNode node);
+
+// The named children that are not comments, in order.
+std::vector<TSNode> named_children(TSNode node);
+
+// ParentFinder: the parent and the next sibling of a node of one tree. The
+// library finds them by searching down from the root, which costs a scan of
+// the children of every level; this walks one cursor from the previous
+// question instead. Questions mostly move forward through the file (captures
+// are handled in start order), so all of a phase's questions cost about one
+// pass over the tree. Parents equal ts_node_parent's.
+class ParentFinder {
+ public:
+  explicit ParentFinder(TSNode root);
+  ~ParentFinder();
+  ParentFinder(const ParentFinder&) = delete;
+  ParentFinder& operator=(const ParentFinder&) = delete;
+
+  TSNode parent(TSNode node);
+
+  // The next sibling, named or not. Unlike ts_node_next_sibling this also
+  // gives an empty node that broken text put there.
+  TSNode next_sibling(TSNode node);
+
+ private:
+  // Moves the cursor onto `node`; false for a node the walk cannot reach
+  // (an empty node, or one of another tree).
+  bool seek(TSNode node);
+  void restart();
+
+  TSNode root_;
+  TSTreeCursor cursor_;
+  // The cursor's path: the root first, its current node last.
+  std::vector<TSNode> path_;
+};
+
+// Source: the text a tree was parsed from and where that text sits in the
+// file. A macro's token tree is parsed on its own, so its nodes carry
+// positions relative to the token tree; `base` and `row` shift them back.
+struct Source {
+  std::string_view text;
+  std::uint32_t base = 0;
+  std::uint32_t row = 0;
+  // The tree's parent finder; plain ts_node_parent without one.
+  ParentFinder* parents = nullptr;
+
+  TSNode parent(TSNode node) const {
+    return parents ? parents->parent(node) : ts_node_parent(node);
+  }
+  TSNode next_sibling(TSNode node) const {
+    return parents ? parents->next_sibling(node) : ts_node_next_sibling(node);
+  }
+  // The node's text; empty when the node does not lie on UTF-8 boundaries of
+  // the text (broken input can split a character).
+  std::string_view text_of(TSNode node) const;
+  std::uint32_t start(TSNode node) const { return base + ts_node_start_byte(node); }
+  std::uint32_t end(TSNode node) const { return base + ts_node_end_byte(node); }
+  // 1-based line in the file.
+  std::uint32_t line(TSNode node) const { return row + ts_node_start_point(node).row + 1; }
+};
+
+// Deeper chains than this (receivers, types, patterns) are not followed: the
+// records they would make are recursive values, and real code stays far
+// below it.
+inline constexpr int kMaxDepth = 128;
+
+// The written type as a TypeExpr; none for a node that names no type.
+std::optional<TypeExpr> type_expr(TSNode node, const Source& source, int depth = 0);
+
+// The segments of a path-like node; empty for anything else.
+std::vector<std::string> expr_path(TSNode node, const Source& source);
+
+// The names a pattern binds, in source order.
+std::vector<std::string> pattern_names(TSNode pattern, const Source& source);
+
+// The elements of a tuple or tuple-struct pattern in their positions, `_`
+// included (the grammar does not name it); `skip` (a tuple struct's type) is
+// left out. Positions after a `..` are unknown, so the list ends there.
+std::vector<TSNode> pattern_elements(TSNode pattern, TSNode skip);
+
+// A parameter's name: the one name its pattern binds, "self" for `self`, and
+// "_" for a pattern that binds none or several.
+std::string pattern_name(TSNode pattern, const Source& source);
+
+// What a call's function node calls: the method under a turbofish
+// (`x.parse::<u32>()` calls the method `parse` of x), else the node itself.
+TSNode method_of(TSNode function);
+
+// Strips `?`, unary operators, `&` and parentheses around an argument.
+TSNode unwrap_argument(TSNode node);
+
+}  // namespace ordwell::rust

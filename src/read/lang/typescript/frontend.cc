@@ -1,0 +1,30 @@
+#include "read/lang/typescript/frontend.h"
+
+#include "util/files.h"
+
+namespace ordwell::typescript {
+
+bool TypeScriptFrontend::detect(const std::filesystem::path& root) const {
+  for (const char* marker : {"package.json", "tsconfig.json", "jsconfig.json", "pnpm-workspace.yaml"}) {
+    if (is_file(root / marker)) return true;
+  }
+  return false;
+}
+
+// Discovery, extraction and import resolution of this language are not
+// written yet: the frontend is detected but contributes no files.
+Status TypeScriptFrontend::discover(const std::filesystem::path&, const Configuration&, WorkspaceLayout&) {
+  return {};
+}
+
+FileSummary TypeScriptFrontend::extract_file(const DiscoveredFile& file, std::string_view text,
+                                 const Configuration&) const {
+  return summary_header(file, text);
+}
+
+std::optional<ResolvedImport> TypeScriptFrontend::resolve_import(const WorkspaceLayout&, const DiscoveredFile&,
+                                                     NodeId, const RawImport&) const {
+  return std::nullopt;
+}
+
+}  // namespace ordwell::typescript

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "read/frontend.h"
+
+namespace ordwell::typescript {
+
+class TypeScriptFrontend final : public LanguageFrontend {
+ public:
+  Language language() const override { return Language::TypeScript; }
+  bool detect(const std::filesystem::path& root) const override;
+  Status discover(const std::filesystem::path& root, const Configuration& configuration,
+                  WorkspaceLayout& layout) override;
+  FileSummary extract_file(const DiscoveredFile& file, std::string_view text,
+                           const Configuration& configuration) const override;
+  std::optional<ResolvedImport> resolve_import(const WorkspaceLayout& layout,
+                                               const DiscoveredFile& file, NodeId scope,
+                                               const RawImport& import) const override;
+};
+
+}  // namespace ordwell::typescript

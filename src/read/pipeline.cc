@@ -1,0 +1,100 @@
+#include "read/pipeline.h"
+
+#include <string>
+#include <utility>
+
+#include "read/lang/go/frontend.h"
+#include "read/lang/python/frontend.h"
+#include "read/lang/rust/frontend.h"
+#include "read/lang/typescript/frontend.h"
+#include "read/workspace/root_search.h"
+#include "util/files.h"
+#include "util/worker_pool.h"
+
+namespace ordwell {
+namespace {
+
+std::string no_workspace_message(const std::vector<Language>& languages,
+                                 const std::filesystem::path& root) {
+  std::string wanted;
+  if (languages.empty()) {
+    wanted = "Rust, TypeScript, Go or Python";
+  } else {
+    for (Language language : languages) {
+      if (!wanted.empty()) wanted += " or ";
+      wanted += language_name(language);
+    }
+  }
+  return "no " + wanted + " workspace found in `" + root.string() + "`";
+}
+
+bool wanted(const std::vector<Language>& languages, Language language) {
+  if (languages.empty()) return true;
+  for (Language l : languages) {
+    if (l == language) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::vector<std::unique_ptr<LanguageFrontend>> all_frontends() {
+  std::vector<std::unique_ptr<LanguageFrontend>> frontends;
+  frontends.push_back(std::make_unique<rust::RustFrontend>());
+  frontends.push_back(std::make_unique<typescript::TypeScriptFrontend>());
+  frontends.push_back(std::make_unique<go::GoFrontend>());
+  frontends.push_back(std::make_unique<python::PythonFrontend>());
+  return frontends;
+}
+
+Result<Reading> discover_workspace(const std::filesystem::path& start,
+                                   const Configuration& configuration,
+                                   const std::vector<Language>& languages) {
+  std::filesystem::path root = find_workspace_root(start);
+  Reading reading{all_frontends(), {}, WorkspaceLayout(root), {}};
+  std::vector<LanguageFrontend*> chosen;
+  for (const auto& frontend : reading.frontends) {
+    if (wanted(languages, frontend->language()) && frontend->detect(root)) {
+      chosen.push_back(frontend.get());
+    }
+  }
+  if (chosen.empty()) return Error{no_workspace_message(languages, root)};
+  for (LanguageFrontend* frontend : chosen) {
+    Status status = frontend->discover(root, configuration, reading.layout);
+    if (!status.ok()) return status.error();
+    reading.selected.push_back(frontend);
+  }
+  return reading;
+}
+
+void extract_all(Reading& reading, const Configuration& configuration, unsigned workers) {
+  const LanguageFrontend* by_language[4] = {};
+  for (const LanguageFrontend* frontend : reading.selected) {
+    by_language[static_cast<int>(frontend->language())] = frontend;
+  }
+  WorkspaceLayout& layout = reading.layout;
+  std::vector<std::optional<FileSummary>>& extracted = layout.extracted;
+  extracted.resize(layout.files.size());
+  std::vector<std::size_t> positions(layout.files.size());
+  for (std::size_t i = 0; i < positions.size(); ++i) positions[i] = i;
+  reading.summaries = parallel_map(positions, workers, [&](std::size_t i) {
+    // Each worker takes only its own file's entry, so nothing is shared.
+    if (extracted[i]) return std::move(*extracted[i]);
+    const DiscoveredFile& file = layout.files[i];
+    std::optional<std::string> text = read_file(file.path);
+    if (!text || !is_valid_utf8(*text)) text = std::string();
+    return by_language[static_cast<int>(file.language)]->extract_file(file, *text, configuration);
+  });
+  extracted.clear();
+  extracted.shrink_to_fit();
+}
+
+Result<Reading> read_workspace(const std::filesystem::path& start,
+                               const Configuration& configuration,
+                               const std::vector<Language>& languages) {
+  Result<Reading> reading = discover_workspace(start, configuration, languages);
+  if (reading.ok()) extract_all(reading.value(), configuration, default_worker_count());
+  return reading;
+}
+
+}  // namespace ordwell

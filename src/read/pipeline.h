@@ -1,0 +1,51 @@
+// The reading stage of a run: from the start directory to one summary per
+// source file. Discovery runs on the calling thread, frontend after
+// frontend; extraction is the only parallel step of the whole program.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "configuration/configuration.h"
+#include "model/language.h"
+#include "read/frontend.h"
+#include "read/layout.h"
+#include "read/summary.h"
+#include "util/error.h"
+
+namespace ordwell {
+
+// Reading: what discovery and extraction produced, handed whole to the
+// resolver.
+struct Reading {
+  std::vector<std::unique_ptr<LanguageFrontend>> frontends;
+  // The selected frontends, in the fixed order Rust, TypeScript, Go, Python.
+  std::vector<const LanguageFrontend*> selected;
+  WorkspaceLayout layout;
+  // Summary i belongs to layout.files[i]; empty until extraction.
+  std::vector<FileSummary> summaries;
+};
+
+// The four frontends in the fixed order Rust, TypeScript, Go, Python.
+std::vector<std::unique_ptr<LanguageFrontend>> all_frontends();
+
+// Finds the root, selects the frontends (restricted to `languages` when not
+// empty) and runs their discovery. Fails with "no {} workspace found in `{}`"
+// when no frontend is selected, or with the first discovery error.
+Result<Reading> discover_workspace(const std::filesystem::path& start,
+                                   const Configuration& configuration,
+                                   const std::vector<Language>& languages);
+
+// Gives every discovered file its summary, on `workers` threads: the one its
+// discovery already extracted, or else the file read and extracted by its
+// frontend. A file that cannot be read or is not UTF-8 is extracted as empty
+// text.
+void extract_all(Reading& reading, const Configuration& configuration, unsigned workers);
+
+// discover_workspace, then extract_all on every hardware thread.
+Result<Reading> read_workspace(const std::filesystem::path& start,
+                               const Configuration& configuration,
+                               const std::vector<Language>& languages);
+
+}  // namespace ordwell

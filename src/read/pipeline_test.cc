@@ -1,0 +1,89 @@
+#include "read/pipeline.h"
+
+#include <gtest/gtest.h>
+
+#include "support/temp_dir.h"
+
+namespace ordwell {
+namespace {
+
+using testing::TempDir;
+
+// Lists the given files as discovered Rust files of the workspace, so the
+// test exercises extraction alone.
+Reading reading_of(const TempDir& dir, const std::vector<std::string>& files) {
+  Result<Reading> result = discover_workspace(dir.path(), Configuration{}, {Language::Rust});
+  EXPECT_TRUE(result.ok());
+  Reading reading = std::move(result.value());
+  reading.layout.files.clear();
+  reading.layout.extracted.clear();
+  for (const std::string& file : files) {
+    DiscoveredFile discovered;
+    discovered.path = dir.path() / file;
+    discovered.relative_path = file;
+    discovered.language = Language::Rust;
+    reading.layout.files.push_back(discovered);
+  }
+  return reading;
+}
+
+TEST(PipelineTest, ParallelExtractionEqualsSequential) {
+  TempDir dir;
+  dir.write("Cargo.toml", "[package]\nname = \"p\"\n");
+  std::vector<std::string> files;
+  for (int i = 0; i < 40; ++i) {
+    std::string name = "src/m" + std::to_string(i) + ".rs";
+    std::string text;
+    for (int line = 0; line <= i; ++line) text += "pub fn f" + std::to_string(line) + "() {}\n";
+    dir.write(name, text);
+    files.push_back(name);
+  }
+  Reading sequential = reading_of(dir, files);
+  extract_all(sequential, Configuration{}, 1);
+  Reading parallel = reading_of(dir, files);
+  extract_all(parallel, Configuration{}, 4);
+  ASSERT_EQ(parallel.summaries.size(), files.size());
+  EXPECT_EQ(parallel.summaries, sequential.summaries);
+  EXPECT_EQ(parallel.summaries[7].path, "src/m7.rs");
+  EXPECT_EQ(parallel.summaries[7].lines, 8u);
+}
+
+TEST(PipelineTest, UnreadableOrNonUtf8FilesReadAsEmpty) {
+  TempDir dir;
+  dir.write("Cargo.toml", "[package]\nname = \"p\"\n");
+  dir.write("src/good.rs", "fn a() {}\nfn b() {}\n");
+  dir.write("src/latin1.rs", "// caf\xe9\nfn a() {}\n");
+  dir.mkdir("src/dir.rs");
+  Reading reading = reading_of(dir, {"src/good.rs", "src/latin1.rs", "src/missing.rs", "src/dir.rs"});
+  extract_all(reading, Configuration{}, 2);
+  ASSERT_EQ(reading.summaries.size(), 4u);
+  EXPECT_EQ(reading.summaries[0].lines, 2u);
+  for (std::size_t i = 1; i < 4; ++i) {
+    EXPECT_EQ(reading.summaries[i].lines, 0u) << reading.summaries[i].path;
+    EXPECT_TRUE(reading.summaries[i].decls.empty());
+  }
+}
+
+TEST(PipelineTest, NoWorkspaceMessageNamesTheRequestedLanguages) {
+  TempDir dir;
+  dir.write("Cargo.toml", "[package]\nname = \"p\"\n");
+  struct Case {
+    std::vector<Language> languages;
+    std::string wanted;
+  };
+  const Case cases[] = {
+      {{Language::Go}, "go"},
+      {{Language::Go, Language::Python}, "go or python"},
+      {{Language::Python, Language::TypeScript}, "python or typescript"},
+  };
+  for (const auto& c : cases) {
+    Result<Reading> model = read_workspace(dir.path(), Configuration{}, c.languages);
+    ASSERT_FALSE(model.ok());
+    EXPECT_EQ(model.error().message,
+              "no " + c.wanted + " workspace found in `" + dir.path().string() + "`");
+  }
+  EXPECT_TRUE(read_workspace(dir.path(), Configuration{}, {Language::Rust}).ok());
+}
+
+}  // namespace
+}  // namespace ordwell

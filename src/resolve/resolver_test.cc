@@ -1,0 +1,47 @@
+#include "resolve/resolver.h"
+
+#include <gtest/gtest.h>
+
+#include "read/pipeline.h"
+#include "support/temp_dir.h"
+
+namespace ordwell {
+namespace {
+
+using testing::TempDir;
+
+TEST(ResolverTest, FilesInOrderAndOneModuleItemPerNode) {
+  TempDir dir;
+  dir.write("Cargo.toml", "[package]\nname = \"app\"\n");
+  dir.write("src/lib.rs", "mod a;\nmod b { pub fn f() {} }\n");
+  dir.write("src/a.rs", "pub fn g() {}\n\n");
+  dir.write("tests/it.rs", "#[test]\nfn t() {}\n");
+  Result<Reading> reading = read_workspace(dir.path(), Configuration{}, {});
+  ASSERT_TRUE(reading.ok()) << reading.error().message;
+  const Model model = resolve(std::move(reading.value()));
+
+  ASSERT_EQ(model.files.size(), 3u);
+  EXPECT_EQ(model.files[0].path, "src/lib.rs");
+  EXPECT_EQ(model.files[1].path, "src/a.rs");
+  EXPECT_EQ(model.files[1].lines, 2u);
+  EXPECT_EQ(model.tree.display(model.files[1].node), "app::a");
+  EXPECT_FALSE(model.files[0].test);
+  EXPECT_TRUE(model.files[2].test);
+
+  // The root has no item; every other node has one, in NodeId order.
+  ASSERT_EQ(model.items.size(), model.tree.size() - 1);
+  for (ItemId id = 0; id < model.items.size(); ++id) {
+    const Item& item = model.items[id];
+    NodeId node = id + 1;
+    EXPECT_EQ(item.kind, ItemKind::Module);
+    EXPECT_EQ(item.node, node);
+    EXPECT_EQ(item.name, model.tree.node(node).name);
+    EXPECT_EQ(item.module, model.tree.node(node).parent.value());
+    EXPECT_FALSE(item.file.has_value());
+  }
+  EXPECT_EQ(model.items[0].name, "app");
+  EXPECT_EQ(model.items[0].module, kRootNode);
+}
+
+}  // namespace
+}  // namespace ordwell
