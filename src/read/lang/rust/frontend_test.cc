@@ -2,13 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "support/temp_dir.h"
-#include "read/lang/rust/discovery/discovery.h"
-#include "read/lang/rust/extract/extract.h"
-#include "read/pipeline.h"
 #include "util/files.h"
 
-namespace ordwell {
+namespace ordwell::rust {
 namespace {
 
 using testing::TempDir;
@@ -23,42 +22,70 @@ void write_workspace(const TempDir& dir) {
   dir.write("tests/it.rs", "fn it() { p::go(); let x = 1; x + 1; }\n");
 }
 
-// Discovery extracts every file from its own parse; what it prepared must
-// equal extracting the file afresh, test marking included.
-TEST(RustFrontendTest, PreparedSummariesEqualFreshExtraction) {
-  TempDir dir;
-  write_workspace(dir);
-  WorkspaceLayout layout(dir.path());
-  PreparedSummaries prepared;
-  ASSERT_TRUE(discover_rust(dir.path(), Configuration{}, layout, &prepared).ok());
-  ASSERT_EQ(layout.files.size(), 4u);
-
-  bool saw_test_file = false;
-  for (const DiscoveredFile& file : layout.files) {
-    std::string text = *read_file(file.path);
-    std::optional<FileSummary> summary = prepared_summary(prepared, file, text);
-    ASSERT_TRUE(summary.has_value()) << file.relative_path;
-    EXPECT_EQ(*summary, extract_rust(file, text, Configuration{})) << file.relative_path;
-    EXPECT_FALSE(summary->refs.empty()) << file.relative_path;
-    saw_test_file = saw_test_file || file.is_test;
-  }
-  EXPECT_TRUE(saw_test_file);
+// What discovery hands over must equal extracting the file afresh, test
+// marking and features included.
+void expect_fresh(const RustFrontend& frontend, const WorkspaceLayout& layout, std::size_t i) {
+  const DiscoveredFile& file = layout.files[i];
+  std::string text = *read_file(file.path);
+  EXPECT_EQ(*layout.extracted[i], frontend.extract_file(file, text, Configuration{}))
+      << file.relative_path;
 }
 
-TEST(RustFrontendTest, FileChangedSinceDiscoveryIsExtractedAfresh) {
+TEST(RustFrontendTest, HandedOverSummariesEqualFreshExtraction) {
   TempDir dir;
   write_workspace(dir);
-  Result<Reading> result = discover_workspace(dir.path(), Configuration{}, {Language::Rust});
-  ASSERT_TRUE(result.ok());
-  Reading& reading = result.value();
-  dir.write("src/util.rs", "pub fn helper(n: u32) -> u32 { n }\npub fn added() {}\n");
-  extract_all(reading, Configuration{}, 1);
-  for (std::size_t i = 0; i < reading.layout.files.size(); ++i) {
-    if (reading.layout.files[i].relative_path != "src/util.rs") continue;
-    ASSERT_EQ(reading.summaries[i].decls.size(), 2u);
-    EXPECT_EQ(reading.summaries[i].decls[1].name, "added");
+  RustFrontend frontend;
+  WorkspaceLayout layout(dir.path());
+  ASSERT_TRUE(frontend.discover(dir.path(), Configuration{}, layout).ok());
+  ASSERT_EQ(layout.files.size(), 4u);
+  ASSERT_EQ(layout.extracted.size(), 4u);
+
+  for (std::size_t i = 0; i < layout.files.size(); ++i) {
+    ASSERT_TRUE(layout.extracted[i].has_value()) << layout.files[i].relative_path;
+    EXPECT_FALSE(layout.extracted[i]->refs.empty()) << layout.files[i].relative_path;
+    expect_fresh(frontend, layout, i);
+  }
+  // The feature-gated function is there, and the test files are test code.
+  EXPECT_EQ(layout.extracted[0]->decls.size(), 1u);
+  EXPECT_EQ(layout.files[2].relative_path, "src/tests.rs");
+  EXPECT_TRUE(layout.files[2].is_test);
+  EXPECT_TRUE(layout.extracted[2]->refs.front().in_test);
+  EXPECT_TRUE(layout.extracted[3]->is_test);
+}
+
+// One file reached by two packages under two paths: the first path takes the
+// summary from discovery's parse; the second, whose path may lead to another
+// manifest, is left for extraction to read with its own package's features.
+TEST(RustFrontendTest, FileSharedUnderTwoPathsIsHandedOverOnce) {
+  TempDir dir;
+  dir.write("Cargo.toml", "[workspace]\nmembers = [\"a\", \"b\"]\n");
+  dir.write("a/Cargo.toml", "[package]\nname = \"a\"\n");
+  dir.write("a/src/lib.rs", "#[path = \"../../shared/s.rs\"]\nmod s;\n");
+  dir.write("b/Cargo.toml",
+            "[package]\nname = \"b\"\n[features]\ndefault = [\"on\"]\non = []\n");
+  dir.write("b/src/lib.rs", "#[path = \"../../shared/s.rs\"]\nmod s;\n");
+  dir.write("shared/s.rs", "#[cfg(feature = \"on\")]\npub fn gated() {}\npub fn always() {}\n");
+  RustFrontend frontend;
+  WorkspaceLayout layout(dir.path());
+  ASSERT_TRUE(frontend.discover(dir.path(), Configuration{}, layout).ok());
+
+  std::vector<std::size_t> shared;
+  for (std::size_t i = 0; i < layout.files.size(); ++i) {
+    if (layout.files[i].path.filename() == "s.rs") shared.push_back(i);
+  }
+  ASSERT_EQ(shared.size(), 2u);
+  ASSERT_TRUE(layout.extracted[shared[0]].has_value());
+  expect_fresh(frontend, layout, shared[0]);
+  EXPECT_FALSE(shared[1] < layout.extracted.size() && layout.extracted[shared[1]].has_value());
+  // Neither path has a manifest above it but the workspace's, so both read
+  // the file without the feature.
+  for (std::size_t i : shared) {
+    std::string text = *read_file(layout.files[i].path);
+    FileSummary summary = frontend.extract_file(layout.files[i], text, Configuration{});
+    ASSERT_EQ(summary.decls.size(), 1u) << layout.files[i].path;
+    EXPECT_EQ(summary.decls[0].name, "always");
   }
 }
 
 }  // namespace
-}  // namespace ordwell
+}  // namespace ordwell::rust

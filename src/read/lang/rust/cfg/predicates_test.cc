@@ -1,18 +1,11 @@
-#include "read/lang/rust/cfg/cfg.h"
+#include "read/lang/rust/cfg/predicates.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <memory>
 #include <string>
-#include <thread>
 
-#include <unistd.h>
-
-extern "C" const TSLanguage* tree_sitter_rust(void);
-
-namespace ordwell {
+namespace ordwell::rust {
 namespace {
 
 using Values = std::map<std::string, std::set<std::string>>;
@@ -27,52 +20,26 @@ Configuration target(const char* triple) {
 // `--cfg unstable_api --cfg edition="2024"`.
 const CfgContext& linux_context() {
   static const CfgContext context =
-      CfgContext::make(target(nullptr), {"x"}, "", "--cfg unstable_api --cfg edition=\"2024\"");
+      CfgContext::make(target(nullptr), {"x"},
+                       CompilerCfgs::from_flags("", "--cfg unstable_api --cfg edition=\"2024\""));
   return context;
 }
 
 const CfgContext& windows_context() {
-  static const CfgContext context = CfgContext::make(target("x86_64-pc-windows-msvc"), {"x"}, "", "");
+  static const CfgContext context =
+      CfgContext::make(target("x86_64-pc-windows-msvc"), {"x"}, CompilerCfgs{});
   return context;
 }
 
-// A parsed Rust file; the tree is freed with the holder.
-struct Parsed {
-  std::string source;
-  std::unique_ptr<TSTree, decltype(&ts_tree_delete)> tree{nullptr, ts_tree_delete};
-
-  explicit Parsed(std::string text) : source(std::move(text)) {
-    TSParser* parser = ts_parser_new();
-    ts_parser_set_language(parser, tree_sitter_rust());
-    tree.reset(ts_parser_parse_string(parser, nullptr, source.data(), static_cast<uint32_t>(source.size())));
-    ts_parser_delete(parser);
-  }
-
-  TSNode root() const { return ts_tree_root_node(tree.get()); }
-
-  TSNode last_item() const {
-    TSNode node = root();
-    return ts_node_named_child(node, ts_node_named_child_count(node) - 1);
-  }
-};
-
-std::string describe(const std::vector<Attr>& attributes) {
-  std::string out;
-  for (const Attr& attr : attributes) {
-    out += "[" + attr.name;
-    if (attr.value) out += " = {" + *attr.value + "}";
-    if (attr.args) out += " ({" + *attr.args + "})";
-    out += "]";
-  }
-  return out;
-}
+// The tables read a value as false, true or malformed.
+enum class Value { F, T, M };
+constexpr Value F = Value::F, T = Value::T, M = Value::M;
 
 TEST(PredicatesTest, ExpressionInBothBuilds) {
-  constexpr CfgValue F = CfgValue::False, T = CfgValue::True, M = CfgValue::Malformed;
   struct Case {
     const char* predicate;
     bool windows;
-    CfgValue normal;
+    Value normal;
     bool test;
   };
   static const Case kCases[] = {
@@ -140,8 +107,13 @@ TEST(PredicatesTest, ExpressionInBothBuilds) {
   };
   for (const auto& c : kCases) {
     const CfgContext& context = c.windows ? windows_context() : linux_context();
-    EXPECT_EQ(Predicates::expression(c.predicate, context), (Cfg{c.normal, c.test}))
+    std::optional<Builds> expected;
+    if (c.normal != M) expected = Builds{c.normal == T, c.test};
+    EXPECT_EQ(Predicates::expression(c.predicate, context), expected)
         << c.predicate << (c.windows ? " (windows)" : " (linux)");
+    // A malformed predicate holds in both builds.
+    EXPECT_EQ(Predicates::holds(c.predicate, context), expected.value_or(Builds{true, true}))
+        << c.predicate;
   }
 }
 
@@ -153,17 +125,16 @@ TEST(PredicatesTest, DeepNestingIsEvaluatedOrRejectedWithoutCrashing) {
     for (int i = 0; i < depth; ++i) text += ")";
     return text;
   };
-  EXPECT_EQ(Predicates::expression(nested(100), linux_context()), (Cfg{CfgValue::False, true}));
-  EXPECT_EQ(Predicates::expression(nested(101), linux_context()), (Cfg{CfgValue::True, false}));
-  EXPECT_EQ(Predicates::expression(nested(100000), linux_context()).normal, CfgValue::Malformed);
-  EXPECT_EQ(Predicates::implies_test(nested(100000)), CfgValue::Malformed);
+  EXPECT_EQ(Predicates::expression(nested(100), linux_context()), (Builds{false, true}));
+  EXPECT_EQ(Predicates::expression(nested(101), linux_context()), (Builds{true, false}));
+  EXPECT_EQ(Predicates::expression(nested(100000), linux_context()), std::nullopt);
+  EXPECT_EQ(Predicates::implies_test(nested(100000)), std::nullopt);
 }
 
 TEST(PredicatesTest, ImpliesTest) {
-  constexpr CfgValue F = CfgValue::False, T = CfgValue::True, M = CfgValue::Malformed;
   struct Case {
     const char* predicate;
-    CfgValue implied;
+    Value implied;
   };
   static const Case kCases[] = {
       {"test", T},
@@ -186,7 +157,9 @@ TEST(PredicatesTest, ImpliesTest) {
       {"", M},
   };
   for (const auto& c : kCases) {
-    EXPECT_EQ(Predicates::implies_test(c.predicate), c.implied) << c.predicate;
+    std::optional<bool> expected;
+    if (c.implied != M) expected = c.implied == T;
+    EXPECT_EQ(Predicates::implies_test(c.predicate), expected) << c.predicate;
   }
 }
 
@@ -222,7 +195,7 @@ TEST(CfgContextTest, TargetFacts) {
       {"-unknown-linux-gnu", "linux", "unix", "x86_64", "64", "unknown", "little", "gnu"},
   };
   for (const auto& c : kCases) {
-    CfgContext context = CfgContext::make(target(c.triple), {}, "", "");
+    CfgContext context = CfgContext::make(target(c.triple), {}, CompilerCfgs{});
     SCOPED_TRACE(c.triple ? c.triple : "host");
     EXPECT_EQ(context.target_os, c.os);
     EXPECT_EQ(context.target_family, c.family);
@@ -250,33 +223,32 @@ TEST(CfgContextTest, CompilerFlagsFromEitherVariable) {
       {"", "  ", {}, {}},
   };
   for (const auto& c : kCases) {
-    CfgContext context = CfgContext::make(target(nullptr), {"f"}, c.encoded, c.plain);
-    EXPECT_EQ(context.cfg_names, c.names) << c.encoded << " | " << c.plain;
-    EXPECT_EQ(context.cfg_values, c.values) << c.encoded << " | " << c.plain;
-    EXPECT_EQ(context.features, std::set<std::string>{"f"});
+    CompilerCfgs cfgs = CompilerCfgs::from_flags(c.encoded, c.plain);
+    EXPECT_EQ(cfgs.names, c.names) << c.encoded << " | " << c.plain;
+    EXPECT_EQ(cfgs.values, c.values) << c.encoded << " | " << c.plain;
   }
 }
 
 TEST(CfgContextTest, ReadsTheEnvironment) {
   ASSERT_EQ(setenv("RUSTFLAGS", "--cfg unstable_api --cfg=edition=\"2024\"", 1), 0);
   ASSERT_EQ(setenv("CARGO_ENCODED_RUSTFLAGS", "", 1), 0);
-  CfgContext plain = CfgContext::make(target(nullptr), {});
-  EXPECT_EQ(Predicates::expression("unstable_api", plain).normal, CfgValue::True);
-  EXPECT_EQ(Predicates::expression("edition = \"2024\"", plain).normal, CfgValue::True);
+  CfgContext plain = CfgContext::make(target(nullptr), {}, CompilerCfgs::from_environment());
+  EXPECT_EQ(Predicates::expression("unstable_api", plain), (Builds{true, true}));
+  EXPECT_EQ(Predicates::expression("edition = \"2024\"", plain), (Builds{true, true}));
 
   ASSERT_EQ(setenv("CARGO_ENCODED_RUSTFLAGS", "--cfg\x1f" "encoded", 1), 0);
-  CfgContext encoded = CfgContext::make(target(nullptr), {});
-  EXPECT_EQ(encoded.cfg_names, std::set<std::string>{"encoded"});
-  EXPECT_TRUE(encoded.cfg_values.empty());
+  CompilerCfgs encoded = CompilerCfgs::from_environment();
+  EXPECT_EQ(encoded.names, std::set<std::string>{"encoded"});
+  EXPECT_TRUE(encoded.values.empty());
 
   unsetenv("RUSTFLAGS");
   unsetenv("CARGO_ENCODED_RUSTFLAGS");
-  CfgContext none = CfgContext::make(target(nullptr), {});
-  EXPECT_TRUE(none.cfg_names.empty());
-  EXPECT_TRUE(none.cfg_values.empty());
+  CompilerCfgs none = CompilerCfgs::from_environment();
+  EXPECT_TRUE(none.names.empty());
+  EXPECT_TRUE(none.values.empty());
 }
 
-TEST(CfgTest, ParseRustflagsCfgs) {
+TEST(CompilerCfgsTest, FromWords) {
   struct Case {
     std::vector<std::string> words;
     std::set<std::string> names;
@@ -292,9 +264,9 @@ TEST(CfgTest, ParseRustflagsCfgs) {
       {{"--cfg", "k="}, {}, {{"k", {""}}}},
   };
   for (const auto& c : kCases) {
-    auto [names, values] = parse_rustflags_cfgs(c.words);
-    EXPECT_EQ(names, c.names) << ::testing::PrintToString(c.words);
-    EXPECT_EQ(values, c.values) << ::testing::PrintToString(c.words);
+    CompilerCfgs cfgs = CompilerCfgs::from_words(c.words);
+    EXPECT_EQ(cfgs.names, c.names) << ::testing::PrintToString(c.words);
+    EXPECT_EQ(cfgs.values, c.values) << ::testing::PrintToString(c.words);
   }
 }
 
@@ -322,229 +294,5 @@ TEST(CfgTest, Unquote) {
   for (const auto& c : kCases) EXPECT_EQ(unquote(c.text), c.unquoted) << c.text;
 }
 
-TEST(AttrTest, Parse) {
-  struct Case {
-    const char* text;
-    const char* parsed;  // as written by describe(), or "none"
-  };
-  static const Case kCases[] = {
-      {"test", "[test]"},
-      {" cfg( all(a, b) ) ", "[cfg ({all(a, b)})]"},
-      {"cfg()", "[cfg ({})]"},
-      {"cfg(", "[cfg]"},
-      {"cfg(test", "[cfg]"},
-      {"fixture::test(flavor = \"x\")", "[fixture::test ({flavor = \"x\"})]"},
-      {"path = \"a.rs\"", "[path = {a.rs}]"},
-      {"path=r#\"a\"b.rs\"#", "[path = {a\"b.rs}]"},
-      {"doc = \"a(b)\"", "[doc = {a(b)}]"},
-      {"cfg_attr(windows, path = \"w.rs\")", "[cfg_attr ({windows, path = \"w.rs\"})]"},
-      {"", "none"},
-      {" \n ", "none"},
-      {"= \"x\"", "none"},
-      {" (a)", "none"},
-  };
-  for (const auto& c : kCases) {
-    std::optional<Attr> attr = Attr::parse(c.text);
-    EXPECT_EQ(attr ? describe({*attr}) : "none", c.parsed) << c.text;
-  }
-}
-
-TEST(AttrTest, OuterAttributesInSourceOrder) {
-  Parsed parsed(
-      "#[derive(Debug)]\n"
-      "struct Before;\n"
-      "/// Docs\n"
-      "#[cfg(unix)]\n"
-      "// plain\n"
-      "#[path = \"x.rs\"]\n"
-      "/* block */ #[allow(dead_code)]\n"
-      "mod m;\n");
-  EXPECT_EQ(describe(attributes_of(parsed.last_item(), parsed.source)),
-            "[cfg ({unix})][path = {x.rs}][allow ({dead_code})]");
-
-  Parsed bare("#[test]\nfn f() {}\nfn g() {}\n");
-  EXPECT_TRUE(attributes_of(bare.last_item(), bare.source).empty());
-}
-
-TEST(AttrTest, InnerAttributesAtTheStart) {
-  Parsed file(
-      "//! Crate docs\n"
-      "#![allow(unused)]\n"
-      "/* c */\n"
-      "#![cfg_attr(docsrs, feature(doc_cfg))]\n"
-      "use std::io;\n"
-      "#![late]\n");
-  EXPECT_EQ(describe(inner_attributes_of(file.root(), file.source)),
-            "[allow ({unused})][cfg_attr ({docsrs, feature(doc_cfg)})]");
-
-  Parsed block("mod m {\n  #![cfg(test)]\n  fn f() {}\n}\n");
-  TSNode body = ts_node_child_by_field_name(block.last_item(), "body", 4);
-  ASSERT_FALSE(ts_node_is_null(body));
-  EXPECT_EQ(describe(inner_attributes_of(body, block.source)), "[cfg ({test})]");
-
-  Parsed empty("");
-  EXPECT_TRUE(inner_attributes_of(empty.root(), empty.source).empty());
-}
-
-TEST(AttrTest, TestMarkers) {
-  struct Case {
-    const char* source;  // the last item is checked
-    bool marks;
-    bool implies;
-  };
-  static const Case kCases[] = {
-      {"#[test]\nfn f() {}\n", true, false},
-      {"#[fixture::test]\nasync fn f() {}\n", true, false},
-      {"#[cfg(test)]\nmod tests {}\n", true, true},
-      {"#[cfg(all(test, unix))]\nmod tests {}\n", true, true},
-      {"#[cfg(any(test, feature = \"x\"))]\nmod m {}\n", false, false},
-      {"#[cfg(not(test))]\nmod m {}\n", false, false},
-      {"#[cfg(test]\nmod m {}\n", false, false},
-      {"#[testing]\nfn f() {}\n", false, false},
-      {"#[test::other]\nfn f() {}\n", false, false},
-      {"#[cfg(test)]\n// comment\n/* block */\n#[allow(x)]\nfn f() {}\n", true, true},
-      // Attributes of an earlier item do not carry over.
-      {"#[cfg(test)]\nstruct S;\n#[allow(x)]\nfn f() {}\n", false, false},
-  };
-  for (const auto& c : kCases) {
-    Parsed parsed(c.source);
-    std::vector<Attr> attributes = attributes_of(parsed.last_item(), parsed.source);
-    EXPECT_EQ(marks_test(attributes), c.marks) << c.source;
-    EXPECT_EQ(implies_test_attrs(attributes), c.implies) << c.source;
-  }
-}
-
-TEST(AttrTest, ModulePath) {
-  struct Case {
-    const char* source;
-    bool windows;
-    const char* path;  // nullptr: none
-  };
-  static const Case kCases[] = {
-      {"#[cfg_attr(windows, path = \"win.rs\")]\nmod sys;\n", true, "win.rs"},
-      {"#[cfg_attr(windows, path = \"win.rs\")]\nmod sys;\n", false, nullptr},
-      {"#[path = r#\"a\"b.rs\"#]\nmod m;\n", false, "a\"b.rs"},
-      // Commas inside brackets and strings belong to the predicate.
-      {"#[cfg_attr(any(unix, windows), path = \"both.rs\")]\nmod m;\n", false, "both.rs"},
-      {"#[cfg_attr(target_feature = \"a,b\", path = \"q.rs\")]\nmod m;\n", false, "q.rs"},
-      // A malformed predicate counts as holding; a test-only one does not.
-      {"#[cfg_attr(feature = x, path = \"m.rs\")]\nmod m;\n", false, "m.rs"},
-      {"#[cfg_attr(test, path = \"t.rs\")]\nmod m;\n", false, nullptr},
-      {"#[cfg_attr(unix, allow(dead_code))]\nmod m;\n", false, nullptr},
-      {"#[cfg_attr(unix)]\nmod m;\n", false, nullptr},
-      {"#[doc = \"x.rs\"]\nmod m;\n", false, nullptr},
-      {"#[cfg_attr(unix, doc = \"d.rs\")]\n#[path = \"p.rs\"]\nmod m;\n", false, "p.rs"},
-      // The first attribute that gives a path wins.
-      {"#[cfg_attr(windows, path = \"w.rs\")]\n#[path = \"p.rs\"]\nmod m;\n", true, "w.rs"},
-      {"#[cfg_attr(windows, path = \"w.rs\")]\n#[path = \"p.rs\"]\nmod m;\n", false, "p.rs"},
-  };
-  for (const auto& c : kCases) {
-    Parsed parsed(c.source);
-    const CfgContext& context = c.windows ? windows_context() : linux_context();
-    std::optional<std::string> path = path_of(attributes_of(parsed.last_item(), parsed.source), context);
-    EXPECT_EQ(path, c.path ? std::optional<std::string>(c.path) : std::nullopt)
-        << c.source << (c.windows ? " (windows)" : " (linux)");
-  }
-}
-
-constexpr const char* kManifest = R"(
-[package]
-name = "p"
-
-[features]
-default = ["std"]
-std = ["alloc", "dep:libc", "codec/std", 7]
-extra = []
-a = ["b"]
-b = ["a"]
-)";
-
-TEST(CfgTest, EnabledFeatures) {
-  struct Case {
-    const char* manifest;
-    std::set<std::string> requested;
-    bool all;
-    bool no_default;
-    std::set<std::string> enabled;
-  };
-  const Case kCases[] = {
-      {kManifest, {}, false, false, {"alloc", "default", "std"}},
-      {kManifest, {}, false, true, {}},
-      {kManifest, {"std"}, false, true, {"alloc", "std"}},
-      {kManifest, {"missing"}, false, false, {"alloc", "default", "missing", "std"}},
-      {kManifest, {"a"}, false, true, {"a", "b"}},  // cycles end
-      {kManifest, {}, true, true, {"a", "alloc", "b", "default", "extra", "std"}},
-      {"[package]\nname = \"p\"\n", {}, true, false, {}},
-      {"[package]\nname = \"p\"\n", {"x"}, false, false, {"x"}},
-      {"features = 3\n", {"x"}, false, false, {"x"}},
-  };
-  for (const auto& c : kCases) {
-    Configuration configuration;
-    configuration.features = c.requested;
-    configuration.all_features = c.all;
-    configuration.no_default_features = c.no_default;
-    EXPECT_EQ(enabled_features(toml::parse(c.manifest), configuration), c.enabled)
-        << c.manifest << "\n" << configuration.display();
-  }
-}
-
-class FeaturesForFileTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    root_ = std::filesystem::temp_directory_path() /
-            ("cfg_test_" + std::to_string(::getpid()) + "_" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(root_);
-    std::filesystem::create_directories(root_ / "crate/src/deep/Cargo.toml");  // a directory, not a manifest
-    std::filesystem::create_directories(root_ / "broken/src");
-    std::filesystem::create_directories(root_ / "loose");
-    write("crate/Cargo.toml", kManifest);
-    write("broken/Cargo.toml", "[features\n");
-  }
-
-  void TearDown() override { std::filesystem::remove_all(root_); }
-
-  void write(const std::string& relative, const std::string& text) {
-    std::ofstream(root_ / relative) << text;
-  }
-
-  std::filesystem::path root_;
-};
-
-TEST_F(FeaturesForFileTest, NearestManifestDecides) {
-  Configuration defaults;
-  Configuration requested;
-  requested.features = {"std", "z"};
-  requested.no_default_features = true;
-
-  EXPECT_EQ(features_for_file(root_ / "crate/src/deep/lib.rs", defaults),
-            (std::set<std::string>{"alloc", "default", "std"}));
-  EXPECT_EQ(features_for_file(root_ / "crate/src/deep/lib.rs", requested),
-            (std::set<std::string>{"alloc", "std", "z"}));
-  EXPECT_EQ(features_for_file(root_ / "broken/src/lib.rs", requested), (std::set<std::string>{"std", "z"}));
-  EXPECT_EQ(features_for_file(root_ / "broken/src/lib.rs", defaults), std::set<std::string>{});
-  // No manifest between the file and the temporary directory's root.
-  if (!std::filesystem::exists(root_.parent_path() / "Cargo.toml")) {
-    EXPECT_EQ(features_for_file(root_ / "loose/lib.rs", requested), requested.features);
-  }
-}
-
-TEST_F(FeaturesForFileTest, CachedPerThreadAndConfiguration) {
-  Configuration defaults;
-  std::filesystem::path file = root_ / "crate/src/main.rs";
-  EXPECT_EQ(features_for_file(file, defaults), (std::set<std::string>{"alloc", "default", "std"}));
-
-  write("crate/Cargo.toml", "[features]\ndefault = [\"other\"]\n");
-  // This thread keeps its answer for the same manifest and configuration...
-  EXPECT_EQ(features_for_file(file, defaults), (std::set<std::string>{"alloc", "default", "std"}));
-  // ...while another configuration or another thread reads the manifest anew.
-  Configuration extra;
-  extra.features = {"extra"};
-  EXPECT_EQ(features_for_file(file, extra), (std::set<std::string>{"default", "extra", "other"}));
-  std::set<std::string> elsewhere;
-  std::thread([&] { elsewhere = features_for_file(file, defaults); }).join();
-  EXPECT_EQ(elsewhere, (std::set<std::string>{"default", "other"}));
-}
-
 }  // namespace
-}  // namespace ordwell
+}  // namespace ordwell::rust

@@ -11,7 +11,7 @@
 #include "read/lang/rust/discovery/targets.h"
 #include "util/toml.h"
 
-namespace ordwell {
+namespace ordwell::rust {
 namespace {
 
 namespace fs = std::filesystem;
@@ -35,7 +35,8 @@ std::string listed(const WorkspaceLayout& layout) {
 
 WorkspaceLayout discover_ok(const fs::path& root) {
   WorkspaceLayout layout(root);
-  Status status = discover_rust(root, Configuration{}, layout);
+  CfgContexts contexts(Configuration{}, CompilerCfgs{});
+  Status status = discover_rust(root, layout, contexts, /*extract=*/false);
   EXPECT_TRUE(status.ok()) << status.error().message;
   return layout;
 }
@@ -211,8 +212,12 @@ TEST(RustDiscoveryTest, ManifestErrorsNameTheManifest) {
     TempDir temp;
     for (const auto& [path, text] : c.files) temp.write(path, text);
     WorkspaceLayout layout(temp.path());
-    Status status = discover_rust(temp.path(), Configuration{}, layout);
+    CfgContexts contexts(Configuration{}, CompilerCfgs{});
+    Status status = discover_rust(temp.path(), layout, contexts, /*extract=*/true);
     ASSERT_FALSE(status.ok()) << c.title;
+    // A bad manifest adds nothing.
+    EXPECT_TRUE(layout.files.empty()) << c.title;
+    EXPECT_EQ(layout.tree.size(), 1u) << c.title;
     std::string expected = c.message;
     expected.replace(expected.find("{root}"), 6, temp.path().string());
     EXPECT_EQ(status.error().message, expected) << c.title;
@@ -267,4 +272,4 @@ TEST(RustDiscoveryTest, DeepNestingIsCut) {
 }
 
 }  // namespace
-}  // namespace ordwell
+}  // namespace ordwell::rust

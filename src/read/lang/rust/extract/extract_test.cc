@@ -11,14 +11,15 @@
 
 #include "read/lang/rust/syntax.h"
 
-namespace ordwell {
+namespace ordwell::rust {
 namespace {
 
 FileSummary extract(const std::string& text) {
   DiscoveredFile file;
   file.path = "deep.rs";
   file.relative_path = "deep.rs";
-  return extract_rust(file, text, Configuration{});
+  static const CfgContext context = CfgContext::make(Configuration{}, {}, CompilerCfgs{});
+  return extract_rust(file, text, context);
 }
 
 std::string repeated(std::string_view piece, int count) {
@@ -134,4 +135,4 @@ TEST(RustExtractDeepTest, SameSummaryOnEveryThread) {
 }
 
 }  // namespace
-}  // namespace ordwell
+}  // namespace ordwell::rust
