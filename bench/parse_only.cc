@@ -20,11 +20,11 @@
 #include <vector>
 
 #include "cli/options.h"
-#include "treesitter/grammar.h"
 #include "read/pipeline.h"
 #include "read/summary.h"
-#include "util/worker_pool.h"
+#include "treesitter/grammar.h"
 #include "util/files.h"
+#include "util/worker_pool.h"
 
 namespace {
 
@@ -60,7 +60,8 @@ std::vector<Input> walk(const fs::path& dir) {
   for (; !code && it != end; it.increment(code)) {
     std::string name = it->path().filename().string();
     if (it->is_directory(code)) {
-      if (name.starts_with(".") || name == "target" || name == "node_modules") it.disable_recursion_pending();
+      if (name.starts_with(".") || name == "target" || name == "node_modules")
+        it.disable_recursion_pending();
       continue;
     }
     if (!it->is_regular_file(code)) continue;
@@ -68,7 +69,8 @@ std::vector<Input> walk(const fs::path& dir) {
       inputs.push_back({it->path(), grammar_for_file(*language, it->path().string())});
     }
   }
-  std::sort(inputs.begin(), inputs.end(), [](const Input& a, const Input& b) { return a.path < b.path; });
+  std::sort(inputs.begin(), inputs.end(),
+            [](const Input& a, const Input& b) { return a.path < b.path; });
   return inputs;
 }
 
@@ -93,7 +95,8 @@ int main(int argc, char** argv) {
   }
   Result<Command> command = parse_command_line(flags);
   if (!command.ok() || !std::holds_alternative<Options>(command.value())) {
-    std::fprintf(stderr, "usage: parse_only [--list FILE | --walk] [--threads N] [ordwell flags]\n");
+    std::fprintf(stderr,
+                 "usage: parse_only [--list FILE | --walk] [--threads N] [ordwell flags]\n");
     return 2;
   }
   const Options& options = std::get<Options>(command.value());
@@ -110,7 +113,8 @@ int main(int argc, char** argv) {
   } else if (use_walk) {
     inputs = walk(fs::current_path());
   } else {
-    Result<Reading> reading = discover_workspace(fs::current_path(), options.configuration, options.languages);
+    Result<Reading> reading =
+        discover_workspace(fs::current_path(), options.configuration, options.languages);
     if (!reading.ok()) {
       std::fprintf(stderr, "parse_only: %s\n", reading.error().message.c_str());
       return 2;
@@ -125,7 +129,8 @@ int main(int argc, char** argv) {
     SyntaxTree tree = parse_text(thread_parser(input.grammar), *text);
     return Parsed{text->size(), count_lines(*text)};
   });
-  double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 
   Parsed total;
   for (const Parsed& p : parsed) {
@@ -133,7 +138,7 @@ int main(int argc, char** argv) {
     total.lines += p.lines;
   }
   std::printf("files %zu bytes %llu lines %llu seconds %.3f\n", inputs.size(),
-              static_cast<unsigned long long>(total.bytes), static_cast<unsigned long long>(total.lines),
-              seconds);
+              static_cast<unsigned long long>(total.bytes),
+              static_cast<unsigned long long>(total.lines), seconds);
   return 0;
 }

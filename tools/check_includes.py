@@ -27,11 +27,11 @@ STAGES = {
     "model": ["util"],
     # The build configuration is read before anything else knows about it.
     "configuration": ["util"],
-    # A thin layer over the tree-sitter C API, knowing nothing of what it parses.
-    "treesitter": ["util"],
+    # A thin layer over the tree-sitter C API; it names the languages it parses.
+    "treesitter": ["model", "util"],
     # The reading side turns files into summaries with the parser and the configuration.
     "read": ["treesitter", "model", "configuration", "util"],
-    # Each frontend plugs into the reading side; only read/frontends.cc lists them.
+    # Each frontend plugs into the reading side; only read/pipeline.cc lists them.
     "read/lang": ["read", "treesitter", "model", "configuration", "util"],
     # The resolver turns the reading side's summaries into the model.
     "resolve": ["read", "model", "configuration", "util"],
@@ -52,7 +52,7 @@ STAGES = {
 # The reading side's own rules, on top of the table (see _may_include).
 READ = "read"
 LANG = "read/lang"
-FRONTENDS = "read/frontends.cc"
+FRONTENDS = "read/pipeline.cc"
 PIPELINE = "read/pipeline.h"
 
 # Test helpers live in tests/support/ and are included as "support/...".

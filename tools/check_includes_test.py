@@ -32,7 +32,7 @@ CLEAN_TREE = {
     "read/pipeline.h": '#include "read/frontend.h"\n#include "treesitter/grammar.h"\n',
     "read/frontend.h": '#include "model/model.h"\n#include "configuration/configuration.h"\n',
     "read/frontends.h": '#include "read/frontend.h"\n',
-    "read/frontends.cc": (
+    "read/pipeline.cc": (
         '#include "read/frontends.h"\n#include "read/lang/rust/frontend.h"\n'
         '#include "read/lang/go/frontend.h"\n'
     ),
@@ -97,9 +97,9 @@ class CheckIncludesTest(unittest.TestCase):
                 [V("main.cpp", 2, 'main.cpp must not include "util/files.h" (util)')],
             ),
             (
-                "reading side reaching into a frontend outside read/frontends.cc",
-                {"read/pipeline.cc": '#include "read/pipeline.h"\n#include "read/lang/rust/cfg.h"\n'},
-                [V("read/pipeline.cc", 2, 'read must not include "read/lang/rust/cfg.h" (read/lang/rust)')],
+                "reading side reaching into a frontend outside read/pipeline.cc",
+                {"read/summary.cc": '#include "read/summary.h"\n#include "read/lang/rust/cfg.h"\n'},
+                [V("read/summary.cc", 2, 'read must not include "read/lang/rust/cfg.h" (read/lang/rust)')],
             ),
             (
                 "resolver reaching into a frontend",

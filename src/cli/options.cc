@@ -45,8 +45,8 @@ std::string in_quotes(std::string_view text) {
 // The Unicode White_Space characters.
 bool is_white_space(char32_t c) {
   return (c >= 0x09 && c <= 0x0d) || c == 0x20 || c == 0x85 || c == 0xa0 || c == 0x1680 ||
-         (c >= 0x2000 && c <= 0x200a) || c == 0x2028 || c == 0x2029 || c == 0x202f ||
-         c == 0x205f || c == 0x3000;
+         (c >= 0x2000 && c <= 0x200a) || c == 0x2028 || c == 0x2029 || c == 0x202f || c == 0x205f ||
+         c == 0x3000;
 }
 
 // Feature lists are separated by commas and any white space.
@@ -168,7 +168,8 @@ Result<Command> parse_command_line(const std::vector<std::string>& words) {
 
     std::string value;
     if (!flag->takes_value) {
-      if (inline_value) return Error{in_quotes(flag->name) + " takes no value: " + in_quotes(*inline_value)};
+      if (inline_value)
+        return Error{in_quotes(flag->name) + " takes no value: " + in_quotes(*inline_value)};
     } else if (inline_value) {
       value = *inline_value;
     } else if (i + 1 < words.size() && (words[i + 1].empty() || words[i + 1][0] != '-')) {

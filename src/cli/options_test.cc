@@ -37,17 +37,20 @@ TEST(OptionsTest, ErrorsNameTheOffendingWord) {
       {{"--allow="}, "'--allow' needs a path"},
       {{"--update-allow", ""}, "'--update-allow' needs a path"},
       {{"--lang="}, "'--lang' needs a language"},
-      {{"--lang", "rust,cobol"}, "'cobol' is not a language: use 'rust', 'typescript', 'go' or 'python'"},
+      {{"--lang", "rust,cobol"},
+       "'cobol' is not a language: use 'rust', 'typescript', 'go' or 'python'"},
       {{"--target="}, "'--target' needs a target triple"},
       {{"--target", "a", "--target=b"},
        "'--target a' and '--target b': only one target per run is supported, so run once for each"},
       {{"--json", "--sarif"}, "'--json' and '--sarif' cannot be given together"},
       {{"--sarif", "--json"}, "'--json' and '--sarif' cannot be given together"},
-      {{"--allow", "a", "--update-allow", "b"}, "'--allow' and '--update-allow' cannot be given together"},
+      {{"--allow", "a", "--update-allow", "b"},
+       "'--allow' and '--update-allow' cannot be given together"},
       // The conflict waits for every word; an unknown flag is reported first.
       {{"--allow", "a", "--update-allow", "b", "--nope"}, "unexpected argument '--nope'"},
       {{"--update-allow", "b", "--json"}, "'--json' and '--update-allow' cannot be given together"},
-      {{"--sarif", "--update-allow", "b"}, "'--sarif' and '--update-allow' cannot be given together"},
+      {{"--sarif", "--update-allow", "b"},
+       "'--sarif' and '--update-allow' cannot be given together"},
       {{"x", "\xff"}, "invalid UTF-8 in argument '\xef\xbf\xbd'"},
       {{"--allow", "a\xc3"}, "invalid UTF-8 in argument 'a\xef\xbf\xbd'"},
       // The first error ends the reading.
@@ -71,8 +74,8 @@ TEST(OptionsTest, HelpAndVersionOnlyAlone) {
 }
 
 TEST(OptionsTest, ValuesAreRead) {
-  Options features = options_of({"-F", "b,a", "--features", "a c", "-F=d", "-Fe", "--features=",
-                                 "-F", "f\xe2\x80\x83g\tz"});
+  Options features = options_of(
+      {"-F", "b,a", "--features", "a c", "-F=d", "-Fe", "--features=", "-F", "f\xe2\x80\x83g\tz"});
   EXPECT_EQ(features.configuration.features,
             (std::set<std::string>{"a", "b", "c", "d", "e", "f", "g", "z"}));
 

@@ -5,10 +5,10 @@
 
 #include "cli/exit_status.h"
 #include "cli/options.h"
-#include "report/text.h"
-#include "version.h"
 #include "read/pipeline.h"
+#include "report/text.h"
 #include "resolve/resolver.h"
+#include "version.h"
 
 namespace ordwell {
 namespace {

@@ -20,10 +20,14 @@ std::optional<Language> parse_language(std::string_view word) {
 
 std::string_view language_name(Language language) {
   switch (language) {
-    case Language::Rust: return "rust";
-    case Language::TypeScript: return "typescript";
-    case Language::Go: return "go";
-    case Language::Python: return "python";
+    case Language::Rust:
+      return "rust";
+    case Language::TypeScript:
+      return "typescript";
+    case Language::Go:
+      return "go";
+    case Language::Python:
+      return "python";
   }
   return "rust";
 }
@@ -31,10 +35,14 @@ std::string_view language_name(Language language) {
 std::string_view language_separator(std::optional<Language> language) {
   if (!language) return "::";
   switch (*language) {
-    case Language::Rust: return "::";
-    case Language::TypeScript: return "/";
-    case Language::Go: return "/";
-    case Language::Python: return ".";
+    case Language::Rust:
+      return "::";
+    case Language::TypeScript:
+      return "/";
+    case Language::Go:
+      return "/";
+    case Language::Python:
+      return ".";
   }
   return "::";
 }

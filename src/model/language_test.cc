@@ -11,13 +11,20 @@ TEST(LanguageTest, ParsesCommandLineWords) {
     std::optional<Language> language;
   };
   static const Case kCases[] = {
-      {"rust", Language::Rust},         {"RS", Language::Rust},
-      {"typescript", Language::TypeScript}, {"ts", Language::TypeScript},
-      {"JavaScript", Language::TypeScript}, {"js", Language::TypeScript},
-      {"go", Language::Go},             {"golang", Language::Go},
-      {"Python", Language::Python},     {"py", Language::Python},
-      {"c", std::nullopt},              {"", std::nullopt},
-      {"rust ", std::nullopt},          {"pyt", std::nullopt},
+      {"rust", Language::Rust},
+      {"RS", Language::Rust},
+      {"typescript", Language::TypeScript},
+      {"ts", Language::TypeScript},
+      {"JavaScript", Language::TypeScript},
+      {"js", Language::TypeScript},
+      {"go", Language::Go},
+      {"golang", Language::Go},
+      {"Python", Language::Python},
+      {"py", Language::Python},
+      {"c", std::nullopt},
+      {"", std::nullopt},
+      {"rust ", std::nullopt},
+      {"pyt", std::nullopt},
   };
   for (const auto& c : kCases) EXPECT_EQ(parse_language(c.word), c.language) << c.word;
 }

@@ -60,9 +60,12 @@ NodeId Tree::common_ancestor(NodeId a, NodeId b) const {
 std::string Tree::display(NodeId id) const {
   const Node& node = nodes_.at(id);
   switch (node.kind) {
-    case NodeKind::Root: return ".";
-    case NodeKind::Package: return node.name;
-    case NodeKind::Module: break;
+    case NodeKind::Root:
+      return ".";
+    case NodeKind::Package:
+      return node.name;
+    case NodeKind::Module:
+      break;
   }
   require(node.parent.has_value(), "a module has a parent");
   std::string out = display(*node.parent);

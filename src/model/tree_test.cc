@@ -63,11 +63,11 @@ TEST(TreeTest, CommonAncestor) {
     NodeId left, right, ancestor;
   };
   const Case cases[] = {
-      {a1x, a1x, a1x},           // a node with itself
+      {a1x, a1x, a1x},              // a node with itself
       {a1x, kRootNode, kRootNode},  // with the root
-      {a1x, a2, a},              // different depths
-      {a1, a1x, a1},             // an ancestor of the other
-      {a1x, b1, kRootNode},      // different packages meet at the root
+      {a1x, a2, a},                 // different depths
+      {a1, a1x, a1},                // an ancestor of the other
+      {a1x, b1, kRootNode},         // different packages meet at the root
   };
   for (const auto& c : cases) {
     EXPECT_EQ(tree.common_ancestor(c.left, c.right), c.ancestor);

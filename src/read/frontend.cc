@@ -1,6 +1,5 @@
 #include "read/frontend.h"
 
-
 namespace ordwell {
 
 FileSummary summary_header(const DiscoveredFile& file, std::string_view text) {

@@ -2,7 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
 #include "support/temp_dir.h"
+#include "util/files.h"
 
 namespace ordwell {
 namespace {
@@ -27,25 +35,55 @@ Reading reading_of(const TempDir& dir, const std::vector<std::string>& files) {
   return reading;
 }
 
+// The snippets of the extraction goldens: every construct the Rust extractor
+// reads, broken text and macros included.
+std::vector<std::string> snippet_corpus() {
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry :
+       std::filesystem::directory_iterator(ORDWELL_SOURCE_DIR "/tests/extract/rust")) {
+    if (entry.path().extension() == ".txt") files.push_back(entry.path());
+  }
+  std::sort(files.begin(), files.end());
+  std::vector<std::string> snippets;
+  for (const auto& file : files) {
+    std::istringstream lines(*read_file(file));
+    std::optional<std::string> snippet;
+    for (std::string line; std::getline(lines, line);) {
+      if (line.starts_with("=== ")) {
+        snippet = std::string();
+      } else if (line == "---" && snippet) {
+        snippets.push_back(std::move(*snippet));
+        snippet.reset();
+      } else if (snippet) {
+        *snippet += line + "\n";
+      }
+    }
+  }
+  return snippets;
+}
+
 TEST(PipelineTest, ParallelExtractionEqualsSequential) {
   TempDir dir;
   dir.write("Cargo.toml", "[package]\nname = \"p\"\n");
+  std::vector<std::string> snippets = snippet_corpus();
+  ASSERT_GE(snippets.size(), 50u);
   std::vector<std::string> files;
-  for (int i = 0; i < 40; ++i) {
-    std::string name = "src/m" + std::to_string(i) + ".rs";
-    std::string text;
-    for (int line = 0; line <= i; ++line) text += "pub fn f" + std::to_string(line) + "() {}\n";
-    dir.write(name, text);
-    files.push_back(name);
+  for (std::size_t i = 0; i < snippets.size(); ++i) {
+    files.push_back("src/m" + std::to_string(i) + ".rs");
+    dir.write(files.back(), snippets[i]);
   }
   Reading sequential = reading_of(dir, files);
   extract_all(sequential, Configuration{}, 1);
-  Reading parallel = reading_of(dir, files);
-  extract_all(parallel, Configuration{}, 4);
-  ASSERT_EQ(parallel.summaries.size(), files.size());
-  EXPECT_EQ(parallel.summaries, sequential.summaries);
-  EXPECT_EQ(parallel.summaries[7].path, "src/m7.rs");
-  EXPECT_EQ(parallel.summaries[7].lines, 8u);
+  ASSERT_EQ(sequential.summaries.size(), files.size());
+  for (unsigned workers : {2u, 4u}) {
+    Reading parallel = reading_of(dir, files);
+    extract_all(parallel, Configuration{}, workers);
+    ASSERT_EQ(parallel.summaries.size(), files.size());
+    for (std::size_t i = 0; i < files.size(); ++i) {
+      EXPECT_EQ(parallel.summaries[i], sequential.summaries[i]) << files[i] << "\n" << snippets[i];
+    }
+  }
+  EXPECT_EQ(sequential.summaries[7].path, "src/m7.rs");
 }
 
 TEST(PipelineTest, UnreadableOrNonUtf8FilesReadAsEmpty) {
@@ -54,7 +92,8 @@ TEST(PipelineTest, UnreadableOrNonUtf8FilesReadAsEmpty) {
   dir.write("src/good.rs", "fn a() {}\nfn b() {}\n");
   dir.write("src/latin1.rs", "// caf\xe9\nfn a() {}\n");
   dir.mkdir("src/dir.rs");
-  Reading reading = reading_of(dir, {"src/good.rs", "src/latin1.rs", "src/missing.rs", "src/dir.rs"});
+  Reading reading =
+      reading_of(dir, {"src/good.rs", "src/latin1.rs", "src/missing.rs", "src/dir.rs"});
   extract_all(reading, Configuration{}, 2);
   ASSERT_EQ(reading.summaries.size(), 4u);
   EXPECT_EQ(reading.summaries[0].lines, 2u);

@@ -17,9 +17,15 @@ TEST(ScopeIndexTest, HolderIsTheShortestContainingSpan) {
     std::optional<LocalDeclId> holder;
   };
   static const Case kCases[] = {
-      {9, std::nullopt}, {10, 0}, {39, 0}, {40, 1}, {59, 1},
-      {60, 0},            // a span's end is outside it
-      {100, std::nullopt}, {250, 2}, {300, std::nullopt},
+      {9, std::nullopt},
+      {10, 0},
+      {39, 0},
+      {40, 1},
+      {59, 1},
+      {60, 0},  // a span's end is outside it
+      {100, std::nullopt},
+      {250, 2},
+      {300, std::nullopt},
   };
   for (const auto& c : kCases) EXPECT_EQ(index.holder_at(c.position), c.holder) << c.position;
 }
@@ -39,8 +45,8 @@ TEST(ScopeIndexTest, EqualSpansLaterWins) {
 
 TEST(ScopeIndexTest, ParentNeverItself) {
   ScopeIndex index;
-  index.add_parent({0, 100}, 0);   // impl block
-  index.add_parent({20, 40}, 1);   // nested type
+  index.add_parent({0, 100}, 0);  // impl block
+  index.add_parent({20, 40}, 1);  // nested type
   EXPECT_EQ(index.parent_decl_of({0, 100}), std::nullopt);
   EXPECT_EQ(index.parent_decl_of({20, 40}), 0u);
   EXPECT_EQ(index.parent_decl_of({25, 30}), 1u);

@@ -69,7 +69,8 @@ struct ImportGlob {
 struct ImportBare {
   bool operator==(const ImportBare&) const = default;
 };
-using ImportKind = std::variant<ImportNamed, ImportDefault, ImportNamespace, ImportGlob, ImportBare>;
+using ImportKind =
+    std::variant<ImportNamed, ImportDefault, ImportNamespace, ImportGlob, ImportBare>;
 
 // RawImport: one import or re-export as written.
 struct RawImport {

@@ -11,8 +11,8 @@ TEST(SummaryTest, CountLines) {
     std::uint64_t lines;
   };
   static const Case kCases[] = {
-      {"", 0},         {"a", 1},      {"a\n", 1},   {"a\nb\n", 2},
-      {"a\nb", 2},     {"\n", 1},     {"\n\n", 2},  {"a\n\nb", 3},
+      {"", 0},     {"a", 1},  {"a\n", 1},  {"a\nb\n", 2},
+      {"a\nb", 2}, {"\n", 1}, {"\n\n", 2}, {"a\n\nb", 3},
   };
   for (const auto& c : kCases) EXPECT_EQ(count_lines(c.text), c.lines) << '"' << c.text << '"';
 }
@@ -26,8 +26,9 @@ TEST(SummaryTest, RecordsAreDeepValues) {
   auto& method = std::get<CalleeMethod>(copy.value);
   std::get<ReceiverField>(method.receiver->value).fields.push_back("more");
   EXPECT_NE(copy, callee);  // the copy owns its own nested receiver
-  EXPECT_EQ(std::get<ReceiverField>(std::get<CalleeMethod>(callee.value).receiver->value).fields.size(),
-            2u);
+  EXPECT_EQ(
+      std::get<ReceiverField>(std::get<CalleeMethod>(callee.value).receiver->value).fields.size(),
+      2u);
 
   TypeExpr buffer = TypeExpr::simple("Buffer");
   buffer.args.push_back(TypeExpr::simple("T"));

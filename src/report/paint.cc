@@ -30,7 +30,8 @@ Paint paint_for_stdout() {
     if (!value) return std::nullopt;
     return std::string_view(value);
   };
-  return decide_paint(variable("CARGO_TERM_COLOR"), variable("NO_COLOR"), isatty(STDOUT_FILENO) == 1);
+  return decide_paint(variable("CARGO_TERM_COLOR"), variable("NO_COLOR"),
+                      isatty(STDOUT_FILENO) == 1);
 }
 
 }  // namespace ordwell

@@ -13,11 +13,11 @@ TEST(PaintTest, ColourDecisionOrder) {
     bool enabled;
   };
   static const Case kCases[] = {
-      {"always", "1", false, true},        // always wins over NO_COLOR and a file
+      {"always", "1", false, true},  // always wins over NO_COLOR and a file
       {"never", std::nullopt, true, false},
       {"auto", std::nullopt, true, true},  // other values fall through
       {"auto", "1", true, false},
-      {std::nullopt, "", true, true},      // an empty NO_COLOR counts as unset
+      {std::nullopt, "", true, true},  // an empty NO_COLOR counts as unset
       {std::nullopt, std::nullopt, false, false},
   };
   for (const auto& c : kCases) {

@@ -18,37 +18,50 @@ namespace ordwell {
 
 const TSLanguage* grammar_language(Grammar grammar) {
   switch (grammar) {
-    case Grammar::Rust: return tree_sitter_rust();
-    case Grammar::TypeScript: return tree_sitter_typescript();
-    case Grammar::Tsx: return tree_sitter_tsx();
-    case Grammar::Go: return tree_sitter_go();
-    case Grammar::Python: return tree_sitter_python();
+    case Grammar::Rust:
+      return tree_sitter_rust();
+    case Grammar::TypeScript:
+      return tree_sitter_typescript();
+    case Grammar::Tsx:
+      return tree_sitter_tsx();
+    case Grammar::Go:
+      return tree_sitter_go();
+    case Grammar::Python:
+      return tree_sitter_python();
   }
   fatal("a known grammar");
 }
 
 std::string_view grammar_name(Grammar grammar) {
   switch (grammar) {
-    case Grammar::Rust: return "Rust";
-    case Grammar::TypeScript: return "TypeScript";
-    case Grammar::Tsx: return "TSX";
-    case Grammar::Go: return "Go";
-    case Grammar::Python: return "Python";
+    case Grammar::Rust:
+      return "Rust";
+    case Grammar::TypeScript:
+      return "TypeScript";
+    case Grammar::Tsx:
+      return "TSX";
+    case Grammar::Go:
+      return "Go";
+    case Grammar::Python:
+      return "Python";
   }
   return "";
 }
 
 Grammar grammar_for_file(Language language, std::string_view path) {
   switch (language) {
-    case Language::Rust: return Grammar::Rust;
+    case Language::Rust:
+      return Grammar::Rust;
     case Language::TypeScript: {
       auto ends_with = [path](std::string_view suffix) {
         return path.size() >= suffix.size() && path.substr(path.size() - suffix.size()) == suffix;
       };
       return ends_with(".tsx") || ends_with(".jsx") ? Grammar::Tsx : Grammar::TypeScript;
     }
-    case Language::Go: return Grammar::Go;
-    case Language::Python: return Grammar::Python;
+    case Language::Go:
+      return Grammar::Go;
+    case Language::Python:
+      return Grammar::Python;
   }
   return Grammar::Rust;
 }
@@ -56,10 +69,14 @@ Grammar grammar_for_file(Language language, std::string_view path) {
 Parser::Parser(Grammar grammar) : parser_(ts_parser_new()) {
   if (!ts_parser_set_language(parser_, grammar_language(grammar))) {
     switch (grammar) {
-      case Grammar::Rust: fatal("tree-sitter-rust is a linked language");
-      case Grammar::Go: fatal("the bundled Go grammar loads");
-      case Grammar::Python: fatal("the bundled Python grammar loads");
-      default: fatal("the bundled TypeScript grammar loads");
+      case Grammar::Rust:
+        fatal("tree-sitter-rust is a linked language");
+      case Grammar::Go:
+        fatal("the bundled Go grammar loads");
+      case Grammar::Python:
+        fatal("the bundled Python grammar loads");
+      default:
+        fatal("the bundled TypeScript grammar loads");
     }
   }
 }

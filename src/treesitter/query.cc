@@ -15,13 +15,27 @@ namespace {
 std::string query_error_text(TSQueryError error, uint32_t offset, std::string_view text) {
   const char* what = "unknown error";
   switch (error) {
-    case TSQueryErrorNone: what = "no error"; break;
-    case TSQueryErrorSyntax: what = "syntax error"; break;
-    case TSQueryErrorNodeType: what = "unknown node type"; break;
-    case TSQueryErrorField: what = "unknown field"; break;
-    case TSQueryErrorCapture: what = "unknown capture"; break;
-    case TSQueryErrorStructure: what = "impossible pattern"; break;
-    case TSQueryErrorLanguage: what = "incompatible language"; break;
+    case TSQueryErrorNone:
+      what = "no error";
+      break;
+    case TSQueryErrorSyntax:
+      what = "syntax error";
+      break;
+    case TSQueryErrorNodeType:
+      what = "unknown node type";
+      break;
+    case TSQueryErrorField:
+      what = "unknown field";
+      break;
+    case TSQueryErrorCapture:
+      what = "unknown capture";
+      break;
+    case TSQueryErrorStructure:
+      what = "impossible pattern";
+      break;
+    case TSQueryErrorLanguage:
+      what = "incompatible language";
+      break;
   }
   uint32_t line = 1;
   for (uint32_t i = 0; i < offset && i < text.size(); ++i) {
@@ -63,7 +77,7 @@ void CompiledQuery::for_each_match(TSNode root, std::string_view source,
   // The cursor holds the iteration state, so each call makes its own and the
   // shared query is never written.
   std::unique_ptr<TSQueryCursor, void (*)(TSQueryCursor*)> cursor(ts_query_cursor_new(),
-                                                                   ts_query_cursor_delete);
+                                                                  ts_query_cursor_delete);
   (void)source;  // the queries use no text predicates
   ts_query_cursor_exec(cursor.get(), query_, root);
   TSQueryMatch match;
@@ -77,11 +91,19 @@ const CompiledQuery& query_for(Grammar grammar) {
   std::call_once(once[slot], [&] {
     std::string_view text;
     switch (grammar) {
-      case Grammar::Rust: text = kRustQuery; break;
+      case Grammar::Rust:
+        text = kRustQuery;
+        break;
       case Grammar::TypeScript:
-      case Grammar::Tsx: text = kTypeScriptQuery; break;
-      case Grammar::Go: text = kGoQuery; break;
-      case Grammar::Python: text = kPythonQuery; break;
+      case Grammar::Tsx:
+        text = kTypeScriptQuery;
+        break;
+      case Grammar::Go:
+        text = kGoQuery;
+        break;
+      case Grammar::Python:
+        text = kPythonQuery;
+        break;
     }
     queries[slot] = std::make_unique<CompiledQuery>(grammar, text);
   });

@@ -18,15 +18,17 @@ TEST(QueryTest, EveryEmbeddedQueryCompilesWithItsCaptures) {
   };
   const Case cases[] = {
       {Grammar::Rust,
-       {"attr", "module", "decl.struct", "decl.union", "decl.enum", "decl.trait", "decl.type",
-        "decl.impl", "decl.function", "decl.constant", "decl.variant", "decl.field",
-        "decl.tuple_fields", "import", "local", "ref.type", "ref.type_path", "ref.struct",
-        "ref.call", "ref.field", "ref.path", "ref.identifier", "computes"}},
-      {Grammar::TypeScript,
-       {"import", "export", "cjs.declarator", "cjs.function", "cjs.source", "decl",
-        "default_function", "default_class", "field", "method", "param_property", "enum_member",
-        "function_body", "type_ref", "type_path_ref", "new", "call", "member", "value_ref",
-        "local", "unary", "computes"}},
+       {"attr",         "module",         "decl.struct",       "decl.union",    "decl.enum",
+        "decl.trait",   "decl.type",      "decl.impl",         "decl.function", "decl.constant",
+        "decl.variant", "decl.field",     "decl.tuple_fields", "import",        "local",
+        "ref.type",     "ref.type_path",  "ref.struct",        "ref.call",      "ref.field",
+        "ref.path",     "ref.identifier", "computes"}},
+      {Grammar::TypeScript, {"import",        "export",   "cjs.declarator",   "cjs.function",
+                             "cjs.source",    "decl",     "default_function", "default_class",
+                             "field",         "method",   "param_property",   "enum_member",
+                             "function_body", "type_ref", "type_path_ref",    "new",
+                             "call",          "member",   "value_ref",        "local",
+                             "unary",         "computes"}},
       {Grammar::Tsx, {"import", "decl", "computes"}},
       {Grammar::Go,
        {"decl", "field", "interface_method", "function_body", "local", "local_spec", "computes",
@@ -41,9 +43,9 @@ TEST(QueryTest, EveryEmbeddedQueryCompilesWithItsCaptures) {
     for (const auto& name : c.captures) {
       EXPECT_TRUE(query.capture_index(name).has_value()) << grammar_name(c.grammar) << ": " << name;
     }
-    EXPECT_EQ(query.capture_names().size(), c.grammar == Grammar::Tsx
-                                                 ? query_for(Grammar::TypeScript).capture_names().size()
-                                                 : c.captures.size())
+    EXPECT_EQ(query.capture_names().size(),
+              c.grammar == Grammar::Tsx ? query_for(Grammar::TypeScript).capture_names().size()
+                                        : c.captures.size())
         << grammar_name(c.grammar);
     EXPECT_EQ(&query, &query_for(c.grammar)) << "built once";
   }

@@ -14,13 +14,19 @@ TEST(Utf8Test, ValidationAndLossyDisplay) {
   static const Case kCases[] = {
       {"", true, ""},
       {"plain", true, "plain"},
-      {"caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80", true, "caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80"},
-      {"caf\xe9", false, "caf\xef\xbf\xbd"},                 // Latin-1
-      {"\xc3", false, "\xef\xbf\xbd"},                       // cut short
-      {"\xc0\xaf", false, "\xef\xbf\xbd\xef\xbf\xbd"},       // overlong
+      {"caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80", true,
+       "caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80"},
+      {"caf\xe9", false, "caf\xef\xbf\xbd"},                            // Latin-1
+      {"\xc3", false, "\xef\xbf\xbd"},                                  // cut short
+      {"\xc0\xaf", false, "\xef\xbf\xbd\xef\xbf\xbd"},                  // overlong
       {"\xed\xa0\x80", false, "\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd"},  // surrogate
-      {"\xf4\x90\x80\x80", false, "\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd"},  // past U+10FFFF
-      {"a\xff" "b", false, "a\xef\xbf\xbd" "b"},
+      {"\xf4\x90\x80\x80", false,
+       "\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd"},  // past U+10FFFF
+      {"a\xff"
+       "b",
+       false,
+       "a\xef\xbf\xbd"
+       "b"},
   };
   for (const auto& c : kCases) {
     EXPECT_EQ(is_valid_utf8(c.text), c.valid) << c.text;

@@ -28,8 +28,10 @@ std::string scope_text(const ModuleScope& scope) {
 
 std::string type_text(const TypeExpr& type) {
   std::string out;
-  if (type.is_mut_ref) out += "&mut ";
-  else if (type.is_ref) out += "&";
+  if (type.is_mut_ref)
+    out += "&mut ";
+  else if (type.is_ref)
+    out += "&";
   if (type.path.empty()) {
     // Tuples, arrays and slices have no name, only their element types.
     out += '(';
@@ -54,13 +56,14 @@ std::string type_text(const TypeExpr& type) {
 std::string receiver_text(const ReceiverExpr& receiver);
 
 std::string callee_text(const CalleeExpr& callee) {
-  return std::visit(Overloaded{
-                        [](const CalleePath& path) { return "path(" + joined(path.segments, "::") + ")"; },
-                        [](const CalleeMethod& method) {
-                          return "method(" + receiver_text(*method.receiver) + "." + method.name + ")";
-                        },
-                    },
-                    callee.value);
+  return std::visit(
+      Overloaded{
+          [](const CalleePath& path) { return "path(" + joined(path.segments, "::") + ")"; },
+          [](const CalleeMethod& method) {
+            return "method(" + receiver_text(*method.receiver) + "." + method.name + ")";
+          },
+      },
+      callee.value);
 }
 
 std::string receiver_text(const ReceiverExpr& receiver) {
@@ -110,23 +113,34 @@ std::string import_kind_text(const ImportKind& kind) {
 
 const char* kind_text(ItemKind kind) {
   switch (kind) {
-    case ItemKind::Module: return "module";
-    case ItemKind::Type: return "type";
-    case ItemKind::Impl: return "impl";
-    case ItemKind::Function: return "function";
-    case ItemKind::Field: return "field";
-    case ItemKind::Variant: return "variant";
-    case ItemKind::Constant: return "constant";
+    case ItemKind::Module:
+      return "module";
+    case ItemKind::Type:
+      return "type";
+    case ItemKind::Impl:
+      return "impl";
+    case ItemKind::Function:
+      return "function";
+    case ItemKind::Field:
+      return "field";
+    case ItemKind::Variant:
+      return "variant";
+    case ItemKind::Constant:
+      return "constant";
   }
   return "?";
 }
 
 const char* access_text(AccessMode mode) {
   switch (mode) {
-    case AccessMode::Copy: return "copy";
-    case AccessMode::Borrow: return "borrow";
-    case AccessMode::Read: return "read";
-    case AccessMode::Write: return "write";
+    case AccessMode::Copy:
+      return "copy";
+    case AccessMode::Borrow:
+      return "borrow";
+    case AccessMode::Read:
+      return "read";
+    case AccessMode::Write:
+      return "write";
   }
   return "?";
 }
@@ -168,8 +182,8 @@ void dump_body(std::ostream& out, const FunctionBodySummary& body) {
 }
 
 void dump_decl(std::ostream& out, const ItemDecl& decl) {
-  out << "  decl " << decl.id << ' ' << kind_text(decl.kind) << ' ' << decl.name << " scope="
-      << scope_text(decl.scope);
+  out << "  decl " << decl.id << ' ' << kind_text(decl.kind) << ' ' << decl.name
+      << " scope=" << scope_text(decl.scope);
   if (decl.parent) out << " parent=" << *decl.parent;
   flag(out, decl.exported, "exported");
   flag(out, decl.default_export, "default_export");
@@ -202,7 +216,8 @@ void dump_ref(std::ostream& out, const RawRef& ref) {
   std::visit(Overloaded{
                  [&](const RefPath& path) { out << "path " << joined(path.segments, "::"); },
                  [&](const RefMember& member) {
-                   out << "member " << member.name << " receiver=" << receiver_text(member.receiver);
+                   out << "member " << member.name
+                       << " receiver=" << receiver_text(member.receiver);
                    if (member.called) out << " called";
                  },
              },
@@ -229,7 +244,8 @@ std::string dump_summary(const FileSummary& summary, const Tree& tree) {
       << " module=" << tree.display(summary.module) << " test=" << (summary.is_test ? 1 : 0)
       << " lang=" << language_name(summary.language) << '\n';
   for (const InlineModuleDecl& module : summary.inline_modules) {
-    out << "  inline " << module.id << ' ' << module.name << " parent=" << scope_text(module.parent);
+    out << "  inline " << module.id << ' ' << module.name
+        << " parent=" << scope_text(module.parent);
     flag(out, module.is_test, "test");
     out << '\n';
   }

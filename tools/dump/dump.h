@@ -3,9 +3,8 @@
 // golden tests of discovery and extraction; not part of the ordwell command.
 #pragma once
 
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "model/tree.h"
 #include "read/layout.h"

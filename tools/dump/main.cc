@@ -17,12 +17,12 @@
 
 #include "cli/options.h"
 #include "dump.h"
-#include "treesitter/grammar.h"
 #include "read/lang/rust/cfg/contexts.h"
 #include "read/lang/rust/extract/extract.h"
 #include "read/pipeline.h"
-#include "util/worker_pool.h"
+#include "treesitter/grammar.h"
 #include "util/files.h"
+#include "util/worker_pool.h"
 
 namespace {
 

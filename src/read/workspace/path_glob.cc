@@ -57,7 +57,8 @@ bool wildcard_match(std::string_view pattern_text, std::string_view text_bytes) 
   std::size_t p = 0, t = 0;
   std::size_t star = std::u32string::npos, star_text = 0;
   while (t < text.size()) {
-    if (p < pattern.size() && (pattern[p] == U'?' || (pattern[p] != U'*' && pattern[p] == text[t]))) {
+    if (p < pattern.size() &&
+        (pattern[p] == U'?' || (pattern[p] != U'*' && pattern[p] == text[t]))) {
       ++p;
       ++t;
     } else if (p < pattern.size() && pattern[p] == U'*') {

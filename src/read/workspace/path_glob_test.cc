@@ -28,7 +28,10 @@ TEST(PathGlobTest, GlobMatchesPaths) {
       // `?` is exactly one character, counted as a code point.
       {"a?c", "abc", true},
       {"a?c", "ac", false},
-      {"a?c", "a\xc3\xa9" "c", true},
+      {"a?c",
+       "a\xc3\xa9"
+       "c",
+       true},
       // Backtracking to the latest star, and trailing stars.
       {"*b*c", "abxbyc", true},
       {"*b*c", "abxbyd", false},

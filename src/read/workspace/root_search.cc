@@ -1,8 +1,7 @@
 #include "read/workspace/root_search.h"
 
-#include <nlohmann/json.hpp>
-
 #include <array>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -92,7 +91,8 @@ fs::path find_workspace_root(const fs::path& start) {
     return family.has_value();
   });
   if (!marked) return start;
-  auto root = first_upward(*marked, [&](const fs::path& dir) { return is_workspace_root(dir, *family); });
+  auto root =
+      first_upward(*marked, [&](const fs::path& dir) { return is_workspace_root(dir, *family); });
   return root ? *root : *marked;
 }
 

@@ -23,7 +23,8 @@ TEST(RootSearchTest, FamilyRulesPickTheWorkspaceRoot) {
        "crates/a/src/deep",
        "."},
       {"cargo package without workspace key",
-       {{"Cargo.toml", "[package]\nname = \"x\"\n"}, {"inner/Cargo.toml", "[package]\nname = \"y\"\n"}},
+       {{"Cargo.toml", "[package]\nname = \"x\"\n"},
+        {"inner/Cargo.toml", "[package]\nname = \"y\"\n"}},
        "inner",
        "inner"},
       {"invalid manifest only disqualifies its directory",
@@ -39,7 +40,8 @@ TEST(RootSearchTest, FamilyRulesPickTheWorkspaceRoot) {
        "svc",
        "."},
       {"python without uv workspace stays where the marker is",
-       {{"pyproject.toml", "[project]\nname = \"top\"\n"}, {"lib/pyproject.toml", "[project]\nname = \"lib\"\n"}},
+       {{"pyproject.toml", "[project]\nname = \"top\"\n"},
+        {"lib/pyproject.toml", "[project]\nname = \"lib\"\n"}},
        "lib",
        "lib"},
       {"uv workspace",
@@ -56,10 +58,7 @@ TEST(RootSearchTest, FamilyRulesPickTheWorkspaceRoot) {
        {{"pnpm-workspace.yaml", "packages: []\n"}, {"packages/web/tsconfig.json", "{}"}},
        "packages/web",
        "."},
-      {"no marker: the start directory",
-       {{"notes.txt", "x"}},
-       "some/dir",
-       "some/dir"},
+      {"no marker: the start directory", {{"notes.txt", "x"}}, "some/dir", "some/dir"},
   };
   for (const auto& c : cases) {
     TempDir dir;

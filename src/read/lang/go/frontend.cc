@@ -15,12 +15,13 @@ Status GoFrontend::discover(const std::filesystem::path&, const Configuration&, 
 }
 
 FileSummary GoFrontend::extract_file(const DiscoveredFile& file, std::string_view text,
-                                 const Configuration&) const {
+                                     const Configuration&) const {
   return summary_header(file, text);
 }
 
-std::optional<ResolvedImport> GoFrontend::resolve_import(const WorkspaceLayout&, const DiscoveredFile&,
-                                                     NodeId, const RawImport&) const {
+std::optional<ResolvedImport> GoFrontend::resolve_import(const WorkspaceLayout&,
+                                                         const DiscoveredFile&, NodeId,
+                                                         const RawImport&) const {
   return std::nullopt;
 }
 

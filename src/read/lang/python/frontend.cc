@@ -1,7 +1,7 @@
 #include "read/lang/python/frontend.h"
 
-#include "util/files.h"
 #include "read/lang/python/discovery.h"
+#include "util/files.h"
 
 namespace ordwell::python {
 
@@ -14,17 +14,19 @@ bool PythonFrontend::detect(const std::filesystem::path& root) const {
 
 // Discovery, extraction and import resolution of this language are not
 // written yet: the frontend is detected but contributes no files.
-Status PythonFrontend::discover(const std::filesystem::path&, const Configuration&, WorkspaceLayout&) {
+Status PythonFrontend::discover(const std::filesystem::path&, const Configuration&,
+                                WorkspaceLayout&) {
   return {};
 }
 
 FileSummary PythonFrontend::extract_file(const DiscoveredFile& file, std::string_view text,
-                                 const Configuration&) const {
+                                         const Configuration&) const {
   return summary_header(file, text);
 }
 
-std::optional<ResolvedImport> PythonFrontend::resolve_import(const WorkspaceLayout&, const DiscoveredFile&,
-                                                     NodeId, const RawImport&) const {
+std::optional<ResolvedImport> PythonFrontend::resolve_import(const WorkspaceLayout&,
+                                                             const DiscoveredFile&, NodeId,
+                                                             const RawImport&) const {
   return std::nullopt;
 }
 

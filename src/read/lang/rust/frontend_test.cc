@@ -13,11 +13,12 @@ namespace {
 using testing::TempDir;
 
 void write_workspace(const TempDir& dir) {
-  dir.write("Cargo.toml",
-            "[package]\nname = \"p\"\n[features]\ndefault = [\"fast\"]\nfast = []\n");
+  dir.write("Cargo.toml", "[package]\nname = \"p\"\n[features]\ndefault = [\"fast\"]\nfast = []\n");
   dir.write("src/lib.rs",
-            "mod util;\n#[cfg(test)]\nmod tests;\n#[cfg(feature = \"fast\")]\npub fn go() { util::helper(1); }\n");
-  dir.write("src/util.rs", "pub fn helper(n: u32) -> u32 { n + other() }\nfn other() -> u32 { 1 }\n");
+            "mod util;\n#[cfg(test)]\nmod tests;\n#[cfg(feature = \"fast\")]\npub fn go() { "
+            "util::helper(1); }\n");
+  dir.write("src/util.rs",
+            "pub fn helper(n: u32) -> u32 { n + other() }\nfn other() -> u32 { 1 }\n");
   dir.write("src/tests.rs", "use super::*;\nfn check() { go(); }\n");
   dir.write("tests/it.rs", "fn it() { p::go(); let x = 1; x + 1; }\n");
 }
@@ -61,8 +62,7 @@ TEST(RustFrontendTest, FileSharedUnderTwoPathsIsHandedOverOnce) {
   dir.write("Cargo.toml", "[workspace]\nmembers = [\"a\", \"b\"]\n");
   dir.write("a/Cargo.toml", "[package]\nname = \"a\"\n");
   dir.write("a/src/lib.rs", "#[path = \"../../shared/s.rs\"]\nmod s;\n");
-  dir.write("b/Cargo.toml",
-            "[package]\nname = \"b\"\n[features]\ndefault = [\"on\"]\non = []\n");
+  dir.write("b/Cargo.toml", "[package]\nname = \"b\"\n[features]\ndefault = [\"on\"]\non = []\n");
   dir.write("b/src/lib.rs", "#[path = \"../../shared/s.rs\"]\nmod s;\n");
   dir.write("shared/s.rs", "#[cfg(feature = \"on\")]\npub fn gated() {}\npub fn always() {}\n");
   RustFrontend frontend;

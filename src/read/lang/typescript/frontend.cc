@@ -5,7 +5,8 @@
 namespace ordwell::typescript {
 
 bool TypeScriptFrontend::detect(const std::filesystem::path& root) const {
-  for (const char* marker : {"package.json", "tsconfig.json", "jsconfig.json", "pnpm-workspace.yaml"}) {
+  for (const char* marker :
+       {"package.json", "tsconfig.json", "jsconfig.json", "pnpm-workspace.yaml"}) {
     if (is_file(root / marker)) return true;
   }
   return false;
@@ -13,17 +14,19 @@ bool TypeScriptFrontend::detect(const std::filesystem::path& root) const {
 
 // Discovery, extraction and import resolution of this language are not
 // written yet: the frontend is detected but contributes no files.
-Status TypeScriptFrontend::discover(const std::filesystem::path&, const Configuration&, WorkspaceLayout&) {
+Status TypeScriptFrontend::discover(const std::filesystem::path&, const Configuration&,
+                                    WorkspaceLayout&) {
   return {};
 }
 
 FileSummary TypeScriptFrontend::extract_file(const DiscoveredFile& file, std::string_view text,
-                                 const Configuration&) const {
+                                             const Configuration&) const {
   return summary_header(file, text);
 }
 
-std::optional<ResolvedImport> TypeScriptFrontend::resolve_import(const WorkspaceLayout&, const DiscoveredFile&,
-                                                     NodeId, const RawImport&) const {
+std::optional<ResolvedImport> TypeScriptFrontend::resolve_import(const WorkspaceLayout&,
+                                                                 const DiscoveredFile&, NodeId,
+                                                                 const RawImport&) const {
   return std::nullopt;
 }
 

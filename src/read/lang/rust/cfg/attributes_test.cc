@@ -36,7 +36,8 @@ struct Parsed {
   explicit Parsed(std::string text) : source(std::move(text)) {
     TSParser* parser = ts_parser_new();
     ts_parser_set_language(parser, tree_sitter_rust());
-    tree.reset(ts_parser_parse_string(parser, nullptr, source.data(), static_cast<uint32_t>(source.size())));
+    tree.reset(ts_parser_parse_string(parser, nullptr, source.data(),
+                                      static_cast<uint32_t>(source.size())));
     ts_parser_delete(parser);
   }
 
@@ -178,7 +179,8 @@ TEST(AttrTest, ModulePath) {
   for (const auto& c : kCases) {
     Parsed parsed(c.source);
     const CfgContext& context = c.windows ? windows_context() : linux_context();
-    std::optional<std::string> path = path_of(attributes_of(parsed.last_item(), parsed.source), context);
+    std::optional<std::string> path =
+        path_of(attributes_of(parsed.last_item(), parsed.source), context);
     EXPECT_EQ(path, c.path ? std::optional<std::string>(c.path) : std::nullopt)
         << c.source << (c.windows ? " (windows)" : " (linux)");
   }

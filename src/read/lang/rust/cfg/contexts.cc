@@ -28,7 +28,8 @@ std::set<std::string> enabled_features(const toml::table& manifest,
   if (!table) table = &empty;
 
   std::vector<std::string> stack;
-  if (!configuration.no_default_features && table->contains("default")) stack.emplace_back("default");
+  if (!configuration.no_default_features && table->contains("default"))
+    stack.emplace_back("default");
   stack.insert(stack.end(), configuration.features.begin(), configuration.features.end());
   if (configuration.all_features) {
     for (const auto& [name, entries] : *table) stack.emplace_back(name.str());
@@ -57,8 +58,7 @@ const CfgContext& CfgContexts::make(const std::string& key, const toml::table& m
   auto found = by_manifest_.find(key);
   if (found != by_manifest_.end()) return found->second;
   std::set<std::string> features = enabled_features(manifest, configuration_);
-  return by_manifest_
-      .emplace(key, CfgContext::make(configuration_, std::move(features), compiler_))
+  return by_manifest_.emplace(key, CfgContext::make(configuration_, std::move(features), compiler_))
       .first->second;
 }
 

@@ -1,12 +1,11 @@
 #include "read/lang/rust/cfg/contexts.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
-
-#include <unistd.h>
 
 namespace ordwell::rust {
 namespace {
@@ -48,7 +47,8 @@ TEST(EnabledFeaturesTest, FollowsFeaturesNotDependencies) {
     configuration.all_features = c.all;
     configuration.no_default_features = c.no_default;
     EXPECT_EQ(enabled_features(toml::parse(c.manifest), configuration), c.enabled)
-        << c.manifest << "\n" << configuration.display();
+        << c.manifest << "\n"
+        << configuration.display();
   }
 }
 
@@ -59,7 +59,8 @@ class CfgContextsTest : public ::testing::Test {
             ("cfg_contexts_test_" + std::to_string(::getpid()) + "_" +
              ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(root_);
-    std::filesystem::create_directories(root_ / "crate/src/deep/Cargo.toml");  // a directory, not a manifest
+    std::filesystem::create_directories(
+        root_ / "crate/src/deep/Cargo.toml");  // a directory, not a manifest
     std::filesystem::create_directories(root_ / "broken/src");
     std::filesystem::create_directories(root_ / "loose");
     write("crate/Cargo.toml", kManifest);

@@ -86,8 +86,8 @@ CfgContext CfgContext::make(const Configuration& configuration, std::set<std::st
   } else {
     context.target_pointer_width = "64";
   }
-  bool big = (starts("mips") && !starts("mipsel")) || (starts("powerpc") && !starts("powerpc64le")) ||
-             starts("s390") || starts("sparc");
+  bool big = (starts("mips") && !starts("mipsel")) ||
+             (starts("powerpc") && !starts("powerpc64le")) || starts("s390") || starts("sparc");
   context.target_endian = big ? "big" : "little";
 
   auto has = [&triple](std::string_view part) { return triple.find(part) != std::string::npos; };
@@ -157,7 +157,8 @@ std::optional<Builds> Predicates::evaluate(const CfgContext& context, int depth)
       }
       return result;
     }
-    if (name == "not" && elements.size() == 1) return Builds{!elements[0].normal, !elements[0].test};
+    if (name == "not" && elements.size() == 1)
+      return Builds{!elements[0].normal, !elements[0].test};
     // Unknown predicates (and a `not` of the wrong arity) keep the code.
     return Builds{true, true};
   }
@@ -202,8 +203,8 @@ std::optional<Builds> Predicates::evaluate(const CfgContext& context, int depth)
   if (name == "debug_assertions" || name == "target_has_atomic" || name == "target_thread_local") {
     return Builds{true, true};
   }
-  if (name == "miri" || name == "doc" || name == "docsrs" || name == "doctest" || name == "clippy" ||
-      name == "rust_analyzer") {
+  if (name == "miri" || name == "doc" || name == "docsrs" || name == "doctest" ||
+      name == "clippy" || name == "rust_analyzer") {
     return Builds{false, false};
   }
   bool holds = context.compiler.names.contains(std::string(name));
@@ -268,7 +269,6 @@ bool Predicates::eat(char c) {
   }
   return false;
 }
-
 
 std::string unquote(std::string_view text) {
   text = trim(text);

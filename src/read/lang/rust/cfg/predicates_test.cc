@@ -187,7 +187,8 @@ TEST(CfgContextTest, TargetFacts) {
       {"mips64-unknown-linux-gnuabi64", "linux", "unix", "mips64", "64", "unknown", "big", "gnu"},
       {"mipsel-unknown-linux-gnu", "linux", "unix", "mipsel", "64", "unknown", "little", "gnu"},
       {"powerpc64-unknown-linux-gnu", "linux", "unix", "powerpc64", "64", "unknown", "big", "gnu"},
-      {"powerpc64le-unknown-linux-gnu", "linux", "unix", "powerpc64le", "64", "unknown", "little", "gnu"},
+      {"powerpc64le-unknown-linux-gnu", "linux", "unix", "powerpc64le", "64", "unknown", "little",
+       "gnu"},
       {"s390x-unknown-linux-gnu", "linux", "unix", "s390x", "64", "unknown", "big", "gnu"},
       {"sparcv9-sun-solaris", "linux", "unix", "sparcv9", "64", "sun", "big", "gnu"},
       {"riscv32-acme", "linux", "unix", "riscv32", "32", "acme", "little", "gnu"},
@@ -216,9 +217,17 @@ TEST(CfgContextTest, CompilerFlagsFromEitherVariable) {
   };
   const Case kCases[] = {
       {"", "--cfg unstable_api --cfg=edition=\"2024\"", {"unstable_api"}, {{"edition", {"2024"}}}},
-      {"--cfg\x1f" "encoded", "--cfg plain", {"encoded"}, {}},
+      {"--cfg\x1f"
+       "encoded",
+       "--cfg plain",
+       {"encoded"},
+       {}},
       // Encoded words are split only at the unit separator.
-      {"--cfg\x1f" "a b\x1f--cfg\x1fk=\"v w\"", "", {"a b"}, {{"k", {"v w"}}}},
+      {"--cfg\x1f"
+       "a b\x1f--cfg\x1fk=\"v w\"",
+       "",
+       {"a b"},
+       {{"k", {"v w"}}}},
       {"", " \t--cfg\n\nspaced\r", {"spaced"}, {}},
       {"", "  ", {}, {}},
   };
@@ -236,7 +245,11 @@ TEST(CfgContextTest, ReadsTheEnvironment) {
   EXPECT_EQ(Predicates::expression("unstable_api", plain), (Builds{true, true}));
   EXPECT_EQ(Predicates::expression("edition = \"2024\"", plain), (Builds{true, true}));
 
-  ASSERT_EQ(setenv("CARGO_ENCODED_RUSTFLAGS", "--cfg\x1f" "encoded", 1), 0);
+  ASSERT_EQ(setenv("CARGO_ENCODED_RUSTFLAGS",
+                   "--cfg\x1f"
+                   "encoded",
+                   1),
+            0);
   CompilerCfgs encoded = CompilerCfgs::from_environment();
   EXPECT_EQ(encoded.names, std::set<std::string>{"encoded"});
   EXPECT_TRUE(encoded.values.empty());
@@ -256,7 +269,9 @@ TEST(CompilerCfgsTest, FromWords) {
   };
   const Case kCases[] = {
       {{"--cfg", "a", "--cfg=b", "-C", "opt-level=3", "--cfgx", "c"}, {"a", "b"}, {}},
-      {{"--cfg", " k = \"v\" ", "--cfg", "k=\"w\"", "--cfg=k=r#\"x\"#"}, {}, {{"k", {"v", "w", "x"}}}},
+      {{"--cfg", " k = \"v\" ", "--cfg", "k=\"w\"", "--cfg=k=r#\"x\"#"},
+       {},
+       {{"k", {"v", "w", "x"}}}},
       // The word after "--cfg" is taken even when it is another flag.
       {{"--cfg", "--cfg", "a"}, {"--cfg"}, {}},
       {{"--cfg"}, {}, {}},

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "support/temp_dir.h"
 #include "read/lang/rust/discovery/members.h"
 #include "read/lang/rust/discovery/targets.h"
+#include "support/temp_dir.h"
 #include "util/toml.h"
 
 namespace ordwell::rust {

@@ -140,10 +140,9 @@ Outlines read_outlines(const fs::path& root, const std::vector<WalkStart>& start
       }
       walks.emplace_back(std::move(start), std::move(*real));
     }
-    std::vector<std::optional<ReadFile>> read =
-        parallel_map(fresh, workers, [](const auto& file) {
-          return read_one(std::get<0>(file), std::get<1>(file), std::get<2>(file));
-        });
+    std::vector<std::optional<ReadFile>> read = parallel_map(fresh, workers, [](const auto& file) {
+      return read_one(std::get<0>(file), std::get<1>(file), std::get<2>(file));
+    });
     for (std::size_t i = 0; i < fresh.size(); ++i) {
       outlines[std::get<0>(fresh[i]).string()] = std::move(read[i]);
     }

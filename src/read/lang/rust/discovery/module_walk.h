@@ -54,8 +54,7 @@ struct ModStep {
 // `cfg`s hold in some build and, for `mod a;`, whose file exists.
 std::vector<ModStep> mod_steps(const std::vector<ModDecl>& mods,
                                const std::filesystem::path& child_dir,
-                               const std::filesystem::path& path_attr_dir,
-                               const CfgContext& cfg);
+                               const std::filesystem::path& path_attr_dir, const CfgContext& cfg);
 
 // WalkStart: a target root to walk from, with the directories its `mod a;`
 // files and its `#[path]` values are relative to, and its package's cfgs.

@@ -142,7 +142,9 @@ class Extractor {
   void inline_modules(const Buckets& buckets);
   const std::vector<Attr>& outer_attributes(TSNode node) const;
   // Code under the attributes exists in some build.
-  bool built(const std::vector<Attr>& attributes) const { return builds_of(attributes, cfg_).any(); }
+  bool built(const std::vector<Attr>& attributes) const {
+    return builds_of(attributes, cfg_).any();
+  }
   bool test_context(TSNode node, const std::vector<Attr>& attributes) const;
 
   // declarations.cc

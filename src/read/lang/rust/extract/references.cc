@@ -179,8 +179,7 @@ void Extractor::field_ref(TSNode node, const Source& source, std::vector<BodyUse
   TSNode value = child(node, k.field.value);
   PlaceUse use = place_use(node, source, false);
   if (is(value, k.self)) note_self_field(index_.holder_at(source.start(node)), name, use, uses);
-  push_ref(RefMember{std::move(name), receiver_expr(value, source), false}, node, source,
-           use.mode);
+  push_ref(RefMember{std::move(name), receiver_expr(value, source), false}, node, source, use.mode);
 }
 
 // A path read as a value, unless a call, a macro, a `use` or a longer path
