@@ -22,11 +22,12 @@ void add_module_items(Model& model) {
   }
 }
 
-void add_files(Model& model, const std::vector<FileSummary>& summaries) {
+void add_files(Model& model, std::vector<FileSummary>& summaries) {
   model.files.reserve(summaries.size());
-  for (const FileSummary& summary : summaries) {
+  for (FileSummary& summary : summaries) {
     require(model.files.size() < std::numeric_limits<FileId>::max(), "fewer than 2^32 files");
-    model.files.push_back(File{summary.path, summary.lines, summary.module, summary.is_test});
+    model.files.push_back(
+        File{std::move(summary.path), summary.lines, summary.module, summary.is_test});
   }
 }
 

@@ -9,8 +9,8 @@ namespace ordwell {
 namespace {
 
 TEST(WorkerPoolTest, ResultsKeepInputOrderWhateverTheSchedule) {
-  std::vector<int> inputs;
-  for (int i = 0; i < 500; ++i) inputs.push_back(i);
+  std::vector<int> inputs(500);
+  for (int i = 0; i < 500; ++i) inputs[i] = i;
   auto square = [](int v) {
     // Uneven work so threads finish out of order.
     if (v % 7 == 0) std::this_thread::yield();

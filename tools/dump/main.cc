@@ -119,9 +119,7 @@ int extract_files(const std::vector<std::string>& words) {
   return unreadable ? 2 : 0;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int dump(int argc, char** argv) {
   if (argc > 1 && std::string(argv[1]) == "extract") {
     return extract_files(std::vector<std::string>(argv + 2, argv + argc));
   }
@@ -169,4 +167,15 @@ int main(int argc, char** argv) {
     if (summaries) std::cout << dump_summary(read.summaries[i], tree);
   }
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return dump(argc, argv);
+  } catch (const std::exception& error) {
+    std::cerr << "ordwell-dump: " << error.what() << '\n';
+    return 2;
+  }
 }
