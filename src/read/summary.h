@@ -1,46 +1,101 @@
 // The per-file summary records: the only data that crosses from syntax (trees
-// never leave an extractor) to semantics (the resolver). Every record is a
-// plain value: it owns its texts and lists, copies deeply and moves between
-// threads, because summaries are built on worker threads.
+// never leave an extractor) to semantics (the resolver). A summary is a plain
+// value that owns its data and moves between threads, because summaries are
+// built on worker threads.
+//
+// Summaries are most of a run's memory, so they are compact: every name is a
+// small id into the file's own name table, lists are (first, count) slices of
+// a few per-file pools, and the nested values (types, receivers, callees) live
+// in per-file arenas addressed by ids, so that the links of a call chain share
+// the receivers below them instead of each holding a copy. Absent values are
+// sentinel ids rather than optionals.
 #pragma once
 
 #include <cstdint>
-#include <optional>
+#include <limits>
+#include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
-#include <variant>
 #include <vector>
 
 #include "model/ids.h"
 #include "model/language.h"
-#include "util/box.h"
 
 namespace ordwell {
 
+// The sentinel of every 32-bit id and index below: "none".
+inline constexpr std::uint32_t kNone = std::numeric_limits<std::uint32_t>::max();
+
+// NameId: a name in its file's `names`.
+using NameId = std::uint32_t;
 // LocalDeclId: index of an ItemDecl in its file's `decls`; equals its `id`.
 using LocalDeclId = std::uint32_t;
+// TypeId: a TypeExpr in its file's `types`; kNone for no type.
+using TypeId = std::uint32_t;
+// ExprId: a ReceiverExpr or CalleeExpr in its file's `exprs`.
+using ExprId = std::uint32_t;
+
+// Slice: `count` consecutive entries of one of the file's pools, from `first`.
+struct Slice {
+  std::uint32_t first = 0;
+  std::uint32_t count = 0;
+  bool empty() const { return count == 0; }
+  bool operator==(const Slice&) const = default;
+};
+
+// NameTable: the distinct names of one file, each stored once.
+class NameTable {
+ public:
+  // The id of `name`, added when new.
+  NameId add(std::string_view name);
+  std::string_view text(NameId id) const {
+    std::uint32_t start = id == 0 ? 0 : ends_[id - 1];
+    return std::string_view(chars_).substr(start, ends_[id] - start);
+  }
+  std::size_t size() const { return ends_.size(); }
+  // Drops the lookup index and spare room; the names stay readable, and
+  // add() rebuilds the index.
+  void seal();
+  std::size_t memory_bytes() const { return chars_.capacity() + ends_.capacity() * 4; }
+
+  bool operator==(const NameTable& other) const {
+    return chars_ == other.chars_ && ends_ == other.ends_;
+  }
+
+ private:
+  struct Hash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const {
+      return std::hash<std::string_view>{}(text);
+    }
+  };
+  std::string chars_;
+  // Where each name ends in `chars_`.
+  std::vector<std::uint32_t> ends_;
+  std::unordered_map<std::string, NameId, Hash, std::equal_to<>> index_;
+};
 
 // ModuleScope: the module a thing belongs to inside its file: the module the
-// file forms (no id), or the inline module with that InlineModuleDecl id.
+// file forms, or the inline module with that InlineModuleDecl id.
 struct ModuleScope {
-  std::optional<std::uint32_t> inline_id;
+  // kNone for the file's own module.
+  std::uint32_t inline_id = kNone;
 
   static ModuleScope file() { return ModuleScope{}; }
   static ModuleScope inline_module(std::uint32_t id) { return ModuleScope{id}; }
-  bool is_file() const { return !inline_id.has_value(); }
+  bool is_file() const { return inline_id == kNone; }
   bool operator==(const ModuleScope&) const = default;
 };
 
 struct ModuleScopeHash {
-  std::size_t operator()(const ModuleScope& scope) const {
-    return scope.inline_id ? static_cast<std::size_t>(*scope.inline_id) + 1 : 0;
-  }
+  std::size_t operator()(const ModuleScope& scope) const { return scope.inline_id; }
 };
 
 // InlineModuleDecl: a module declared inside a file (Rust `mod a { ... }`).
 struct InlineModuleDecl {
-  std::string name;
+  NameId name = 0;
   ModuleScope parent;
   // What a ModuleScope of the inline variant carries to refer to it.
   std::uint32_t id = 0;
@@ -49,37 +104,31 @@ struct InlineModuleDecl {
 };
 
 // ImportKind: what an import binds.
-struct ImportNamed {
-  std::string name;
-  // Bound under `alias` when given, else under `name`.
-  std::optional<std::string> alias;
-  bool operator==(const ImportNamed&) const = default;
+enum class ImportKind : std::uint8_t {
+  // One member `name` of the target, bound under `alias` (kNone: `name`).
+  Named,
+  // The target's default export, bound under `name`.
+  Default,
+  // The whole target module, bound under `name`.
+  Namespace,
+  // Every exported name of the target.
+  Glob,
+  // The module is imported but binds nothing.
+  Bare,
 };
-struct ImportDefault {
-  std::string binding;
-  bool operator==(const ImportDefault&) const = default;
-};
-struct ImportNamespace {
-  std::string binding;
-  bool operator==(const ImportNamespace&) const = default;
-};
-struct ImportGlob {
-  bool operator==(const ImportGlob&) const = default;
-};
-struct ImportBare {
-  bool operator==(const ImportBare&) const = default;
-};
-using ImportKind =
-    std::variant<ImportNamed, ImportDefault, ImportNamespace, ImportGlob, ImportBare>;
 
 // RawImport: one import or re-export as written.
 struct RawImport {
   // The imported path as segments, without the language's separator.
-  std::vector<std::string> path;
-  // The module specifier as written (TypeScript; Go without quotes); absent
+  Slice path;
+  // The module specifier as written (TypeScript; Go without quotes); kNone
   // for Rust and Python.
-  std::optional<std::string> specifier;
-  ImportKind kind = ImportGlob{};
+  NameId specifier = kNone;
+  ImportKind kind = ImportKind::Glob;
+  // Named: the member; Default and Namespace: the binding.
+  NameId name = kNone;
+  // Named only; kNone when the member keeps its name.
+  NameId alias = kNone;
   ModuleScope scope;
   // The import also exports what it binds (`pub use`, `export ... from`).
   bool reexport = false;
@@ -88,141 +137,97 @@ struct RawImport {
 
 // TypeExpr: a written type, as a path with generic arguments.
 struct TypeExpr {
-  std::vector<std::string> path;
-  std::vector<TypeExpr> args;
+  // Empty for tuples, arrays and slices, which have only their elements.
+  Slice path;
+  // Generic arguments (or elements): a slice of `type_args`.
+  Slice args;
   // A shared reference (`&T`).
   bool is_ref = false;
   // A reference through which the value can change (`&mut T`, a Go pointer).
   bool is_mut_ref = false;
-
-  static TypeExpr simple(std::string name) {
-    TypeExpr type;
-    type.path.push_back(std::move(name));
-    return type;
-  }
   bool operator==(const TypeExpr&) const = default;
 };
 
+// ExprKind: the variants of the receiver and callee expressions, which share
+// one arena.
+enum class ExprKind : std::uint8_t {
+  // Receivers: the value a member is taken from.
+  SelfValue,  // `self`, `this`
+  Local,      // a local variable or parameter: `name`
+  Path,       // a type, module or global named by `segments`
+  Field,      // the chain of fields `segments` read from `base`
+  Call,       // the result of calling the callee `base`
+  Unknown,
+  // Callees: the function or method a call names.
+  CalleePath,    // the function named by `segments`
+  CalleeMethod,  // the method `name` of the receiver `base`
+};
+
+struct Expr {
+  ExprKind kind = ExprKind::Unknown;
+  NameId name = kNone;
+  Slice segments;
+  ExprId base = kNone;
+  bool operator==(const Expr&) const = default;
+};
+
+// InitKind: what a local is initialised from.
+enum class InitKind : std::uint8_t {
+  None,
+  // A record literal of the type `segments` (Rust struct expression).
+  Construct,
+  // The result of calling the callee `expr`.
+  Call,
+  // The chain of fields `segments` read from the receiver `expr`.
+  Field,
+  // One element of the result of calling `expr` that a tuple pattern
+  // destructures; the binding's `element` gives the position.
+  CallElement,
+  // One positional field of a value of the type `segments` that a
+  // tuple-struct pattern destructures; `element` gives the position.
+  PositionalField,
+  // Another local or global `name`.
+  Name,
+};
+
+struct LocalBinding {
+  NameId name = 0;
+  // The declared type; kNone when none is written.
+  TypeId ty = kNone;
+  InitKind init = InitKind::None;
+  NameId init_name = kNone;
+  Slice init_segments;
+  ExprId init_expr = kNone;
+  // Position among the elements of a destructuring pattern; 0 for a plain
+  // binding.
+  std::uint32_t element = 0;
+  bool operator==(const LocalBinding&) const = default;
+};
+
 struct ParamDecl {
-  std::string name;
-  std::optional<TypeExpr> ty;
+  NameId name = 0;
+  TypeId ty = kNone;
   bool operator==(const ParamDecl&) const = default;
 };
 
 struct FunctionSig {
-  std::vector<ParamDecl> params;
-  std::optional<TypeExpr> returns;
+  // A slice of `params`.
+  Slice params;
+  TypeId returns = kNone;
   bool operator==(const FunctionSig&) const = default;
-};
-
-struct ReceiverExpr;
-
-// CalleeExpr: the function or method a call names.
-struct CalleePath {
-  std::vector<std::string> segments;
-  bool operator==(const CalleePath&) const = default;
-};
-struct CalleeMethod {
-  std::string name;
-  Box<ReceiverExpr> receiver;
-  bool operator==(const CalleeMethod&) const;
-};
-struct CalleeExpr {
-  std::variant<CalleePath, CalleeMethod> value;
-  bool operator==(const CalleeExpr&) const = default;
-};
-
-// ReceiverExpr: the value a member is taken from.
-struct ReceiverSelf {
-  bool operator==(const ReceiverSelf&) const = default;
-};
-struct ReceiverLocal {
-  std::string name;
-  bool operator==(const ReceiverLocal&) const = default;
-};
-// A type, module or global named by a path.
-struct ReceiverPath {
-  std::vector<std::string> segments;
-  bool operator==(const ReceiverPath&) const = default;
-};
-// A chain of fields read from `base`.
-struct ReceiverField {
-  std::vector<std::string> fields;
-  Box<ReceiverExpr> base;
-  bool operator==(const ReceiverField&) const = default;
-};
-struct ReceiverCall {
-  CalleeExpr callee;
-  bool operator==(const ReceiverCall&) const = default;
-};
-struct ReceiverUnknown {
-  bool operator==(const ReceiverUnknown&) const = default;
-};
-struct ReceiverExpr {
-  std::variant<ReceiverSelf, ReceiverLocal, ReceiverPath, ReceiverField, ReceiverCall,
-               ReceiverUnknown>
-      value = ReceiverUnknown{};
-  bool operator==(const ReceiverExpr&) const = default;
-};
-
-inline bool CalleeMethod::operator==(const CalleeMethod& other) const {
-  return name == other.name && receiver == other.receiver;
-}
-
-// InitExpr: what a local is initialised from.
-struct InitConstruct {
-  std::vector<std::string> type_path;
-  bool operator==(const InitConstruct&) const = default;
-};
-struct InitCall {
-  CalleeExpr callee;
-  bool operator==(const InitCall&) const = default;
-};
-struct InitField {
-  std::vector<std::string> fields;
-  ReceiverExpr base;
-  bool operator==(const InitField&) const = default;
-};
-// One element of a call's result that a tuple pattern destructures; the
-// binding's `element` gives the position.
-struct InitCallElement {
-  CalleeExpr callee;
-  bool operator==(const InitCallElement&) const = default;
-};
-// One positional field of a value of that type, destructured by a
-// tuple-struct pattern; the binding's `element` gives the position.
-struct InitPositionalField {
-  std::vector<std::string> type_path;
-  bool operator==(const InitPositionalField&) const = default;
-};
-struct InitName {
-  std::string name;
-  bool operator==(const InitName&) const = default;
-};
-using InitExpr = std::variant<InitConstruct, InitCall, InitField, InitCallElement,
-                              InitPositionalField, InitName>;
-
-struct LocalBinding {
-  std::string name;
-  std::optional<TypeExpr> ty;
-  std::optional<InitExpr> init;
-  // Position among the elements of a destructuring pattern; 0 for a plain
-  // binding.
-  std::uint64_t element = 0;
-  bool operator==(const LocalBinding&) const = default;
 };
 
 struct ForwardingCandidate {
   // Fields through which the forwarded call's receiver is reached from the
   // instance, outermost first; empty for a call on the instance itself, on a
   // parameter, or a plain function call.
-  std::vector<std::string> fields;
-  CalleeExpr callee;
+  Slice fields;
+  ExprId callee = kNone;
   bool operator==(const ForwardingCandidate&) const = default;
 };
 
 struct AccessorFieldOp {
-  std::string field;
+  NameId field = 0;
   // Mutated: read for change, written, or changed through interior mutation.
   bool touched = false;
   bool borrowed = false;
@@ -232,8 +237,9 @@ struct AccessorFieldOp {
 };
 
 struct AccessorCandidate {
-  // One entry per field; a field touched twice merges its flags.
-  std::vector<AccessorFieldOp> ops;
+  // One entry per field, a slice of `accessor_ops`; a field touched twice
+  // merges its flags.
+  Slice ops;
   bool by_value = false;
   bool read_only = false;
   bool hands_out_mut = false;
@@ -241,66 +247,69 @@ struct AccessorCandidate {
 };
 
 struct FunctionBodySummary {
-  std::vector<LocalBinding> locals;
-  std::optional<ForwardingCandidate> forwarding;
-  std::optional<AccessorCandidate> accessor;
+  // A slice of `locals`.
+  Slice locals;
+  // Index in `forwardings`; kNone when the body forwards nothing.
+  std::uint32_t forwarding = kNone;
+  // Index in `accessors`; kNone when the body is no accessor.
+  std::uint32_t accessor = kNone;
   // The body does work of its own.
   bool computes = false;
   bool operator==(const FunctionBodySummary&) const = default;
 };
 
 struct ItemDecl {
-  std::string name;
+  NameId name = 0;
   // For an implementation block: the type it implements.
-  std::optional<TypeExpr> self_type;
+  TypeId self_type = kNone;
   // For an implementation block: the trait it implements.
-  std::optional<TypeExpr> trait_type;
+  TypeId trait_type = kNone;
   // Of a field, variable or constant; for a type alias, the aliased type.
-  std::optional<TypeExpr> ty;
-  std::optional<FunctionSig> signature;
-  std::optional<FunctionBodySummary> body;
+  TypeId ty = kNone;
+  // Index in `signatures`, for functions and methods.
+  std::uint32_t signature = kNone;
+  // Index in `bodies`, for functions and methods with a body.
+  std::uint32_t body = kNone;
   ModuleScope scope;
-  // The declaration this one is a member of.
-  std::optional<LocalDeclId> parent;
+  // The declaration this one is a member of; kNone when none.
+  LocalDeclId parent = kNone;
   LocalDeclId id = 0;
-  bool exported = false;
-  bool default_export = false;
-  bool in_trait_impl = false;
-  bool has_receiver = false;
-  // Extra accessor evidence for a method with a receiver.
-  bool accessor_hint = false;
-  // Rust only: never judged by the field-leak lint.
-  bool exempt = false;
-  bool in_test = false;
   ItemKind kind = ItemKind::Type;
+  bool exported : 1 = false;
+  bool default_export : 1 = false;
+  bool in_trait_impl : 1 = false;
+  bool has_receiver : 1 = false;
+  // Extra accessor evidence for a method with a receiver.
+  bool accessor_hint : 1 = false;
+  // Rust only: never judged by the field-leak lint.
+  bool exempt : 1 = false;
+  bool in_test : 1 = false;
   bool operator==(const ItemDecl&) const = default;
 };
 
 enum class AccessMode : std::uint8_t { Copy = 0, Borrow = 1, Read = 2, Write = 3 };
 
 // RawRefKind: a name or qualified path, or a member taken from a receiver.
-struct RefPath {
-  std::vector<std::string> segments;
-  bool operator==(const RefPath&) const = default;
-};
-struct RefMember {
-  std::string name;
-  ReceiverExpr receiver;
-  // The member is the last link of a chain that is called.
-  bool called = false;
-  bool operator==(const RefMember&) const = default;
-};
-using RawRefKind = std::variant<RefPath, RefMember>;
+enum class RawRefKind : std::uint8_t { Path, Member };
 
 struct RawRef {
-  RawRefKind kind;
-  ModuleScope scope;
-  // The innermost declaration whose span contains the reference.
-  std::optional<LocalDeclId> holder;
+  RawRefKind kind = RawRefKind::Path;
+  AccessMode access = AccessMode::Copy;
+  // The reference is in test code.
+  bool in_test = false;
+  // Member only: the member is the last link of a chain that is called.
+  bool called = false;
   // 1-based line of the reference's start.
   std::uint32_t line = 0;
-  bool in_test = false;
-  AccessMode access = AccessMode::Copy;
+  ModuleScope scope;
+  // The innermost declaration whose span contains the reference; kNone when
+  // none does.
+  LocalDeclId holder = kNone;
+  // Path only: the segments.
+  Slice segments;
+  // Member only: the member's name and the receiver it is taken from.
+  NameId name = kNone;
+  ExprId receiver = kNone;
   bool operator==(const RawRef&) const = default;
 };
 
@@ -312,7 +321,7 @@ struct FileSummary {
   // In source order.
   std::vector<RawImport> imports;
   // (local name, exported name) of TypeScript `export { a as b }`.
-  std::vector<std::pair<std::string, std::string>> export_renames;
+  std::vector<std::pair<NameId, NameId>> export_renames;
   // Position = LocalDeclId.
   std::vector<ItemDecl> decls;
   // Sorted stably: Rust by line; TypeScript and Python by start byte.
@@ -321,15 +330,63 @@ struct FileSummary {
   NodeId module = kRootNode;
   bool is_test = false;
   Language language = Language::Rust;
+
+  // The pools and arenas the records above point into.
+  NameTable names;
+  // Path segments and field chains.
+  std::vector<NameId> segments;
+  std::vector<TypeExpr> types;
+  std::vector<TypeId> type_args;
+  std::vector<Expr> exprs;
+  std::vector<FunctionSig> signatures;
+  std::vector<ParamDecl> params;
+  std::vector<FunctionBodySummary> bodies;
+  std::vector<LocalBinding> locals;
+  std::vector<ForwardingCandidate> forwardings;
+  std::vector<AccessorCandidate> accessors;
+  std::vector<AccessorFieldOp> accessor_ops;
+
   bool operator==(const FileSummary&) const = default;
+
+  std::string_view text(NameId id) const { return names.text(id); }
+  std::span<const NameId> path_of(Slice slice) const {
+    return std::span<const NameId>(segments).subspan(slice.first, slice.count);
+  }
+  std::span<const TypeId> args_of(const TypeExpr& type) const {
+    return std::span<const TypeId>(type_args).subspan(type.args.first, type.args.count);
+  }
+
+  // Builders used by the extractors.
+  NameId name(std::string_view text) { return names.add(text); }
+  // Appends the names as consecutive segments.
+  template <typename Names>
+  Slice add_segments(const Names& names) {
+    Slice slice{static_cast<std::uint32_t>(segments.size()), 0};
+    for (const auto& each : names) {
+      segments.push_back(name(each));
+      ++slice.count;
+    }
+    return slice;
+  }
+  TypeId add_type(TypeExpr type);
+  ExprId add_expr(Expr expr);
+  // Gives the lists' spare room back once the summary is complete.
+  void shrink();
 };
 
 // Line feeds split lines, a final line feed starts no new line, and an empty
 // text has 0 lines.
 std::uint64_t count_lines(std::string_view text);
 
+// The bytes a summary holds on the heap, its lists' spare room included.
+std::size_t memory_bytes(const FileSummary& summary);
+
 // Appends `decl` with `id` set to its position; a file of 2^32 declarations
 // is an invariant violation.
 LocalDeclId push_decl(FileSummary& summary, ItemDecl decl);
+
+// The index the next entry of `list` gets; a list of 2^32 entries is an
+// invariant violation.
+std::uint32_t next_index(std::size_t size);
 
 }  // namespace ordwell

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+#include <vector>
+
 namespace ordwell {
 namespace {
 
@@ -17,30 +20,45 @@ TEST(SummaryTest, CountLines) {
   for (const auto& c : kCases) EXPECT_EQ(count_lines(c.text), c.lines) << '"' << c.text << '"';
 }
 
-TEST(SummaryTest, RecordsAreDeepValues) {
-  ReceiverExpr self{ReceiverSelf{}};
-  ReceiverExpr chain{ReceiverField{{"inner", "buf"}, Box<ReceiverExpr>(self)}};
-  CalleeExpr callee{CalleeMethod{"push", Box<ReceiverExpr>(chain)}};
+TEST(SummaryTest, NamesAreStoredOnceAndStayReadableWhenSealed) {
+  FileSummary summary;
+  NameId a = summary.name("alpha");
+  NameId b = summary.name("beta");
+  NameId empty = summary.name("");
+  EXPECT_EQ(summary.name("alpha"), a);
+  EXPECT_NE(a, b);
+  summary.names.seal();
+  EXPECT_EQ(summary.text(a), "alpha");
+  EXPECT_EQ(summary.text(b), "beta");
+  EXPECT_EQ(summary.text(empty), "");
+  // A sealed table still finds what it holds before adding.
+  EXPECT_EQ(summary.name("beta"), b);
+  EXPECT_EQ(summary.name("gamma"), 3u);
+  EXPECT_EQ(summary.names.size(), 4u);
+}
 
-  CalleeExpr copy = callee;
-  auto& method = std::get<CalleeMethod>(copy.value);
-  std::get<ReceiverField>(method.receiver->value).fields.push_back("more");
-  EXPECT_NE(copy, callee);  // the copy owns its own nested receiver
-  EXPECT_EQ(
-      std::get<ReceiverField>(std::get<CalleeMethod>(callee.value).receiver->value).fields.size(),
-      2u);
+// A summary copies deeply: its pools are its own.
+TEST(SummaryTest, CopiesOwnTheirPools) {
+  FileSummary summary;
+  Slice path = summary.add_segments(std::vector<std::string_view>{"inner", "buf"});
+  ExprId self = summary.add_expr(Expr{ExprKind::SelfValue, kNone, {}, kNone});
+  ExprId field = summary.add_expr(Expr{ExprKind::Field, kNone, path, self});
+  EXPECT_EQ(summary.path_of(path).size(), 2u);
+  EXPECT_EQ(summary.text(summary.path_of(path)[1]), "buf");
 
-  TypeExpr buffer = TypeExpr::simple("Buffer");
-  buffer.args.push_back(TypeExpr::simple("T"));
-  buffer.is_mut_ref = true;
-  EXPECT_EQ(buffer.path, std::vector<std::string>{"Buffer"});
-  EXPECT_FALSE(buffer.is_ref);
+  FileSummary copy = summary;
+  EXPECT_EQ(copy, summary);
+  copy.exprs[field].segments.count = 1;
+  copy.name("more");
+  EXPECT_NE(copy, summary);
+  EXPECT_EQ(summary.exprs[field].segments.count, 2u);
+  EXPECT_EQ(summary.names.size(), 2u);
 }
 
 TEST(SummaryTest, PushDeclAssignsPositions) {
   FileSummary summary;
   ItemDecl decl;
-  decl.name = "a";
+  decl.name = summary.name("a");
   decl.id = 99;
   EXPECT_EQ(push_decl(summary, decl), 0u);
   EXPECT_EQ(push_decl(summary, decl), 1u);

@@ -1,114 +1,141 @@
 #include "dump.h"
 
 #include <sstream>
-#include <variant>
+#include <span>
 
 namespace ordwell {
 namespace {
 
-template <class... Ts>
-struct Overloaded : Ts... {
-  using Ts::operator()...;
-};
-template <class... Ts>
-Overloaded(Ts...) -> Overloaded<Ts...>;
+// Prints the records of one summary, looking names and nested values up in
+// its pools.
+class Printer {
+ public:
+  explicit Printer(const FileSummary& summary) : s_(summary) {}
 
-std::string joined(const std::vector<std::string>& parts, std::string_view separator) {
-  std::string out;
-  for (std::size_t i = 0; i < parts.size(); ++i) {
-    if (i > 0) out += separator;
-    out += parts[i];
+  std::string name(NameId id) const { return std::string(s_.text(id)); }
+
+  std::string joined(Slice slice, std::string_view separator) const {
+    std::string out;
+    for (std::size_t i = 0; i < slice.count; ++i) {
+      if (i > 0) out += separator;
+      out += s_.text(s_.segments[slice.first + i]);
+    }
+    return out;
   }
-  return out;
-}
+
+  std::string type(TypeId id) const {
+    const TypeExpr& type = s_.types[id];
+    std::string out;
+    if (type.is_mut_ref)
+      out += "&mut ";
+    else if (type.is_ref)
+      out += "&";
+    std::span<const TypeId> args = s_.args_of(type);
+    if (type.path.empty()) {
+      // Tuples, arrays and slices have no name, only their element types.
+      out += '(';
+      for (std::size_t i = 0; i < args.size(); ++i) {
+        if (i > 0) out += ", ";
+        out += this->type(args[i]);
+      }
+      return out + ')';
+    }
+    out += joined(type.path, "::");
+    if (!args.empty()) {
+      out += '<';
+      for (std::size_t i = 0; i < args.size(); ++i) {
+        if (i > 0) out += ", ";
+        out += this->type(args[i]);
+      }
+      out += '>';
+    }
+    return out;
+  }
+
+  // A receiver or a callee. Chains can be as long as the text, so the walk
+  // is a loop: down to the innermost value, then wrapped outwards.
+  std::string expr(ExprId id) const {
+    std::vector<ExprId> chain{id};
+    for (;;) {
+      const Expr& at = s_.exprs[chain.back()];
+      bool wraps = at.kind == ExprKind::Field || at.kind == ExprKind::Call ||
+                   at.kind == ExprKind::CalleeMethod;
+      if (!wraps) break;
+      chain.push_back(at.base);
+    }
+    const Expr& inner = s_.exprs[chain.back()];
+    std::string out;
+    switch (inner.kind) {
+      case ExprKind::SelfValue:
+        out = "self";
+        break;
+      case ExprKind::Local:
+        out = "local(" + name(inner.name) + ")";
+        break;
+      case ExprKind::Path:
+      case ExprKind::CalleePath:
+        out = "path(" + joined(inner.segments, "::") + ")";
+        break;
+      default:
+        out = "unknown";
+        break;
+    }
+    for (std::size_t i = chain.size() - 1; i-- > 0;) {
+      const Expr& outer = s_.exprs[chain[i]];
+      if (outer.kind == ExprKind::Field) {
+        out = "field(" + out + "." + joined(outer.segments, ".") + ")";
+      } else if (outer.kind == ExprKind::Call) {
+        out = "call(" + out + ")";
+      } else {
+        out = "method(" + out + "." + name(outer.name) + ")";
+      }
+    }
+    return out;
+  }
+
+  std::string init(const LocalBinding& local) const {
+    switch (local.init) {
+      case InitKind::None:
+        return "";
+      case InitKind::Construct:
+        return "construct(" + joined(local.init_segments, "::") + ")";
+      case InitKind::Call:
+        return "call(" + expr(local.init_expr) + ")";
+      case InitKind::Field:
+        return "field(" + expr(local.init_expr) + "." + joined(local.init_segments, ".") + ")";
+      case InitKind::CallElement:
+        return "call_element(" + expr(local.init_expr) + ")";
+      case InitKind::PositionalField:
+        return "positional(" + joined(local.init_segments, "::") + ")";
+      case InitKind::Name:
+        return "name(" + name(local.init_name) + ")";
+    }
+    return "?";
+  }
+
+  std::string import_kind(const RawImport& import) const {
+    switch (import.kind) {
+      case ImportKind::Named:
+        return "named(" + name(import.name) +
+               (import.alias != kNone ? " as " + name(import.alias) : "") + ")";
+      case ImportKind::Default:
+        return "default(" + name(import.name) + ")";
+      case ImportKind::Namespace:
+        return "namespace(" + name(import.name) + ")";
+      case ImportKind::Glob:
+        return "glob";
+      case ImportKind::Bare:
+        return "bare";
+    }
+    return "?";
+  }
+
+ private:
+  const FileSummary& s_;
+};
 
 std::string scope_text(const ModuleScope& scope) {
-  return scope.is_file() ? "file" : "inline#" + std::to_string(*scope.inline_id);
-}
-
-std::string type_text(const TypeExpr& type) {
-  std::string out;
-  if (type.is_mut_ref)
-    out += "&mut ";
-  else if (type.is_ref)
-    out += "&";
-  if (type.path.empty()) {
-    // Tuples, arrays and slices have no name, only their element types.
-    out += '(';
-    for (std::size_t i = 0; i < type.args.size(); ++i) {
-      if (i > 0) out += ", ";
-      out += type_text(type.args[i]);
-    }
-    return out + ')';
-  }
-  out += joined(type.path, "::");
-  if (!type.args.empty()) {
-    out += '<';
-    for (std::size_t i = 0; i < type.args.size(); ++i) {
-      if (i > 0) out += ", ";
-      out += type_text(type.args[i]);
-    }
-    out += '>';
-  }
-  return out;
-}
-
-std::string receiver_text(const ReceiverExpr& receiver);
-
-std::string callee_text(const CalleeExpr& callee) {
-  return std::visit(
-      Overloaded{
-          [](const CalleePath& path) { return "path(" + joined(path.segments, "::") + ")"; },
-          [](const CalleeMethod& method) {
-            return "method(" + receiver_text(*method.receiver) + "." + method.name + ")";
-          },
-      },
-      callee.value);
-}
-
-std::string receiver_text(const ReceiverExpr& receiver) {
-  return std::visit(
-      Overloaded{
-          [](const ReceiverSelf&) -> std::string { return "self"; },
-          [](const ReceiverLocal& local) { return "local(" + local.name + ")"; },
-          [](const ReceiverPath& path) { return "path(" + joined(path.segments, "::") + ")"; },
-          [](const ReceiverField& field) {
-            return "field(" + receiver_text(*field.base) + "." + joined(field.fields, ".") + ")";
-          },
-          [](const ReceiverCall& call) { return "call(" + callee_text(call.callee) + ")"; },
-          [](const ReceiverUnknown&) -> std::string { return "unknown"; },
-      },
-      receiver.value);
-}
-
-std::string init_text(const InitExpr& init) {
-  return std::visit(
-      Overloaded{
-          [](const InitConstruct& c) { return "construct(" + joined(c.type_path, "::") + ")"; },
-          [](const InitCall& c) { return "call(" + callee_text(c.callee) + ")"; },
-          [](const InitField& f) {
-            return "field(" + receiver_text(f.base) + "." + joined(f.fields, ".") + ")";
-          },
-          [](const InitCallElement& c) { return "call_element(" + callee_text(c.callee) + ")"; },
-          [](const InitPositionalField& p) {
-            return "positional(" + joined(p.type_path, "::") + ")";
-          },
-          [](const InitName& n) { return "name(" + n.name + ")"; },
-      },
-      init);
-}
-
-std::string import_kind_text(const ImportKind& kind) {
-  return std::visit(Overloaded{
-                        [](const ImportNamed& n) {
-                          return "named(" + n.name + (n.alias ? " as " + *n.alias : "") + ")";
-                        },
-                        [](const ImportDefault& d) { return "default(" + d.binding + ")"; },
-                        [](const ImportNamespace& n) { return "namespace(" + n.binding + ")"; },
-                        [](const ImportGlob&) -> std::string { return "glob"; },
-                        [](const ImportBare&) -> std::string { return "bare"; },
-                    },
-                    kind);
+  return scope.is_file() ? "file" : "inline#" + std::to_string(scope.inline_id);
 }
 
 const char* kind_text(ItemKind kind) {
@@ -149,30 +176,35 @@ void flag(std::ostream& out, bool set, const char* name) {
   if (set) out << ' ' << name;
 }
 
-void dump_body(std::ostream& out, const FunctionBodySummary& body) {
+void dump_body(std::ostream& out, const FileSummary& summary, const FunctionBodySummary& body) {
+  Printer print(summary);
   out << "    body";
   flag(out, body.computes, "computes");
   out << '\n';
-  for (const LocalBinding& local : body.locals) {
-    out << "      local " << local.name;
-    if (local.ty) out << " ty=" << type_text(*local.ty);
-    if (local.init) out << " init=" << init_text(*local.init);
+  for (std::size_t i = 0; i < body.locals.count; ++i) {
+    const LocalBinding& local = summary.locals[body.locals.first + i];
+    out << "      local " << print.name(local.name);
+    if (local.ty != kNone) out << " ty=" << print.type(local.ty);
+    if (local.init != InitKind::None) out << " init=" << print.init(local);
     if (local.element != 0) out << " element=" << local.element;
     out << '\n';
   }
-  if (body.forwarding) {
-    out << "      forwarding callee=" << callee_text(body.forwarding->callee);
-    if (!body.forwarding->fields.empty()) out << " fields=" << joined(body.forwarding->fields, ".");
+  if (body.forwarding != kNone) {
+    const ForwardingCandidate& forwarding = summary.forwardings[body.forwarding];
+    out << "      forwarding callee=" << print.expr(forwarding.callee);
+    if (!forwarding.fields.empty()) out << " fields=" << print.joined(forwarding.fields, ".");
     out << '\n';
   }
-  if (body.accessor) {
+  if (body.accessor != kNone) {
+    const AccessorCandidate& accessor = summary.accessors[body.accessor];
     out << "      accessor";
-    flag(out, body.accessor->by_value, "by_value");
-    flag(out, body.accessor->read_only, "read_only");
-    flag(out, body.accessor->hands_out_mut, "hands_out_mut");
+    flag(out, accessor.by_value, "by_value");
+    flag(out, accessor.read_only, "read_only");
+    flag(out, accessor.hands_out_mut, "hands_out_mut");
     out << '\n';
-    for (const AccessorFieldOp& op : body.accessor->ops) {
-      out << "        op " << op.field;
+    for (std::size_t i = 0; i < accessor.ops.count; ++i) {
+      const AccessorFieldOp& op = summary.accessor_ops[accessor.ops.first + i];
+      out << "        op " << print.name(op.field);
       flag(out, op.touched, "touched");
       flag(out, op.borrowed, "borrowed");
       flag(out, op.replaced, "replaced");
@@ -181,10 +213,11 @@ void dump_body(std::ostream& out, const FunctionBodySummary& body) {
   }
 }
 
-void dump_decl(std::ostream& out, const ItemDecl& decl) {
-  out << "  decl " << decl.id << ' ' << kind_text(decl.kind) << ' ' << decl.name
+void dump_decl(std::ostream& out, const FileSummary& summary, const ItemDecl& decl) {
+  Printer print(summary);
+  out << "  decl " << decl.id << ' ' << kind_text(decl.kind) << ' ' << print.name(decl.name)
       << " scope=" << scope_text(decl.scope);
-  if (decl.parent) out << " parent=" << *decl.parent;
+  if (decl.parent != kNone) out << " parent=" << decl.parent;
   flag(out, decl.exported, "exported");
   flag(out, decl.default_export, "default_export");
   flag(out, decl.in_trait_impl, "in_trait_impl");
@@ -192,38 +225,37 @@ void dump_decl(std::ostream& out, const ItemDecl& decl) {
   flag(out, decl.accessor_hint, "accessor_hint");
   flag(out, decl.exempt, "exempt");
   flag(out, decl.in_test, "in_test");
-  if (decl.self_type) out << " self_type=" << type_text(*decl.self_type);
-  if (decl.trait_type) out << " trait_type=" << type_text(*decl.trait_type);
-  if (decl.ty) out << " ty=" << type_text(*decl.ty);
+  if (decl.self_type != kNone) out << " self_type=" << print.type(decl.self_type);
+  if (decl.trait_type != kNone) out << " trait_type=" << print.type(decl.trait_type);
+  if (decl.ty != kNone) out << " ty=" << print.type(decl.ty);
   out << '\n';
-  if (decl.signature) {
+  if (decl.signature != kNone) {
+    const FunctionSig& signature = summary.signatures[decl.signature];
     out << "    sig (";
-    for (std::size_t i = 0; i < decl.signature->params.size(); ++i) {
-      const ParamDecl& param = decl.signature->params[i];
+    for (std::size_t i = 0; i < signature.params.count; ++i) {
+      const ParamDecl& param = summary.params[signature.params.first + i];
       if (i > 0) out << ", ";
-      out << param.name;
-      if (param.ty) out << ": " << type_text(*param.ty);
+      out << print.name(param.name);
+      if (param.ty != kNone) out << ": " << print.type(param.ty);
     }
     out << ')';
-    if (decl.signature->returns) out << " -> " << type_text(*decl.signature->returns);
+    if (signature.returns != kNone) out << " -> " << print.type(signature.returns);
     out << '\n';
   }
-  if (decl.body) dump_body(out, *decl.body);
+  if (decl.body != kNone) dump_body(out, summary, summary.bodies[decl.body]);
 }
 
-void dump_ref(std::ostream& out, const RawRef& ref) {
+void dump_ref(std::ostream& out, const FileSummary& summary, const RawRef& ref) {
+  Printer print(summary);
   out << "  ref " << ref.line << ' ';
-  std::visit(Overloaded{
-                 [&](const RefPath& path) { out << "path " << joined(path.segments, "::"); },
-                 [&](const RefMember& member) {
-                   out << "member " << member.name
-                       << " receiver=" << receiver_text(member.receiver);
-                   if (member.called) out << " called";
-                 },
-             },
-             ref.kind);
+  if (ref.kind == RawRefKind::Path) {
+    out << "path " << print.joined(ref.segments, "::");
+  } else {
+    out << "member " << print.name(ref.name) << " receiver=" << print.expr(ref.receiver);
+    if (ref.called) out << " called";
+  }
   out << " scope=" << scope_text(ref.scope);
-  if (ref.holder) out << " holder=" << *ref.holder;
+  if (ref.holder != kNone) out << " holder=" << ref.holder;
   flag(out, ref.in_test, "in_test");
   out << " access=" << access_text(ref.access) << '\n';
 }
@@ -243,24 +275,25 @@ std::string dump_summary(const FileSummary& summary, const Tree& tree) {
   out << "summary " << summary.path << " lines=" << summary.lines
       << " module=" << tree.display(summary.module) << " test=" << (summary.is_test ? 1 : 0)
       << " lang=" << language_name(summary.language) << '\n';
+  Printer print(summary);
   for (const InlineModuleDecl& module : summary.inline_modules) {
-    out << "  inline " << module.id << ' ' << module.name
+    out << "  inline " << module.id << ' ' << print.name(module.name)
         << " parent=" << scope_text(module.parent);
     flag(out, module.is_test, "test");
     out << '\n';
   }
   for (const RawImport& import : summary.imports) {
-    out << "  import " << joined(import.path, "::") << ' ' << import_kind_text(import.kind)
+    out << "  import " << print.joined(import.path, "::") << ' ' << print.import_kind(import)
         << " scope=" << scope_text(import.scope);
-    if (import.specifier) out << " specifier=" << *import.specifier;
+    if (import.specifier != kNone) out << " specifier=" << print.name(import.specifier);
     flag(out, import.reexport, "reexport");
     out << '\n';
   }
   for (const auto& [local, exported] : summary.export_renames) {
-    out << "  export_rename " << local << " as " << exported << '\n';
+    out << "  export_rename " << print.name(local) << " as " << print.name(exported) << '\n';
   }
-  for (const ItemDecl& decl : summary.decls) dump_decl(out, decl);
-  for (const RawRef& ref : summary.refs) dump_ref(out, ref);
+  for (const ItemDecl& decl : summary.decls) dump_decl(out, summary, decl);
+  for (const RawRef& ref : summary.refs) dump_ref(out, summary, ref);
   return out.str();
 }
 

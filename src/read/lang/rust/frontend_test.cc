@@ -83,7 +83,7 @@ TEST(RustFrontendTest, FileSharedUnderTwoPathsIsHandedOverOnce) {
     std::string text = *read_file(layout.files[i].path);
     FileSummary summary = frontend.extract_file(layout.files[i], text, Configuration{});
     ASSERT_EQ(summary.decls.size(), 1u) << layout.files[i].path;
-    EXPECT_EQ(summary.decls[0].name, "always");
+    EXPECT_EQ(summary.text(summary.decls[0].name), "always");
   }
 }
 

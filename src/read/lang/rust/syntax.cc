@@ -163,37 +163,51 @@ std::string_view Source::text_of(TSNode node) const {
   return text.substr(start, end - start);
 }
 
-std::optional<TypeExpr> type_expr(TSNode node, const Source& source, int depth) {
-  if (ts_node_is_null(node) || depth > kMaxDepth) return std::nullopt;
+TypeId type_expr(TSNode node, const Source& source, FileSummary& out, int depth) {
+  if (ts_node_is_null(node) || depth > kMaxDepth) return kNone;
   const NodeKinds& k = kinds();
   TSSymbol kind = ts_node_symbol(node);
-  auto inner = [&](TSNode next) { return type_expr(next, source, depth + 1); };
+  auto inner = [&](TSNode next) { return type_expr(next, source, out, depth + 1); };
+  auto named = [&](std::string_view name) {
+    TypeExpr type;
+    type.path = out.add_segments(std::initializer_list<std::string_view>{name});
+    return out.add_type(type);
+  };
+  // A type of the arguments, each read first (they add to the arena too),
+  // then placed side by side.
+  auto with_args = [&](Slice path, const std::vector<TSNode>& arguments) {
+    std::vector<TypeId> args;
+    for (TSNode argument : arguments) {
+      if (TypeId arg = inner(argument); arg != kNone) args.push_back(arg);
+    }
+    TypeExpr type;
+    type.path = path;
+    type.args = Slice{next_index(out.type_args.size()), static_cast<std::uint32_t>(args.size())};
+    out.type_args.insert(out.type_args.end(), args.begin(), args.end());
+    return out.add_type(type);
+  };
 
   if (kind == k.type_identifier || kind == k.identifier || kind == k.primitive_type ||
       kind == k.metavariable) {
     std::string_view text = source.text_of(node);
-    if (text.empty()) return std::nullopt;
-    return TypeExpr::simple(std::string(text));
+    if (text.empty()) return kNone;
+    return named(text);
   }
   if (kind == k.scoped_type_identifier) {
     TypeExpr type;
-    type.path = expr_path(node, source);
-    return type;
+    type.path = out.add_segments(expr_path(node, source));
+    return out.add_type(type);
   }
   if (kind == k.generic_type || kind == k.generic_type_with_turbofish) {
-    TypeExpr type;
-    type.path = expr_path(child(node, k.field.type), source);
-    for (TSNode argument : named_children(child(node, k.field.type_arguments))) {
-      if (auto arg = inner(argument)) type.args.push_back(std::move(*arg));
-    }
-    return type;
+    Slice path = out.add_segments(expr_path(child(node, k.field.type), source));
+    return with_args(path, named_children(child(node, k.field.type_arguments)));
   }
   if (kind == k.reference_type) {
-    auto type = inner(child(node, k.field.type));
-    if (!type) return std::nullopt;
+    TypeId type = inner(child(node, k.field.type));
+    if (type == kNone) return kNone;
     bool mutable_ref = has_child(node, k.mutable_specifier);
-    type->is_ref = !mutable_ref;
-    type->is_mut_ref = mutable_ref;
+    out.types[type].is_ref = !mutable_ref;
+    out.types[type].is_mut_ref = mutable_ref;
     return type;
   }
   if (kind == k.pointer_type || kind == k.higher_ranked_trait_bound) {
@@ -204,39 +218,31 @@ std::optional<TypeExpr> type_expr(TSNode node, const Source& source, int depth) 
   if (kind == k.bracketed_type) return inner(first_named(node));
   if (kind == k.bounded_type) {
     for (TSNode part : named_children(node)) {
-      if (auto type = inner(part)) return type;
+      if (TypeId type = inner(part); type != kNone) return type;
     }
-    return std::nullopt;
+    return kNone;
   }
-  if (kind == k.tuple_type || kind == k.parameters) {
-    TypeExpr type;
-    for (TSNode element : named_children(node)) {
-      if (auto arg = inner(element)) type.args.push_back(std::move(*arg));
-    }
-    return type;
-  }
+  if (kind == k.tuple_type || kind == k.parameters) return with_args(Slice{}, named_children(node));
   if (kind == k.array_type) {
     TSNode element = child(node, k.field.element);
     if (ts_node_is_null(element)) element = first_named(node);
-    TypeExpr type;
-    if (auto arg = inner(element)) type.args.push_back(std::move(*arg));
-    return type;
+    return with_args(Slice{}, {element});
   }
-  if (kind == k.unit_type || kind == k.never_type) return TypeExpr{};
+  if (kind == k.unit_type || kind == k.never_type) return out.add_type(TypeExpr{});
 
   std::string_view text = source.text_of(node);
   std::size_t first = text.find_first_not_of(" \t\r\n\f");
-  if (first == std::string_view::npos) return std::nullopt;
+  if (first == std::string_view::npos) return kNone;
   text = text.substr(first, text.find_last_not_of(" \t\r\n\f") - first + 1);
-  if (text.find_first_of(" ()<>") != std::string_view::npos) return std::nullopt;
-  return TypeExpr::simple(std::string(text));
+  if (text.find_first_of(" ()<>") != std::string_view::npos) return kNone;
+  return named(text);
 }
 
-std::vector<std::string> expr_path(TSNode node, const Source& source) {
+std::vector<std::string_view> expr_path(TSNode node, const Source& source) {
   const NodeKinds& k = kinds();
   // Paths nest to the left (`a::b::c` holds `a::b`), so the segments are
   // met last first.
-  std::vector<std::string> reversed;
+  std::vector<std::string_view> reversed;
   while (!ts_node_is_null(node)) {
     TSSymbol kind = ts_node_symbol(node);
     if (kind == k.self || kind == k.super || kind == k.crate || kind == k.identifier ||
@@ -264,9 +270,9 @@ std::vector<std::string> expr_path(TSNode node, const Source& source) {
   return reversed;
 }
 
-std::vector<std::string> pattern_names(TSNode pattern, const Source& source) {
+std::vector<std::string_view> pattern_names(TSNode pattern, const Source& source) {
   const NodeKinds& k = kinds();
-  std::vector<std::string> names;
+  std::vector<std::string_view> names;
   std::vector<TSNode> stack{pattern};
   auto push_children = [&](TSNode node, TSNode except) {
     std::vector<TSNode> children = named_children(node);
@@ -315,9 +321,9 @@ std::vector<TSNode> pattern_elements(TSNode pattern, TSNode skip) {
   return elements;
 }
 
-std::string pattern_name(TSNode pattern, const Source& source) {
+std::string_view pattern_name(TSNode pattern, const Source& source) {
   if (is(pattern, kinds().self)) return "self";
-  std::vector<std::string> names = pattern_names(pattern, source);
+  std::vector<std::string_view> names = pattern_names(pattern, source);
   return names.size() == 1 ? names.front() : "_";
 }
 

@@ -153,19 +153,20 @@ struct Source {
   std::uint32_t line(TSNode node) const { return row + ts_node_start_point(node).row + 1; }
 };
 
-// Deeper chains than this (receivers, types, patterns) are not followed: the
-// records they would make are recursive values, and real code stays far
-// below it.
+// Types nested deeper than this are not followed: they are read
+// recursively, and real code stays far below it.
 inline constexpr int kMaxDepth = 128;
 
-// The written type as a TypeExpr; none for a node that names no type.
-std::optional<TypeExpr> type_expr(TSNode node, const Source& source, int depth = 0);
+// The written type as a TypeExpr added to `out`; kNone for a node that
+// names no type.
+TypeId type_expr(TSNode node, const Source& source, FileSummary& out, int depth = 0);
 
-// The segments of a path-like node; empty for anything else.
-std::vector<std::string> expr_path(TSNode node, const Source& source);
+// The segments of a path-like node, as views of the source text; empty for
+// anything else.
+std::vector<std::string_view> expr_path(TSNode node, const Source& source);
 
-// The names a pattern binds, in source order.
-std::vector<std::string> pattern_names(TSNode pattern, const Source& source);
+// The names a pattern binds, in source order, as views of the source text.
+std::vector<std::string_view> pattern_names(TSNode pattern, const Source& source);
 
 // The elements of a tuple or tuple-struct pattern in their positions, `_`
 // included (the grammar does not name it); `skip` (a tuple struct's type) is
@@ -174,7 +175,7 @@ std::vector<TSNode> pattern_elements(TSNode pattern, TSNode skip);
 
 // A parameter's name: the one name its pattern binds, "self" for `self`, and
 // "_" for a pattern that binds none or several.
-std::string pattern_name(TSNode pattern, const Source& source);
+std::string_view pattern_name(TSNode pattern, const Source& source);
 
 // What a call's function node calls: the method under a turbofish
 // (`x.parse::<u32>()` calls the method `parse` of x), else the node itself.

@@ -57,10 +57,10 @@ std::vector<BodyLocals> Extractor::locals(const Buckets& buckets) {
     TSSymbol kind = ts_node_symbol(node);
     if (kind == k.let_declaration) {
       bind_pattern(locals[*owner], child(node, k.field.pattern),
-                   type_expr(child(node, k.field.type), source_), child(node, k.field.value));
-    } else if (kind == k.let_condition || kind == k.for_expression) {
-      bind_pattern(locals[*owner], child(node, k.field.pattern), std::nullopt,
+                   type_expr(child(node, k.field.type), source_, summary_),
                    child(node, k.field.value));
+    } else if (kind == k.let_condition || kind == k.for_expression) {
+      bind_pattern(locals[*owner], child(node, k.field.pattern), kNone, child(node, k.field.value));
     } else if (kind == k.match_arm) {
       TSNode block = source_.parent(node);
       TSNode match = is(block, k.match_block) ? source_.parent(block) : TSNode{};
@@ -69,7 +69,7 @@ std::vector<BodyLocals> Extractor::locals(const Buckets& buckets) {
       for (TSNode pattern : named_children(child(node, k.field.pattern))) {
         if (is(pattern, k.or_pattern) || is(pattern, k.mut_pattern) || is(pattern, k.ref_pattern) ||
             is(pattern, k.tuple_struct_pattern)) {
-          bind_pattern(locals[*owner], pattern, std::nullopt, value);
+          bind_pattern(locals[*owner], pattern, kNone, value);
         }
       }
     } else if (kind == k.closure_parameters) {
@@ -79,21 +79,24 @@ std::vector<BodyLocals> Extractor::locals(const Buckets& buckets) {
   return locals;
 }
 
-void Extractor::bind_pattern(BodyLocals& into, TSNode pattern, const std::optional<TypeExpr>& type,
-                             TSNode initialiser) {
+void Extractor::bind_pattern(BodyLocals& into, TSNode pattern, TypeId type, TSNode initialiser) {
   const NodeKinds& k = kinds();
-  auto enter = [&](const std::vector<std::string>& names) {
-    for (const std::string& name : names) into.names.insert(name);
+  auto enter = [&](const std::vector<std::string_view>& names) {
+    for (std::string_view name : names) into.names.emplace(name);
+  };
+  auto bind = [&](std::string_view name, TypeId ty, const Init& init, std::uint32_t element) {
+    into.bindings.push_back(LocalBinding{summary_.name(name), ty, init.kind, init.name,
+                                         init.segments, init.expr, element});
   };
   // The one name of a simple element, or none.
-  auto simple_name = [&](TSNode element) -> std::optional<std::string> {
+  auto simple_name = [&](TSNode element) -> std::optional<std::string_view> {
     if (!is(element, k.identifier) && !is(element, k.mut_pattern) && !is(element, k.ref_pattern) &&
         !is(element, k.reference_pattern)) {
       return std::nullopt;
     }
-    std::vector<std::string> names = pattern_names(element, source_);
+    std::vector<std::string_view> names = pattern_names(element, source_);
     if (names.size() != 1) return std::nullopt;
-    return std::move(names.front());
+    return names.front();
   };
 
   // Alternatives of an or-pattern are bound one by one, without the declared
@@ -107,7 +110,7 @@ void Extractor::bind_pattern(BodyLocals& into, TSNode pattern, const std::option
     auto [node, typed] = pending.back();
     pending.pop_back();
     if (ts_node_is_null(node)) continue;
-    const std::optional<TypeExpr> declared = typed ? type : std::nullopt;
+    const TypeId declared = typed ? type : kNone;
     TSSymbol kind = ts_node_symbol(node);
 
     if (kind == k.or_pattern) {
@@ -117,43 +120,43 @@ void Extractor::bind_pattern(BodyLocals& into, TSNode pattern, const std::option
       }
     } else if (kind == k.identifier || kind == k.mut_pattern || kind == k.ref_pattern ||
                kind == k.reference_pattern) {
-      std::vector<std::string> names = pattern_names(node, source_);
+      std::vector<std::string_view> names = pattern_names(node, source_);
       enter(names);
       if (names.size() != 1) continue;
-      std::optional<InitExpr> init = init_expr(initialiser, source_);
-      if (declared || init) into.bindings.push_back({names.front(), declared, std::move(init), 0});
+      Init init = init_expr(initialiser, source_);
+      if (declared != kNone || init.kind != InitKind::None) bind(names.front(), declared, init, 0);
     } else if (kind == k.tuple_pattern) {
       enter(pattern_names(node, source_));
-      std::optional<InitExpr> init = init_expr(initialiser, source_);
-      auto* call = init ? std::get_if<InitCall>(&*init) : nullptr;
-      if (!call) continue;
+      Init init = init_expr(initialiser, source_);
+      if (init.kind != InitKind::Call) continue;
+      init.kind = InitKind::CallElement;
       std::vector<TSNode> elements = pattern_elements(node, TSNode{});
       for (std::size_t i = 0; i < elements.size(); ++i) {
-        if (std::optional<std::string> name = simple_name(elements[i])) {
-          into.bindings.push_back(
-              {std::move(*name), std::nullopt, InitCallElement{call->callee}, i});
+        if (std::optional<std::string_view> name = simple_name(elements[i])) {
+          bind(*name, kNone, init, next_index(i));
         }
       }
     } else if (kind == k.tuple_struct_pattern) {
       TSNode type_node = child(node, k.field.type);
       if (ts_node_is_null(type_node)) type_node = first_named(node);
-      std::vector<std::string> path = expr_path(type_node, source_);
+      std::vector<std::string_view> path = expr_path(type_node, source_);
       std::vector<TSNode> elements = pattern_elements(node, type_node);
       enter(pattern_names(node, source_));
       if (path.empty()) continue;
       if (path.back() == "Some" || path.back() == "Ok") {
         // The wrapper is looked through: the element is what the
         // initialiser itself gives.
-        std::optional<std::string> name =
+        std::optional<std::string_view> name =
             elements.empty() ? std::nullopt : simple_name(elements[0]);
-        std::optional<InitExpr> init = init_expr(initialiser, source_);
-        if (name && init)
-          into.bindings.push_back({std::move(*name), std::nullopt, std::move(init), 0});
+        Init init = init_expr(initialiser, source_);
+        if (name && init.kind != InitKind::None) bind(*name, kNone, init, 0);
         continue;
       }
+      Init positional{InitKind::PositionalField, kNone, {}, kNone};
       for (std::size_t i = 0; i < elements.size(); ++i) {
-        if (std::optional<std::string> name = simple_name(elements[i])) {
-          into.bindings.push_back({std::move(*name), std::nullopt, InitPositionalField{path}, i});
+        if (std::optional<std::string_view> name = simple_name(elements[i])) {
+          if (positional.segments.empty()) positional.segments = summary_.add_segments(path);
+          bind(*name, kNone, positional, next_index(i));
         }
       }
     } else {
@@ -185,27 +188,28 @@ void Extractor::bind_closure(BodyLocals& into, TSNode parameters) {
   for (TSNode param : params) {
     if (is(param, k.parameter)) {
       TSNode type = child(param, k.field.type);
-      bind_pattern(into, child(param, k.field.pattern), type_expr(type, source_),
+      bind_pattern(into, child(param, k.field.pattern), type_expr(type, source_, summary_),
                    ts_node_is_null(type) ? receiver : TSNode{});
     } else if (single) {
-      bind_pattern(into, param, std::nullopt, receiver);
+      bind_pattern(into, param, kNone, receiver);
     }
   }
 }
 
-void Extractor::note_method_call(std::optional<LocalDeclId> holder, const std::string& name,
-                                 const ReceiverExpr& receiver, std::uint32_t call_start,
+void Extractor::note_method_call(std::optional<LocalDeclId> holder, std::string_view name,
+                                 ExprId receiver, std::uint32_t call_start,
                                  std::vector<BodyUses>& uses) const {
   if (!holder) return;
   const DeclFacts& facts = facts_[*holder];
   BodyUses& use = uses[*holder];
   if (listed(kInteriorMutation, name)) {
     use.interior_mutation = true;
-    const auto* field = std::get_if<ReceiverField>(&receiver.value);
-    if (facts.has_receiver && field && !field->fields.empty() &&
-        std::holds_alternative<ReceiverSelf>(field->base->value)) {
-      AccessorFieldOp& op = use.self_fields[field->fields.front()];
-      op.field = field->fields.front();
+    const Expr& field = summary_.exprs[receiver];
+    if (facts.has_receiver && field.kind == ExprKind::Field && !field.segments.empty() &&
+        summary_.exprs[field.base].kind == ExprKind::SelfValue) {
+      NameId first = summary_.segments[field.segments.first];
+      AccessorFieldOp& op = use.self_fields[std::string(summary_.text(first))];
+      op.field = first;
       op.replaced = true;
       op.touched = true;
     }
@@ -217,18 +221,18 @@ void Extractor::note_method_call(std::optional<LocalDeclId> holder, const std::s
 
 // A call of a parameter (a closure passed in) is the caller's plumbing, not
 // work of its own.
-void Extractor::note_path_call(std::optional<LocalDeclId> holder, const std::string& last,
+void Extractor::note_path_call(std::optional<LocalDeclId> holder, std::string_view last,
                                std::uint32_t call_start, std::vector<BodyUses>& uses) const {
   if (!holder) return;
   if (facts_[*holder].params.contains(last) || listed(kPassThrough, last)) return;
   uses[*holder].computing_calls.push_back(call_start);
 }
 
-void Extractor::note_self_field(std::optional<LocalDeclId> holder, const std::string& field,
-                                const PlaceUse& use, std::vector<BodyUses>& uses) const {
+void Extractor::note_self_field(std::optional<LocalDeclId> holder, std::string_view field,
+                                const PlaceUse& use, std::vector<BodyUses>& uses) {
   if (!holder || !facts_[*holder].has_receiver) return;
-  AccessorFieldOp& op = uses[*holder].self_fields[field];
-  op.field = field;
+  AccessorFieldOp& op = uses[*holder].self_fields[std::string(field)];
+  op.field = summary_.name(field);
   if (use.assigned) op.replaced = true;
   if (use.mode == AccessMode::Read || use.mode == AccessMode::Write) op.touched = true;
   if (use.mode == AccessMode::Borrow) op.borrowed = true;
@@ -331,7 +335,7 @@ ReturnFacts return_facts(TSNode type, const Source& source) {
 
 // A body that is one call passing on only its parameters (or self).
 std::optional<ForwardingCandidate> Extractor::forwarding(TSNode body, const DeclFacts& facts,
-                                                         std::uint32_t& call_start) const {
+                                                         std::uint32_t& call_start) {
   const NodeKinds& k = kinds();
   if (!is(body, k.block)) return std::nullopt;
   std::vector<TSNode> statements = named_children(body);
@@ -344,7 +348,7 @@ std::optional<ForwardingCandidate> Extractor::forwarding(TSNode body, const Decl
     return std::nullopt;
   }
   auto is_param = [&](TSNode node) {
-    return is(node, k.identifier) && facts.params.contains(std::string(source_.text_of(node)));
+    return is(node, k.identifier) && facts.params.contains(source_.text_of(node));
   };
   for (TSNode argument : named_children(arguments)) {
     TSNode value = unwrap_argument(argument);
@@ -353,32 +357,36 @@ std::optional<ForwardingCandidate> Extractor::forwarding(TSNode body, const Decl
 
   ForwardingCandidate candidate;
   if (!is(function, k.field_expression)) {
-    std::vector<std::string> path = expr_path(function, source_);
+    std::vector<std::string_view> path = expr_path(function, source_);
     if (path.empty()) return std::nullopt;
-    candidate.callee = CalleeExpr{CalleePath{std::move(path)}};
+    candidate.callee =
+        summary_.add_expr(Expr{ExprKind::CalleePath, kNone, summary_.add_segments(path)});
   } else {
-    std::string name(source_.text_of(child(function, k.field.field)));
+    std::string_view name = source_.text_of(child(function, k.field.field));
     if (name.empty()) return std::nullopt;
     TSNode value = unwrap_argument(child(function, k.field.value));
-    ReceiverExpr receiver;
+    Expr receiver;
+    std::vector<std::string_view> fields;
     if (is(value, k.self)) {
-      receiver.value = ReceiverSelf{};
+      receiver.kind = ExprKind::SelfValue;
     } else if (is_param(value)) {
-      receiver.value = ReceiverLocal{std::string(source_.text_of(value))};
+      receiver = Expr{ExprKind::Local, summary_.name(source_.text_of(value)), {}, kNone};
     } else if (is(value, k.field_expression)) {
-      std::vector<std::string> fields;
       while (is(value, k.field_expression)) {
-        fields.emplace_back(source_.text_of(child(value, k.field.field)));
+        fields.push_back(source_.text_of(child(value, k.field.field)));
         value = child(value, k.field.value);
       }
       if (!is(value, k.self)) return std::nullopt;
       std::reverse(fields.begin(), fields.end());
-      candidate.fields = fields;
-      receiver.value = ReceiverField{std::move(fields), ReceiverExpr{ReceiverSelf{}}};
+      candidate.fields = summary_.add_segments(fields);
+      receiver = Expr{ExprKind::Field, kNone, candidate.fields,
+                      summary_.add_expr(Expr{ExprKind::SelfValue, kNone, {}, kNone})};
     } else {
       return std::nullopt;
     }
-    candidate.callee = CalleeExpr{CalleeMethod{std::move(name), std::move(receiver)}};
+    ExprId base = summary_.add_expr(receiver);
+    candidate.callee =
+        summary_.add_expr(Expr{ExprKind::CalleeMethod, summary_.name(name), {}, base});
   }
   call_start = source_.start(call);
   return candidate;
@@ -395,8 +403,11 @@ void Extractor::bodies(BodyFacts body_facts) {
     if (ts_node_is_null(body_node)) continue;
 
     FunctionBodySummary body;
-    std::uint32_t forwarded_call = std::numeric_limits<std::uint32_t>::max();
-    body.forwarding = forwarding(body_node, facts, forwarded_call);
+    std::uint32_t forwarded_call = kNone;
+    if (std::optional<ForwardingCandidate> forward = forwarding(body_node, facts, forwarded_call)) {
+      body.forwarding = next_index(summary_.forwardings.size());
+      summary_.forwardings.push_back(*forward);
+    }
     // The call a forwarding body consists of is what it forwards to, not
     // work of its own.
     body.computes =
@@ -407,18 +418,25 @@ void Extractor::bodies(BodyFacts body_facts) {
       ReturnFacts returns = return_facts(child(facts.node, k.field.return_type), source_);
       AccessorCandidate accessor;
       bool replaced = false;
-      for (auto& [name, op] : uses.self_fields) {
+      accessor.ops = Slice{next_index(summary_.accessor_ops.size()),
+                           static_cast<std::uint32_t>(uses.self_fields.size())};
+      for (const auto& [name, op] : uses.self_fields) {
         replaced = replaced || op.replaced;
-        accessor.ops.push_back(std::move(op));
+        summary_.accessor_ops.push_back(op);
       }
       accessor.by_value = facts.by_value;
       accessor.hands_out_mut = uses.interior_mutation || returns.mutable_access;
       accessor.read_only =
           decl.accessor_hint && !replaced && !returns.borrow && !accessor.hands_out_mut;
-      body.accessor = std::move(accessor);
+      body.accessor = next_index(summary_.accessors.size());
+      summary_.accessors.push_back(accessor);
     }
-    body.locals = std::move(body_facts.locals[id].bindings);
-    decl.body = std::move(body);
+    const std::vector<LocalBinding>& bindings = body_facts.locals[id].bindings;
+    body.locals = Slice{next_index(summary_.locals.size()),
+                        static_cast<std::uint32_t>(bindings.size())};
+    summary_.locals.insert(summary_.locals.end(), bindings.begin(), bindings.end());
+    decl.body = next_index(summary_.bodies.size());
+    summary_.bodies.push_back(body);
   }
 }
 

@@ -1,6 +1,8 @@
 // Declarations and imports: every item the file declares, with its place
 // among the inline modules and its owner, and every `use` flattened into
 // imports.
+#include <optional>
+#include <string_view>
 #include <utility>
 
 #include "read/lang/rust/extract/extractor.h"
@@ -36,20 +38,27 @@ bool is_parent_kind(DeclKind kind) {
          kind == DeclKind::Trait || kind == DeclKind::Impl || kind == DeclKind::Variant;
 }
 
-bool is_marker_type(const std::optional<TypeExpr>& type) {
-  return type && !type->path.empty() &&
-         (type->path.back() == "PhantomData" || type->path.back() == "PhantomPinned");
+// The last segment of a type's path; empty for a type without one.
+std::string_view last_segment(const FileSummary& summary, TypeId type) {
+  if (type == kNone || summary.types[type].path.empty()) return {};
+  Slice path = summary.types[type].path;
+  return summary.text(summary.segments[path.first + path.count - 1]);
+}
+
+bool is_marker_type(const FileSummary& summary, TypeId type) {
+  std::string_view last = last_segment(summary, type);
+  return last == "PhantomData" || last == "PhantomPinned";
 }
 
 struct UseItem {
   TSNode node;
-  std::vector<std::string> prefix;
+  std::vector<std::string_view> prefix;
 };
 
 }  // namespace
 
 LocalDeclId Extractor::push(ItemDecl decl, DeclFacts facts, TSNode node) {
-  LocalDeclId id = push_decl(summary_, std::move(decl));
+  LocalDeclId id = push_decl(summary_, decl);
   facts.node = node;
   facts_.push_back(std::move(facts));
   return id;
@@ -76,26 +85,26 @@ void Extractor::declarations(const Buckets& buckets) {
       index_.add_test_span(span);
     }
     if (site.kind == DeclKind::Impl) {
-      decl.self_type = type_expr(child(node, k.field.type), source_);
-      if (decl.self_type && !decl.self_type->path.empty()) decl.name = decl.self_type->path.back();
+      decl.self_type = type_expr(child(node, k.field.type), source_, summary_);
+      decl.name = summary_.name(last_segment(summary_, decl.self_type));
       TSNode trait = child(node, k.field.trait);
-      decl.trait_type = type_expr(trait, source_);
+      decl.trait_type = type_expr(trait, source_, summary_);
       decl.in_trait_impl = !ts_node_is_null(trait);
     } else {
       TSNode name = child(node, k.field.name);
       if (ts_node_is_null(name)) continue;
-      decl.name = std::string(source_.text_of(name));
+      decl.name = summary_.name(source_.text_of(name));
     }
     decl.kind = item_kind(site.kind);
     decl.scope = index_.scope_at(start);
 
     TSNode parent = source_.parent(node);
     if (is(parent, k.enum_variant_list) || is(parent, k.field_declaration_list)) {
-      decl.parent = index_.parent_decl_of(span);
+      decl.parent = index_.parent_decl_of(span).value_or(kNone);
     } else if (is(parent, k.declaration_list)) {
       TSNode owner = source_.parent(parent);
       if (is(owner, k.impl_item) || is(owner, k.trait_item)) {
-        decl.parent = index_.parent_decl_of(span_of(parent, source_));
+        decl.parent = index_.parent_decl_of(span_of(parent, source_)).value_or(kNone);
       }
     }
     decl.exported = site.kind == DeclKind::Variant || has_child(node, k.visibility_modifier);
@@ -104,21 +113,21 @@ void Extractor::declarations(const Buckets& buckets) {
     switch (site.kind) {
       case DeclKind::Type:
       case DeclKind::Constant:
-        decl.ty = type_expr(child(node, k.field.type), source_);
+        decl.ty = type_expr(child(node, k.field.type), source_, summary_);
         break;
       case DeclKind::Field:
-        decl.ty = type_expr(child(node, k.field.type), source_);
-        decl.exempt = is_marker_type(decl.ty);
+        decl.ty = type_expr(child(node, k.field.type), source_, summary_);
+        decl.exempt = is_marker_type(summary_, decl.ty);
         break;
       case DeclKind::Function:
         function_signature(node, decl, facts);
-        if (decl.parent) decl.in_trait_impl = summary_.decls[*decl.parent].in_trait_impl;
+        if (decl.parent != kNone) decl.in_trait_impl = summary_.decls[decl.parent].in_trait_impl;
         break;
       default:
         break;
     }
 
-    LocalDeclId id = push(std::move(decl), std::move(facts), node);
+    LocalDeclId id = push(decl, std::move(facts), node);
     if (site.kind != DeclKind::Impl) index_.add_holder(span, id);
     if (is_parent_kind(site.kind)) index_.add_parent(span, id);
   }
@@ -127,23 +136,27 @@ void Extractor::declarations(const Buckets& buckets) {
 void Extractor::function_signature(TSNode node, ItemDecl& decl, DeclFacts& facts) {
   const NodeKinds& k = kinds();
   FunctionSig sig;
+  std::vector<ParamDecl> params;
   for (TSNode param : named_children(child(node, k.field.parameters))) {
     if (is(param, k.parameter)) {
       TSNode pattern = child(param, k.field.pattern);
       TSNode type = child(param, k.field.type);
-      ParamDecl decl_param{pattern_name(pattern, source_), type_expr(type, source_)};
+      NameId name = summary_.name(pattern_name(pattern, source_));
+      ParamDecl decl_param{name, type_expr(type, source_, summary_)};
       if (is(pattern, k.self)) {
         facts.params.insert("self");
         if (!ts_node_is_null(type)) {
           decl.has_receiver = true;
-          if (decl_param.ty && decl_param.ty->is_ref) decl.accessor_hint = true;
+          if (decl_param.ty != kNone && summary_.types[decl_param.ty].is_ref) {
+            decl.accessor_hint = true;
+          }
         }
       } else {
-        for (std::string& name : pattern_names(pattern, source_)) {
-          facts.params.insert(std::move(name));
+        for (std::string_view bound : pattern_names(pattern, source_)) {
+          facts.params.emplace(bound);
         }
       }
-      sig.params.push_back(std::move(decl_param));
+      params.push_back(decl_param);
     } else if (is(param, k.self_parameter)) {
       bool shared = has_child(param, k.amp);
       decl.has_receiver = true;
@@ -151,8 +164,11 @@ void Extractor::function_signature(TSNode node, ItemDecl& decl, DeclFacts& facts
       facts.by_value = !shared;
     }
   }
-  sig.returns = type_expr(child(node, k.field.return_type), source_);
-  decl.signature = std::move(sig);
+  sig.params = Slice{next_index(summary_.params.size()), static_cast<std::uint32_t>(params.size())};
+  summary_.params.insert(summary_.params.end(), params.begin(), params.end());
+  sig.returns = type_expr(child(node, k.field.return_type), source_, summary_);
+  decl.signature = next_index(summary_.signatures.size());
+  summary_.signatures.push_back(sig);
   facts.has_receiver = decl.has_receiver;
 }
 
@@ -172,17 +188,17 @@ void Extractor::tuple_fields(TSNode list) {
       continue;
     }
     ItemDecl decl;
-    decl.name = std::to_string(position++);
+    decl.name = summary_.name(std::to_string(position++));
     decl.kind = ItemKind::Field;
-    decl.ty = type_expr(part, source_);
-    decl.exempt = is_marker_type(decl.ty);
-    decl.parent = owner;
+    decl.ty = type_expr(part, source_, summary_);
+    decl.exempt = is_marker_type(summary_, decl.ty);
+    decl.parent = *owner;
     decl.exported = exported;
     exported = false;
     std::uint32_t start = source_.start(part);
     decl.scope = index_.scope_at(start);
     decl.in_test = index_.in_test(start);
-    LocalDeclId id = push(std::move(decl), DeclFacts{}, part);
+    LocalDeclId id = push(decl, DeclFacts{}, part);
     index_.add_holder(span_of(part, source_), id);
   }
 }
@@ -196,10 +212,18 @@ void Extractor::imports(const Buckets& buckets) {
     if (inactive(start)) continue;
     ModuleScope scope = index_.scope_at(start);
     bool reexport = has_child(node, k.visibility_modifier);
-    auto add = [&](std::vector<std::string> path, ImportKind kind) {
+    auto add = [&](const std::vector<std::string_view>& path, ImportKind kind,
+                   std::string_view name = {},
+                   std::optional<std::string_view> alias = std::nullopt) {
       if (path.empty()) return;
-      summary_.imports.push_back(
-          RawImport{std::move(path), std::nullopt, std::move(kind), scope, reexport});
+      RawImport import;
+      import.path = summary_.add_segments(path);
+      import.kind = kind;
+      if (kind == ImportKind::Named) import.name = summary_.name(name);
+      if (alias) import.alias = summary_.name(*alias);
+      import.scope = scope;
+      import.reexport = reexport;
+      summary_.imports.push_back(import);
     };
     std::vector<UseItem> stack{{child(node, k.field.argument), {}}};
     while (!stack.empty()) {
@@ -209,18 +233,16 @@ void Extractor::imports(const Buckets& buckets) {
       if (ts_node_is_null(use)) continue;
       TSSymbol kind = ts_node_symbol(use);
       auto joined = [&](TSNode path) {
-        std::vector<std::string> segments = item.prefix;
-        for (std::string& segment : expr_path(path, source_))
-          segments.push_back(std::move(segment));
+        std::vector<std::string_view> segments = item.prefix;
+        for (std::string_view segment : expr_path(path, source_)) segments.push_back(segment);
         return segments;
       };
       if (kind == k.self || kind == k.super || kind == k.crate || kind == k.identifier ||
           kind == k.scoped_identifier || kind == k.scoped_type_identifier) {
-        std::vector<std::string> path = joined(use);
+        std::vector<std::string_view> path = joined(use);
         if (!path.empty() && path.back() == "self") path.pop_back();
         if (path.empty()) continue;
-        std::string name = path.back();
-        add(std::move(path), ImportNamed{std::move(name), std::nullopt});
+        add(path, ImportKind::Named, path.back());
       } else if (kind == k.use_list) {
         std::vector<TSNode> children = named_children(use);
         for (auto it = children.rbegin(); it != children.rend(); ++it) {
@@ -229,19 +251,18 @@ void Extractor::imports(const Buckets& buckets) {
       } else if (kind == k.scoped_use_list) {
         stack.push_back({child(use, k.field.list), joined(child(use, k.field.path))});
       } else if (kind == k.use_wildcard) {
-        add(joined(first_named(use)), ImportGlob{});
+        add(joined(first_named(use)), ImportKind::Glob);
       } else if (kind == k.use_as_clause) {
         TSNode path_node = child(use, k.field.path);
         TSNode alias = child(use, k.field.alias);
         if (ts_node_is_null(path_node) || ts_node_is_null(alias)) continue;
-        std::vector<std::string> path = joined(path_node);
-        std::string alias_text(source_.text_of(alias));
+        std::vector<std::string_view> path = joined(path_node);
+        std::string_view alias_text = source_.text_of(alias);
         if (!path.empty() && path.back() == "self") {
           path.pop_back();
-          add(std::move(path), ImportNamed{std::move(alias_text), std::nullopt});
+          add(path, ImportKind::Named, alias_text);
         } else if (!path.empty()) {
-          std::string name = path.back();
-          add(std::move(path), ImportNamed{std::move(name), std::move(alias_text)});
+          add(path, ImportKind::Named, path.back(), alias_text);
         }
       }
     }

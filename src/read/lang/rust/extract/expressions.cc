@@ -120,100 +120,135 @@ PlaceUse place_use(TSNode place, const Source& source, bool method_receiver) {
 // Receivers nest as deep as the chains they come from, so the record is
 // built from the outside in, filling one slot after the other: building it
 // from the inside out would move the whole inner chain at every level.
-ReceiverExpr receiver_expr(TSNode node, const Source& source, int depth) {
+namespace {
+
+// One link of a receiver chain, met on the way down from the outermost.
+struct Link {
+  // Where the link starts: its field expression or call.
+  TSNode node;
+  // A method call's name; empty for a chain of fields.
+  std::string_view method;
+  // The chain of fields, in source order.
+  std::vector<std::string_view> fields;
+};
+
+}  // namespace
+
+// Receivers are built from the inside out, and every link is remembered by
+// where it starts, so the links of a chain (each the receiver of the next
+// call) share what lies below them: a chain costs memory in proportion to
+// its length, not its square. The walk down is a loop and the arena is flat,
+// so no chain is too deep to read.
+ExprId Extractor::receiver_expr(TSNode node, const Source& source) {
   const NodeKinds& k = kinds();
-  ReceiverExpr result;
-  ReceiverExpr* slot = &result;
-  while (!ts_node_is_null(node)) {
+  std::vector<Link> links;
+  ExprId base = kNone;
+  while (base == kNone) {
+    if (ts_node_is_null(node)) {
+      base = summary_.add_expr(Expr{ExprKind::Unknown, kNone, {}, kNone});
+      break;
+    }
     TSSymbol kind = ts_node_symbol(node);
     if (kind == k.self) {
-      slot->value = ReceiverSelf{};
-      break;
-    }
-    if (kind == k.identifier) {
-      slot->value = ReceiverLocal{std::string(source.text_of(node))};
-      break;
-    }
-    if (kind == k.scoped_identifier || kind == k.scoped_type_identifier ||
-        kind == k.generic_function) {
-      slot->value = ReceiverPath{expr_path(node, source)};
-      break;
-    }
-    if (kind == k.field_expression) {
-      if (depth++ >= kMaxDepth) break;
-      std::vector<std::string> fields;
-      while (is(node, k.field_expression)) {
-        fields.emplace_back(source.text_of(child(node, k.field.field)));
-        node = child(node, k.field.value);
+      base = summary_.add_expr(Expr{ExprKind::SelfValue, kNone, {}, kNone});
+    } else if (kind == k.identifier) {
+      base = summary_.add_expr(Expr{ExprKind::Local, summary_.name(source.text_of(node)), {}, kNone});
+    } else if (kind == k.scoped_identifier || kind == k.scoped_type_identifier ||
+               kind == k.generic_function) {
+      base = summary_.add_expr(
+          Expr{ExprKind::Path, kNone, summary_.add_segments(expr_path(node, source))});
+    } else if (kind == k.field_expression || kind == k.call_expression) {
+      ReceiverKey key{source.start(node), source.end(node), kind};
+      if (auto found = receivers_.find(key); found != receivers_.end()) {
+        base = found->second;
+        break;
       }
-      std::reverse(fields.begin(), fields.end());
-      slot->value = ReceiverField{std::move(fields), ReceiverExpr{}};
-      slot = &*std::get<ReceiverField>(slot->value).base;
-      continue;
-    }
-    if (kind == k.call_expression) {
-      if (depth++ >= kMaxDepth) break;
+      if (kind == k.field_expression) {
+        Link link{node, {}, {}};
+        while (is(node, k.field_expression)) {
+          link.fields.push_back(source.text_of(child(node, k.field.field)));
+          node = child(node, k.field.value);
+        }
+        std::reverse(link.fields.begin(), link.fields.end());
+        links.push_back(std::move(link));
+        continue;
+      }
       TSNode function = method_of(child(node, k.field.function));
       TSNode value = child(function, k.field.value);
       TSNode field = child(function, k.field.field);
       if (!is(function, k.field_expression) || ts_node_is_null(value) || ts_node_is_null(field)) {
-        slot->value = ReceiverCall{CalleeExpr{CalleePath{expr_path(function, source)}}};
+        ExprId callee = summary_.add_expr(
+            Expr{ExprKind::CalleePath, kNone, summary_.add_segments(expr_path(function, source))});
+        base = summary_.add_expr(Expr{ExprKind::Call, kNone, {}, callee});
+        receivers_.emplace(key, base);
         break;
       }
-      slot->value = ReceiverCall{
-          CalleeExpr{CalleeMethod{std::string(source.text_of(field)), ReceiverExpr{}}}};
-      slot = &*std::get<CalleeMethod>(std::get<ReceiverCall>(slot->value).callee.value).receiver;
+      links.push_back(Link{node, source.text_of(field), {}});
       node = value;
-      continue;
-    }
-    if (kind == k.reference_expression) {
+    } else if (kind == k.reference_expression) {
       node = child(node, k.field.value);
     } else if (kind == k.unary_expression || kind == k.try_expression ||
                kind == k.index_expression || kind == k.await_expression ||
                kind == k.parenthesized_expression) {
       node = first_named(node);
     } else {
-      break;
+      base = summary_.add_expr(Expr{ExprKind::Unknown, kNone, {}, kNone});
     }
   }
-  return result;
+  for (auto link = links.rbegin(); link != links.rend(); ++link) {
+    if (link->fields.empty()) {
+      ExprId method = summary_.add_expr(
+          Expr{ExprKind::CalleeMethod, summary_.name(link->method), {}, base});
+      base = summary_.add_expr(Expr{ExprKind::Call, kNone, {}, method});
+    } else {
+      base = summary_.add_expr(
+          Expr{ExprKind::Field, kNone, summary_.add_segments(link->fields), base});
+    }
+    receivers_.emplace(
+        ReceiverKey{source.start(link->node), source.end(link->node), ts_node_symbol(link->node)},
+        base);
+  }
+  return base;
 }
 
-CalleeExpr callee_expr(TSNode node, const Source& source, int depth) {
+ExprId Extractor::callee_expr(TSNode node, const Source& source) {
   const NodeKinds& k = kinds();
   node = method_of(node);
   if (is(node, k.field_expression)) {
     TSNode value = child(node, k.field.value);
     TSNode field = child(node, k.field.field);
     if (!ts_node_is_null(value) && !ts_node_is_null(field)) {
-      CalleeExpr callee{CalleeMethod{std::string(source.text_of(field)), ReceiverExpr{}}};
-      *std::get<CalleeMethod>(callee.value).receiver = receiver_expr(value, source, depth);
-      return callee;
+      NameId name = summary_.name(source.text_of(field));
+      ExprId receiver = receiver_expr(value, source);
+      return summary_.add_expr(Expr{ExprKind::CalleeMethod, name, {}, receiver});
     }
   }
-  return CalleeExpr{CalleePath{expr_path(node, source)}};
+  return summary_.add_expr(
+      Expr{ExprKind::CalleePath, kNone, summary_.add_segments(expr_path(node, source))});
 }
 
-std::optional<InitExpr> init_expr(TSNode node, const Source& source) {
+Init Extractor::init_expr(TSNode node, const Source& source) {
   const NodeKinds& k = kinds();
   while (!ts_node_is_null(node)) {
     TSSymbol kind = ts_node_symbol(node);
-    if (kind == k.identifier) return InitName{std::string(source.text_of(node))};
+    if (kind == k.identifier) {
+      return Init{InitKind::Name, summary_.name(source.text_of(node)), {}, kNone};
+    }
     if (kind == k.call_expression) {
       TSNode function = child(node, k.field.function);
-      if (ts_node_is_null(function)) return std::nullopt;
-      return InitCall{callee_expr(function, source)};
+      if (ts_node_is_null(function)) return Init{};
+      return Init{InitKind::Call, kNone, {}, callee_expr(function, source)};
     }
     if (kind == k.field_expression) {
-      ReceiverExpr receiver = receiver_expr(node, source);
-      auto* field = std::get_if<ReceiverField>(&receiver.value);
-      if (!field) return std::nullopt;
-      return InitField{std::move(field->fields), std::move(*field->base)};
+      const Expr& field = summary_.exprs[receiver_expr(node, source)];
+      if (field.kind != ExprKind::Field) return Init{};
+      return Init{InitKind::Field, kNone, field.segments, field.base};
     }
     if (kind == k.struct_expression) {
       TSNode name = child(node, k.field.name);
-      if (ts_node_is_null(name)) return std::nullopt;
-      return InitConstruct{expr_path(name, source)};
+      if (ts_node_is_null(name)) return Init{};
+      return Init{InitKind::Construct, kNone, summary_.add_segments(expr_path(name, source)),
+                  kNone};
     }
     if (kind == k.reference_expression) {
       node = child(node, k.field.value);
@@ -224,7 +259,7 @@ std::optional<InitExpr> init_expr(TSNode node, const Source& source) {
       break;
     }
   }
-  return std::nullopt;
+  return Init{};
 }
 
 }  // namespace ordwell::rust

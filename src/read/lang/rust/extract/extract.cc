@@ -27,6 +27,7 @@ FileSummary extract_rust_tree(const DiscoveredFile& file, std::string_view text,
   extractor.run(tree.root());
   std::stable_sort(summary.refs.begin(), summary.refs.end(),
                    [](const RawRef& a, const RawRef& b) { return a.line < b.line; });
+  summary.shrink();
   return summary;
 }
 
@@ -273,7 +274,7 @@ void Extractor::inline_modules(const Buckets& buckets) {
     require(summary_.inline_modules.size() < std::numeric_limits<std::uint32_t>::max(),
             "module ids");
     InlineModuleDecl module;
-    module.name = std::string(source_.text_of(name));
+    module.name = summary_.name(source_.text_of(name));
     // Scopes are appended in start order, so the innermost one registered so
     // far that holds this module is its parent.
     module.parent = index_.scope_at(start);

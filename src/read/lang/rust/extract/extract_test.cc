@@ -7,7 +7,7 @@
 
 #include <string>
 #include <thread>
-#include <variant>
+#include <algorithm>
 
 #include "read/lang/rust/syntax.h"
 
@@ -28,38 +28,47 @@ std::string repeated(std::string_view piece, int count) {
   return out;
 }
 
-int receiver_depth(const ReceiverExpr& receiver) {
+// The number of method calls a receiver chain goes through.
+int receiver_depth(const FileSummary& summary, ExprId receiver) {
   int depth = 0;
-  const ReceiverExpr* at = &receiver;
-  while (const auto* call = std::get_if<ReceiverCall>(&at->value)) {
-    const auto* method = std::get_if<CalleeMethod>(&call->callee.value);
-    if (!method) break;
-    at = &*method->receiver;
+  for (const Expr* at = &summary.exprs[receiver]; at->kind == ExprKind::Call;) {
+    const Expr& callee = summary.exprs[at->base];
+    if (callee.kind != ExprKind::CalleeMethod) break;
+    at = &summary.exprs[callee.base];
     ++depth;
   }
   return depth;
 }
 
-int type_depth(const TypeExpr& type) {
+int type_depth(const FileSummary& summary, TypeId type) {
   int depth = 0;
-  for (const TypeExpr* at = &type; !at->args.empty(); at = &at->args.front()) ++depth;
+  for (TypeId at = type; !summary.types[at].args.empty(); at = summary.args_of(summary.types[at])[0]) {
+    ++depth;
+  }
   return depth;
 }
 
-TEST(RustExtractDeepTest, LongMethodChainKeepsEveryCallWithCappedReceivers) {
+// Each link of a chain is the receiver of the next, and the links share what
+// lies below them: the summary grows with the chain, not with its square.
+TEST(RustExtractDeepTest, LongMethodChainKeepsEveryCallInLinearMemory) {
+  auto chain = [](int calls) { return extract("fn f() { x" + repeated(".m()", calls) + "; }\n"); };
   const int calls = 3000;
-  FileSummary summary = extract("fn f() { x" + repeated(".m()", calls) + "; }\n");
+  FileSummary summary = chain(calls);
   int members = 0;
   int deepest = 0;
   for (const RawRef& ref : summary.refs) {
-    if (const auto* member = std::get_if<RefMember>(&ref.kind)) {
+    if (ref.kind == RawRefKind::Member) {
       ++members;
-      deepest = std::max(deepest, receiver_depth(member->receiver));
+      deepest = std::max(deepest, receiver_depth(summary, ref.receiver));
     }
   }
   EXPECT_EQ(members, calls);
-  EXPECT_GT(deepest, 10);
-  EXPECT_LE(deepest, rust::kMaxDepth);
+  EXPECT_EQ(deepest, calls - 1);
+  // One local, and a method and a call per link.
+  EXPECT_LE(summary.exprs.size(), static_cast<std::size_t>(2 * calls + 1));
+  std::size_t bytes = memory_bytes(summary);
+  EXPECT_LT(bytes, 100u * static_cast<std::size_t>(calls));
+  EXPECT_LT(memory_bytes(chain(2 * calls)), 2 * bytes + 4096);
 }
 
 TEST(RustExtractDeepTest, DeeplyParenthesisedInitialiserIsLookedThrough) {
@@ -67,16 +76,18 @@ TEST(RustExtractDeepTest, DeeplyParenthesisedInitialiserIsLookedThrough) {
   FileSummary summary =
       extract("fn f() { let v = " + repeated("(", depth) + "a" + repeated(")", depth) + "; }\n");
   ASSERT_EQ(summary.decls.size(), 1u);
-  ASSERT_TRUE(summary.decls[0].body);
-  ASSERT_EQ(summary.decls[0].body->locals.size(), 1u);
-  EXPECT_EQ(summary.decls[0].body->locals[0].init, InitExpr{InitName{"a"}});
+  ASSERT_NE(summary.decls[0].body, kNone);
+  ASSERT_EQ(summary.bodies[summary.decls[0].body].locals.count, 1u);
+  const LocalBinding& local = summary.locals[summary.bodies[summary.decls[0].body].locals.first];
+  EXPECT_EQ(local.init, InitKind::Name);
+  EXPECT_EQ(summary.text(local.init_name), "a");
 }
 
 TEST(RustExtractDeepTest, DeepUseTreeGivesOneImportWithTheWholePath) {
   const int depth = 3000;
   FileSummary summary = extract("use a" + repeated("::{a", depth) + repeated("}", depth) + ";\n");
   ASSERT_EQ(summary.imports.size(), 1u);
-  EXPECT_EQ(summary.imports[0].path.size(), static_cast<std::size_t>(depth + 1));
+  EXPECT_EQ(summary.imports[0].path.count, static_cast<std::size_t>(depth + 1));
 }
 
 TEST(RustExtractDeepTest, DeepGenericTypeIsCutAtTheDepthLimit) {
@@ -84,8 +95,8 @@ TEST(RustExtractDeepTest, DeepGenericTypeIsCutAtTheDepthLimit) {
   FileSummary summary =
       extract("type T = " + repeated("Vec<", depth) + "u8" + repeated(">", depth) + ";\n");
   ASSERT_EQ(summary.decls.size(), 1u);
-  ASSERT_TRUE(summary.decls[0].ty);
-  int reached = type_depth(*summary.decls[0].ty);
+  ASSERT_NE(summary.decls[0].ty, kNone);
+  int reached = type_depth(summary, summary.decls[0].ty);
   EXPECT_GT(reached, 10);
   EXPECT_LE(reached, rust::kMaxDepth + 1);
 }
@@ -96,8 +107,9 @@ TEST(RustExtractDeepTest, LongOrPatternBindsEveryAlternative) {
   for (int i = 1; i < alternatives; ++i) pattern += " | A(x)";
   FileSummary summary = extract("fn f() { match v { " + pattern + " => {} } }\n");
   ASSERT_EQ(summary.decls.size(), 1u);
-  ASSERT_TRUE(summary.decls[0].body);
-  EXPECT_EQ(summary.decls[0].body->locals.size(), static_cast<std::size_t>(alternatives));
+  ASSERT_NE(summary.decls[0].body, kNone);
+  EXPECT_EQ(summary.bodies[summary.decls[0].body].locals.count,
+            static_cast<std::size_t>(alternatives));
 }
 
 // Macro arguments are read again only a few levels deep: the member inside
@@ -106,8 +118,7 @@ TEST(RustExtractDeepTest, NestedMacrosAreReadToALimitedDepth) {
   auto members_named = [](const FileSummary& summary, const std::string& name) {
     int count = 0;
     for (const RawRef& ref : summary.refs) {
-      const auto* member = std::get_if<RefMember>(&ref.kind);
-      if (member && member->name == name) ++count;
+      if (ref.kind == RawRefKind::Member && summary.text(ref.name) == name) ++count;
     }
     return count;
   };

@@ -84,6 +84,15 @@ struct TreeSpans {
   SpanSet macros;
 };
 
+// NameSet: names looked up by views of the source text.
+struct NameHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view text) const {
+    return std::hash<std::string_view>{}(text);
+  }
+};
+using NameSet = std::unordered_set<std::string, NameHash, std::equal_to<>>;
+
 // DeclFacts: what the declaration phase keeps of each declaration for the
 // later phases, parallel to the summary's `decls`.
 struct DeclFacts {
@@ -91,13 +100,13 @@ struct DeclFacts {
   bool has_receiver = false;
   bool by_value = false;
   // Parameter names, `self` included.
-  std::unordered_set<std::string> params;
+  NameSet params;
 };
 
 // BodyLocals: the local bindings in one declaration's body, from the locals
 // phase. References leave the names out; the body takes the bindings.
 struct BodyLocals {
-  std::unordered_set<std::string> names;
+  NameSet names;
   std::vector<LocalBinding> bindings;
 };
 
@@ -120,6 +129,28 @@ struct BodyUses {
 struct BodyFacts {
   std::vector<BodyLocals> locals;
   std::vector<BodyUses> uses;
+};
+
+// Init: what a local is initialised from, the fields of a LocalBinding.
+struct Init {
+  InitKind kind = InitKind::None;
+  NameId name = kNone;
+  Slice segments;
+  ExprId expr = kNone;
+};
+
+// ReceiverKey: where a link of a receiver chain starts, in the file's bytes.
+struct ReceiverKey {
+  std::uint32_t start = 0;
+  std::uint32_t end = 0;
+  TSSymbol symbol = 0;
+  bool operator==(const ReceiverKey&) const = default;
+};
+
+struct ReceiverKeyHash {
+  std::size_t operator()(const ReceiverKey& key) const {
+    return std::hash<std::uint64_t>{}((std::uint64_t{key.start} << 32) ^ key.end) ^ key.symbol;
+  }
 };
 
 // How a place (a field use or a method receiver) is used.
@@ -163,25 +194,32 @@ class Extractor {
   void field_ref(TSNode node, const Source& source, std::vector<BodyUses>& uses);
   void path_ref(TSNode node, const Source& source, const TreeSpans& spans);
   void identifier_ref(TSNode node, const Source& source, const std::vector<BodyLocals>& locals);
-  void push_ref(RawRefKind kind, TSNode at, const Source& source, AccessMode access);
+  // Fills the common fields of `ref` from where it stands and adds it.
+  void push_ref(RawRef ref, TSNode at, const Source& source, AccessMode access);
+  RawRef path_to(const std::vector<std::string_view>& segments);
+  RawRef member_of(std::string_view name, ExprId receiver, bool called);
+
+  // expressions.cc
+  ExprId receiver_expr(TSNode node, const Source& source);
+  ExprId callee_expr(TSNode node, const Source& source);
+  Init init_expr(TSNode node, const Source& source);
 
   // body.cc
   std::vector<BodyLocals> locals(const Buckets& buckets);
-  void bind_pattern(BodyLocals& into, TSNode pattern, const std::optional<TypeExpr>& type,
-                    TSNode initialiser);
+  void bind_pattern(BodyLocals& into, TSNode pattern, TypeId type, TSNode initialiser);
   void bind_closure(BodyLocals& into, TSNode parameters);
   void computes(const Buckets& buckets, const Source& source, int macro_depth, BodyFacts& body);
   void reparse_macro(TSNode token_tree, const Source& source, int macro_depth, BodyFacts& body);
-  void note_method_call(std::optional<LocalDeclId> holder, const std::string& name,
-                        const ReceiverExpr& receiver, std::uint32_t call_start,
+  void note_method_call(std::optional<LocalDeclId> holder, std::string_view name,
+                        ExprId receiver, std::uint32_t call_start,
                         std::vector<BodyUses>& uses) const;
-  void note_path_call(std::optional<LocalDeclId> holder, const std::string& last,
+  void note_path_call(std::optional<LocalDeclId> holder, std::string_view last,
                       std::uint32_t call_start, std::vector<BodyUses>& uses) const;
-  void note_self_field(std::optional<LocalDeclId> holder, const std::string& field,
-                       const PlaceUse& use, std::vector<BodyUses>& uses) const;
+  void note_self_field(std::optional<LocalDeclId> holder, std::string_view field,
+                       const PlaceUse& use, std::vector<BodyUses>& uses);
   void bodies(BodyFacts body);
   std::optional<ForwardingCandidate> forwarding(TSNode body, const DeclFacts& facts,
-                                                std::uint32_t& call_start) const;
+                                                std::uint32_t& call_start);
 
   bool inactive(std::uint32_t position) const { return inactive_.contains(position); }
 
@@ -194,16 +232,13 @@ class Extractor {
   // The outer attributes of each annotated item, by the item's start byte.
   std::unordered_map<std::uint32_t, std::vector<Attr>> attributes_on_;
   std::vector<DeclFacts> facts_;
+  // Every receiver chain link read so far, by where it starts.
+  std::unordered_map<ReceiverKey, ExprId, ReceiverKeyHash> receivers_;
 };
 
 inline Span span_of(TSNode node, const Source& source) {
   return {source.start(node), source.end(node)};
 }
-
-// Readings of expressions, shared by references and bodies.
-ReceiverExpr receiver_expr(TSNode node, const Source& source, int depth = 0);
-CalleeExpr callee_expr(TSNode node, const Source& source, int depth = 0);
-std::optional<InitExpr> init_expr(TSNode node, const Source& source);
 
 // How a field use (`method_receiver` false) or the receiver place of a
 // method call (true) touches its place.

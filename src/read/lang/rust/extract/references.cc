@@ -49,16 +49,30 @@ void Extractor::references(const Buckets& buckets, const Source& source, BodyFac
   }
 }
 
-void Extractor::push_ref(RawRefKind kind, TSNode at, const Source& source, AccessMode access) {
+void Extractor::push_ref(RawRef ref, TSNode at, const Source& source, AccessMode access) {
   std::uint32_t start = source.start(at);
-  RawRef ref;
-  ref.kind = std::move(kind);
   ref.scope = index_.scope_at(start);
-  ref.holder = index_.holder_at(start);
+  ref.holder = index_.holder_at(start).value_or(kNone);
   ref.line = source.line(at);
   ref.in_test = summary_.is_test || index_.in_test(start);
   ref.access = access;
-  summary_.refs.push_back(std::move(ref));
+  summary_.refs.push_back(ref);
+}
+
+RawRef Extractor::path_to(const std::vector<std::string_view>& segments) {
+  RawRef ref;
+  ref.kind = RawRefKind::Path;
+  ref.segments = summary_.add_segments(segments);
+  return ref;
+}
+
+RawRef Extractor::member_of(std::string_view name, ExprId receiver, bool called) {
+  RawRef ref;
+  ref.kind = RawRefKind::Member;
+  ref.name = summary_.name(name);
+  ref.receiver = receiver;
+  ref.called = called;
+  return ref;
 }
 
 namespace {
@@ -116,20 +130,22 @@ bool is_called(TSNode node, const Source& source) {
 void Extractor::type_ref(TSNode node, const Source& source) {
   if (type_name_is_not_a_use(node, source.parent(node))) return;
   std::string_view name = source.text_of(node);
-  if (!name.empty()) push_ref(RefPath{{std::string(name)}}, node, source, AccessMode::Copy);
+  if (!name.empty()) push_ref(path_to({name}), node, source, AccessMode::Copy);
 }
 
 void Extractor::type_path_ref(TSNode node, const Source& source, const TreeSpans& spans) {
   if (spans.uses.contains(source.start(node))) return;
-  std::vector<std::string> path = expr_path(node, source);
-  if (!path.empty()) push_ref(RefPath{std::move(path)}, node, source, AccessMode::Copy);
+  std::vector<std::string_view> path = expr_path(node, source);
+  if (!path.empty()) push_ref(path_to(path), node, source, AccessMode::Copy);
 }
 
 // A struct expression names its type and each field it fills.
 void Extractor::struct_ref(TSNode node, const Source& source) {
   const NodeKinds& k = kinds();
-  std::vector<std::string> path = expr_path(child(node, k.field.name), source);
-  if (!path.empty()) push_ref(RefPath{path}, node, source, AccessMode::Copy);
+  std::vector<std::string_view> path = expr_path(child(node, k.field.name), source);
+  if (!path.empty()) push_ref(path_to(path), node, source, AccessMode::Copy);
+  // The fields are members of the type, one receiver shared by all.
+  ExprId type = kNone;
   for (TSNode init : named_children(child(node, k.field.body))) {
     TSNode field{};
     if (is(init, k.field_initializer)) {
@@ -141,8 +157,10 @@ void Extractor::struct_ref(TSNode node, const Source& source) {
     }
     std::string_view name = source.text_of(field);
     if (name.empty()) continue;
-    push_ref(RefMember{std::string(name), ReceiverExpr{ReceiverPath{path}}, false}, init, source,
-             AccessMode::Copy);
+    if (type == kNone) {
+      type = summary_.add_expr(Expr{ExprKind::Path, kNone, summary_.add_segments(path)});
+    }
+    push_ref(member_of(name, type, false), init, source, AccessMode::Copy);
   }
 }
 
@@ -153,19 +171,19 @@ void Extractor::call_ref(TSNode node, const Source& source, std::vector<BodyUses
   std::uint32_t start = source.start(node);
   TSNode function = method_of(child(node, k.field.function));
   if (is(function, k.field_expression)) {
-    std::string name(source.text_of(child(function, k.field.field)));
+    std::string_view name = source.text_of(child(function, k.field.field));
     if (name.empty()) return;
     TSNode value = child(function, k.field.value);
-    ReceiverExpr receiver = receiver_expr(value, source);
+    ExprId receiver = receiver_expr(value, source);
     PlaceUse use = place_use(value, source, true);
     note_method_call(index_.holder_at(start), name, receiver, start, uses);
-    push_ref(RefMember{std::move(name), std::move(receiver), true}, node, source, use.mode);
+    push_ref(member_of(name, receiver, true), node, source, use.mode);
   } else if (is(function, k.identifier) || is(function, k.generic_function) ||
              is(function, k.scoped_identifier) || is(function, k.scoped_type_identifier)) {
-    std::vector<std::string> path = expr_path(function, source);
+    std::vector<std::string_view> path = expr_path(function, source);
     if (path.empty()) return;
     note_path_call(index_.holder_at(start), path.back(), start, uses);
-    push_ref(RefPath{std::move(path)}, node, source, AccessMode::Write);
+    push_ref(path_to(path), node, source, AccessMode::Write);
   }
 }
 
@@ -174,12 +192,12 @@ void Extractor::call_ref(TSNode node, const Source& source, std::vector<BodyUses
 void Extractor::field_ref(TSNode node, const Source& source, std::vector<BodyUses>& uses) {
   const NodeKinds& k = kinds();
   if (is_called(node, source)) return;
-  std::string name(source.text_of(child(node, k.field.field)));
+  std::string_view name = source.text_of(child(node, k.field.field));
   if (name.empty()) return;
   TSNode value = child(node, k.field.value);
   PlaceUse use = place_use(node, source, false);
   if (is(value, k.self)) note_self_field(index_.holder_at(source.start(node)), name, use, uses);
-  push_ref(RefMember{std::move(name), receiver_expr(value, source), false}, node, source, use.mode);
+  push_ref(member_of(name, receiver_expr(value, source), false), node, source, use.mode);
 }
 
 // A path read as a value, unless a call, a macro, a `use` or a longer path
@@ -197,8 +215,8 @@ void Extractor::path_ref(TSNode node, const Source& source, const TreeSpans& spa
     return;
   }
   if (is(parent, k.struct_expression) && is_field_of(node, parent, k.field.name)) return;
-  std::vector<std::string> path = expr_path(node, source);
-  if (!path.empty()) push_ref(RefPath{std::move(path)}, node, source, AccessMode::Copy);
+  std::vector<std::string_view> path = expr_path(node, source);
+  if (!path.empty()) push_ref(path_to(path), node, source, AccessMode::Copy);
 }
 
 // A name read as a value that is not one of its holder's parameters or
@@ -206,12 +224,12 @@ void Extractor::path_ref(TSNode node, const Source& source, const TreeSpans& spa
 void Extractor::identifier_ref(TSNode node, const Source& source,
                                const std::vector<BodyLocals>& locals) {
   if (!identifier_is_read(node, source.parent(node))) return;
-  std::string name(source.text_of(node));
+  std::string_view name = source.text_of(node);
   if (name.empty()) return;
   if (std::optional<LocalDeclId> holder = index_.holder_at(source.start(node))) {
     if (facts_[*holder].params.contains(name) || locals[*holder].names.contains(name)) return;
   }
-  push_ref(RefPath{{std::move(name)}}, node, source, AccessMode::Copy);
+  push_ref(path_to({name}), node, source, AccessMode::Copy);
 }
 
 }  // namespace ordwell::rust
