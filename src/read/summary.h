@@ -305,13 +305,37 @@ struct RawRef {
   // The innermost declaration whose span contains the reference; kNone when
   // none does.
   LocalDeclId holder = kNone;
-  // Path only: the segments.
-  Slice segments;
-  // Member only: the member's name and the receiver it is taken from.
-  NameId name = kNone;
-  ExprId receiver = kNone;
+  // The payload, by kind (read it through the accessors below): a path's
+  // segments as (first, count), or a member's name and receiver. Both kinds
+  // share these two words, which keeps the record at 24 bytes.
+  std::uint32_t first = kNone;
+  std::uint32_t second = kNone;
+
+  static RawRef path(Slice segments) {
+    RawRef ref;
+    ref.kind = RawRefKind::Path;
+    ref.first = segments.first;
+    ref.second = segments.count;
+    return ref;
+  }
+  static RawRef member(NameId name, ExprId receiver, bool called) {
+    RawRef ref;
+    ref.kind = RawRefKind::Member;
+    ref.first = name;
+    ref.second = receiver;
+    ref.called = called;
+    return ref;
+  }
+  // Path only.
+  Slice segments() const { return Slice{first, second}; }
+  // Member only.
+  NameId name() const { return first; }
+  ExprId receiver() const { return second; }
+
   bool operator==(const RawRef&) const = default;
 };
+// References are most of a summary; keep them small.
+static_assert(sizeof(RawRef) == 24);
 
 struct FileSummary {
   // The file's relative path.

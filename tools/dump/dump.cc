@@ -249,9 +249,9 @@ void dump_ref(std::ostream& out, const FileSummary& summary, const RawRef& ref) 
   Printer print(summary);
   out << "  ref " << ref.line << ' ';
   if (ref.kind == RawRefKind::Path) {
-    out << "path " << print.joined(ref.segments, "::");
+    out << "path " << print.joined(ref.segments(), "::");
   } else {
-    out << "member " << print.name(ref.name) << " receiver=" << print.expr(ref.receiver);
+    out << "member " << print.name(ref.name()) << " receiver=" << print.expr(ref.receiver());
     if (ref.called) out << " called";
   }
   out << " scope=" << scope_text(ref.scope);

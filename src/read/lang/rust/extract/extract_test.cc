@@ -59,7 +59,7 @@ TEST(RustExtractDeepTest, LongMethodChainKeepsEveryCallInLinearMemory) {
   for (const RawRef& ref : summary.refs) {
     if (ref.kind == RawRefKind::Member) {
       ++members;
-      deepest = std::max(deepest, receiver_depth(summary, ref.receiver));
+      deepest = std::max(deepest, receiver_depth(summary, ref.receiver()));
     }
   }
   EXPECT_EQ(members, calls);
@@ -118,7 +118,7 @@ TEST(RustExtractDeepTest, NestedMacrosAreReadToALimitedDepth) {
   auto members_named = [](const FileSummary& summary, const std::string& name) {
     int count = 0;
     for (const RawRef& ref : summary.refs) {
-      if (ref.kind == RawRefKind::Member && summary.text(ref.name) == name) ++count;
+      if (ref.kind == RawRefKind::Member && summary.text(ref.name()) == name) ++count;
     }
     return count;
   };

@@ -60,19 +60,11 @@ void Extractor::push_ref(RawRef ref, TSNode at, const Source& source, AccessMode
 }
 
 RawRef Extractor::path_to(const std::vector<std::string_view>& segments) {
-  RawRef ref;
-  ref.kind = RawRefKind::Path;
-  ref.segments = summary_.add_segments(segments);
-  return ref;
+  return RawRef::path(summary_.add_segments(segments));
 }
 
 RawRef Extractor::member_of(std::string_view name, ExprId receiver, bool called) {
-  RawRef ref;
-  ref.kind = RawRefKind::Member;
-  ref.name = summary_.name(name);
-  ref.receiver = receiver;
-  ref.called = called;
-  return ref;
+  return RawRef::member(summary_.name(name), receiver, called);
 }
 
 namespace {
