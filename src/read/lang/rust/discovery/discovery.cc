@@ -114,7 +114,8 @@ void hand_over(const std::vector<std::string>& walked, std::size_t first, Outlin
                WorkspaceLayout& layout) {
   auto prepared = [&](std::size_t i) -> ReadFile* {
     std::optional<ReadFile>& read = outlines.at(walked[i]);
-    bool usable = read && read->summary && read->summary_path == layout.files[first + i].path;
+    bool usable =
+        read && read->summary && read->summary_path == layout.files[first + i].path.native();
     return usable ? &*read : nullptr;
   };
   std::unordered_map<std::string, std::size_t> last_user;
@@ -180,7 +181,8 @@ Status discover_rust(const fs::path& given_root, WorkspaceLayout& layout, CfgCon
   for (const auto& [dir, plan] : plans) {
     for (const Root& target : plan.roots) {
       fs::path target_dir = root_directory(target, dir);
-      starts.push_back(WalkStart{target.path, target_dir, target_dir, plan.cfg});
+      starts.push_back(
+          WalkStart{target.path.string(), target_dir.string(), target_dir.string(), plan.cfg});
     }
   }
   Outlines outlines =

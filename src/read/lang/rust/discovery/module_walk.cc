@@ -1,7 +1,6 @@
 #include "read/lang/rust/discovery/module_walk.h"
 
 #include <system_error>
-#include <tuple>
 #include <utility>
 
 #include "read/lang/rust/discovery/members.h"
@@ -79,7 +78,8 @@ void named_files(const std::vector<ModDecl>& mods, const fs::path& child_dir,
                  std::vector<WalkStart>& out) {
   for (const ModStep& step : mod_steps(mods, child_dir, path_attr_dir, cfg)) {
     if (step.file) {
-      out.push_back(WalkStart{*step.file, step.child_dir, step.path_attr_dir, &cfg});
+      out.push_back(
+          WalkStart{step.file->string(), step.child_dir.string(), step.path_attr_dir.string(), &cfg});
     } else {
       named_files(step.decl->body, step.child_dir, step.path_attr_dir, cfg, out);
     }
@@ -123,35 +123,44 @@ Outlines read_outlines(const fs::path& root, const std::vector<WalkStart>& start
   std::unordered_set<std::string> requested;
   std::vector<WalkStart> wave = starts;
   while (!wave.empty()) {
-    // Resolve this wave's files; each new one is read once, in parallel.
-    std::vector<std::pair<WalkStart, fs::path>> walks;
-    // Resolved, first request, and the cfg context to extract it with.
-    std::vector<std::tuple<fs::path, WalkStart, const CfgContext*>> fresh;
+    // This wave's walks with their resolved files; each file met for the
+    // first time is read once, in parallel.
+    std::vector<std::pair<WalkStart, std::string>> walks;
+    struct Fresh {
+      std::size_t walk;
+      const CfgContext* context;
+    };
+    std::vector<Fresh> fresh;
     for (WalkStart& start : wave) {
       std::optional<fs::path> real = resolved_inside(start.file, real_root);
       if (!real) continue;
-      std::string key = real->string() + '\0' + start.child_dir.string() + '\0' +
-                        start.path_attr_dir.string() + '\0' +
-                        std::to_string(reinterpret_cast<std::uintptr_t>(start.cfg));
-      if (!requested.insert(key).second) continue;
-      if (outlines.emplace(real->string(), std::nullopt).second) {
-        const CfgContext* context = extract_with ? &extract_with->for_file(start.file) : nullptr;
-        fresh.emplace_back(*real, start, context);
+      std::string key = real->string() + '\0' + start.child_dir + '\0' + start.path_attr_dir +
+                        '\0' + std::to_string(reinterpret_cast<std::uintptr_t>(start.cfg));
+      if (!requested.insert(std::move(key)).second) continue;
+      bool first = outlines.emplace(real->string(), std::nullopt).second;
+      walks.emplace_back(std::move(start), real->string());
+      if (first) {
+        const CfgContext* context =
+            extract_with ? &extract_with->for_file(walks.back().first.file) : nullptr;
+        fresh.push_back(Fresh{walks.size() - 1, context});
       }
-      walks.emplace_back(std::move(start), std::move(*real));
     }
-    std::vector<std::optional<ReadFile>> read = parallel_map(fresh, workers, [](const auto& file) {
-      return read_one(std::get<0>(file), std::get<1>(file), std::get<2>(file));
-    });
+    wave = std::vector<WalkStart>();
+    std::vector<std::optional<ReadFile>> read =
+        parallel_map(fresh, workers, [&walks](const Fresh& file) {
+          const auto& [start, real] = walks[file.walk];
+          return read_one(real, start, file.context);
+        });
     for (std::size_t i = 0; i < fresh.size(); ++i) {
-      outlines[std::get<0>(fresh[i]).string()] = std::move(read[i]);
+      outlines[walks[fresh[i].walk].second] = std::move(read[i]);
     }
+    read = std::vector<std::optional<ReadFile>>();
 
     std::vector<WalkStart> next;
     for (const auto& [start, real] : walks) {
-      const std::optional<ReadFile>& read = outlines[real.string()];
-      if (!read || !builds_of(read->outline.inner, *start.cfg).any()) continue;
-      named_files(read->outline.mods, start.child_dir, start.path_attr_dir, *start.cfg, next);
+      const std::optional<ReadFile>& file = outlines[real];
+      if (!file || !builds_of(file->outline.inner, *start.cfg).any()) continue;
+      named_files(file->outline.mods, start.child_dir, start.path_attr_dir, *start.cfg, next);
     }
     wave = std::move(next);
   }

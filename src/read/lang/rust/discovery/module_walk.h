@@ -56,12 +56,14 @@ std::vector<ModStep> mod_steps(const std::vector<ModDecl>& mods,
                                const std::filesystem::path& child_dir,
                                const std::filesystem::path& path_attr_dir, const CfgContext& cfg);
 
-// WalkStart: a target root to walk from, with the directories its `mod a;`
-// files and its `#[path]` values are relative to, and its package's cfgs.
+// WalkStart: a file to walk from, with the directories its `mod a;` files
+// and its `#[path]` values are relative to, and its package's cfgs. Kept as
+// plain texts: a wave holds one per file of the workspace, and a path object
+// costs several times its text.
 struct WalkStart {
-  std::filesystem::path file;
-  std::filesystem::path child_dir;
-  std::filesystem::path path_attr_dir;
+  std::string file;
+  std::string child_dir;
+  std::string path_attr_dir;
   const CfgContext* cfg = nullptr;
 };
 
@@ -72,7 +74,7 @@ struct ReadFile {
   // `summary_path`, in no module and not test code; absent when the file's
   // own `#![cfg]` switches it off for the package that first reached it.
   std::optional<FileSummary> summary;
-  std::filesystem::path summary_path;
+  std::string summary_path;
 };
 
 // Every file a walk can reach, by resolved path; none for a file that cannot
