@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -44,7 +45,7 @@ struct WorkspaceLayout {
   // parse, by their file's position in `files` (shorter when the last files
   // have none). Extraction takes each one over instead of reading and parsing
   // the file again, and leaves this empty.
-  std::vector<std::optional<FileSummary>> extracted;
+  std::vector<std::unique_ptr<FileSummary>> extracted;
 
   explicit WorkspaceLayout(std::filesystem::path workspace_root)
       : root(std::move(workspace_root)) {}

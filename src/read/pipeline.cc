@@ -51,7 +51,7 @@ Result<Reading> discover_workspace(const std::filesystem::path& start,
                                    const Configuration& configuration,
                                    const std::vector<Language>& languages) {
   std::filesystem::path root = find_workspace_root(start);
-  Reading reading{all_frontends(), {}, WorkspaceLayout(root), {}};
+  Reading reading{all_frontends(), {}, WorkspaceLayout(root), {}, Interner()};
   std::vector<LanguageFrontend*> chosen;
   for (const auto& frontend : reading.frontends) {
     if (wanted(languages, frontend->language()) && frontend->detect(root)) {
@@ -73,13 +73,17 @@ void extract_all(Reading& reading, const Configuration& configuration, unsigned 
     by_language[static_cast<int>(frontend->language())] = frontend;
   }
   WorkspaceLayout& layout = reading.layout;
-  std::vector<std::optional<FileSummary>>& extracted = layout.extracted;
+  std::vector<std::unique_ptr<FileSummary>>& extracted = layout.extracted;
   extracted.resize(layout.files.size());
   std::vector<std::size_t> positions(layout.files.size());
   for (std::size_t i = 0; i < positions.size(); ++i) positions[i] = i;
   reading.summaries = parallel_map(positions, workers, [&](std::size_t i) {
     // Each worker takes only its own file's entry, so nothing is shared.
-    if (extracted[i]) return std::move(*extracted[i]);
+    if (extracted[i]) {
+      FileSummary summary = std::move(*extracted[i]);
+      extracted[i].reset();
+      return summary;
+    }
     const DiscoveredFile& file = layout.files[i];
     std::optional<std::string> text = read_file(file.path);
     if (!text || !is_valid_utf8(*text)) text = std::string();
@@ -89,11 +93,22 @@ void extract_all(Reading& reading, const Configuration& configuration, unsigned 
   extracted.shrink_to_fit();
 }
 
+void intern_names(Reading& reading) {
+  for (FileSummary& summary : reading.summaries) {
+    summary.symbols.resize(summary.names.size());
+    for (NameId id = 0; id < summary.names.size(); ++id) {
+      summary.symbols[id] = reading.names.intern(summary.text(id));
+    }
+  }
+}
+
 Result<Reading> read_workspace(const std::filesystem::path& start,
                                const Configuration& configuration,
                                const std::vector<Language>& languages) {
   Result<Reading> reading = discover_workspace(start, configuration, languages);
-  if (reading.ok()) extract_all(reading.value(), configuration, default_worker_count());
+  if (!reading.ok()) return reading;
+  extract_all(reading.value(), configuration, default_worker_count());
+  intern_names(reading.value());
   return reading;
 }
 

@@ -9,6 +9,7 @@
 
 #include "configuration/configuration.h"
 #include "model/language.h"
+#include "model/names.h"
 #include "read/frontend.h"
 #include "read/layout.h"
 #include "read/summary.h"
@@ -25,6 +26,8 @@ struct Reading {
   WorkspaceLayout layout;
   // Summary i belongs to layout.files[i]; empty until extraction.
   std::vector<FileSummary> summaries;
+  // Every name of every summary, once intern_names has run.
+  Interner names;
 };
 
 // The four frontends in the fixed order Rust, TypeScript, Go, Python.
@@ -43,7 +46,12 @@ Result<Reading> discover_workspace(const std::filesystem::path& start,
 // text.
 void extract_all(Reading& reading, const Configuration& configuration, unsigned workers);
 
-// discover_workspace, then extract_all on every hardware thread.
+// Interns every summary's names into `reading.names`, file after file on
+// the calling thread, and gives each summary the symbols of its names.
+void intern_names(Reading& reading);
+
+// discover_workspace, extract_all on every hardware thread, then
+// intern_names.
 Result<Reading> read_workspace(const std::filesystem::path& start,
                                const Configuration& configuration,
                                const std::vector<Language>& languages);

@@ -74,10 +74,20 @@ TEST(PipelineTest, ParallelExtractionEqualsSequential) {
   }
   Reading sequential = reading_of(dir, files);
   extract_all(sequential, Configuration{}, 1);
+  intern_names(sequential);
   ASSERT_EQ(sequential.summaries.size(), files.size());
+  // Every name reads back the same through its symbol.
+  for (const FileSummary& summary : sequential.summaries) {
+    ASSERT_EQ(summary.symbols.size(), summary.names.size());
+    for (NameId id = 0; id < summary.names.size(); ++id) {
+      EXPECT_EQ(sequential.names.text(summary.symbol(id)), summary.text(id));
+    }
+  }
   for (unsigned workers : {2u, 4u}) {
     Reading parallel = reading_of(dir, files);
     extract_all(parallel, Configuration{}, workers);
+    intern_names(parallel);
+    EXPECT_EQ(parallel.names.size(), sequential.names.size());
     ASSERT_EQ(parallel.summaries.size(), files.size());
     for (std::size_t i = 0; i < files.size(); ++i) {
       EXPECT_EQ(parallel.summaries[i], sequential.summaries[i]) << files[i] << "\n" << snippets[i];

@@ -72,6 +72,7 @@ void FileSummary::shrink() {
   forwardings.shrink_to_fit();
   accessors.shrink_to_fit();
   accessor_ops.shrink_to_fit();
+  symbols.shrink_to_fit();
 }
 
 std::size_t memory_bytes(const FileSummary& summary) {
@@ -81,7 +82,7 @@ std::size_t memory_bytes(const FileSummary& summary) {
          bytes_of(summary.type_args) + bytes_of(summary.exprs) + bytes_of(summary.signatures) +
          bytes_of(summary.params) + bytes_of(summary.bodies) + bytes_of(summary.locals) +
          bytes_of(summary.forwardings) + bytes_of(summary.accessors) +
-         bytes_of(summary.accessor_ops);
+         bytes_of(summary.accessor_ops) + bytes_of(summary.symbols);
 }
 
 std::uint64_t count_lines(std::string_view text) {

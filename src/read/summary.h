@@ -22,6 +22,7 @@
 
 #include "model/ids.h"
 #include "model/language.h"
+#include "model/names.h"
 
 namespace ordwell {
 
@@ -369,10 +370,14 @@ struct FileSummary {
   std::vector<ForwardingCandidate> forwardings;
   std::vector<AccessorCandidate> accessors;
   std::vector<AccessorFieldOp> accessor_ops;
+  // The run's symbol of each of `names`, once the file is interned
+  // (intern_names); empty before.
+  std::vector<Symbol> symbols;
 
   bool operator==(const FileSummary&) const = default;
 
   std::string_view text(NameId id) const { return names.text(id); }
+  Symbol symbol(NameId id) const { return symbols[id]; }
   std::span<const NameId> path_of(Slice slice) const {
     return std::span<const NameId>(segments).subspan(slice.first, slice.count);
   }

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <optional>
 #include <thread>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -21,15 +22,27 @@ template <typename In, typename Fn>
 auto parallel_map(const std::vector<In>& inputs, unsigned workers, Fn&& fn)
     -> std::vector<decltype(fn(inputs[0]))> {
   using Out = decltype(fn(inputs[0]));
-  std::vector<std::optional<Out>> slots(inputs.size());
+  // Results that can be made empty are written in place; others wait in
+  // optional slots, which costs a second list.
+  constexpr bool in_place = std::is_default_constructible_v<Out>;
+  std::vector<Out> results;
+  std::vector<std::optional<Out>> slots;
+  if constexpr (in_place) {
+    results.resize(inputs.size());
+  } else {
+    slots.resize(inputs.size());
+  }
   std::atomic<std::size_t> next{0};
   auto work = [&] {
     for (std::size_t i = next.fetch_add(1); i < inputs.size(); i = next.fetch_add(1)) {
-      slots[i].emplace(fn(inputs[i]));
+      if constexpr (in_place) {
+        results[i] = fn(inputs[i]);
+      } else {
+        slots[i].emplace(fn(inputs[i]));
+      }
     }
   };
-  unsigned threads =
-      std::max(1u, std::min<unsigned>(workers, static_cast<unsigned>(inputs.size())));
+  unsigned threads = std::max(1u, std::min<unsigned>(workers, static_cast<unsigned>(inputs.size())));
   if (threads <= 1) {
     work();
   } else {
@@ -38,9 +51,10 @@ auto parallel_map(const std::vector<In>& inputs, unsigned workers, Fn&& fn)
     for (unsigned t = 0; t < threads; ++t) pool.emplace_back(work);
     for (auto& thread : pool) thread.join();
   }
-  std::vector<Out> results;
-  results.reserve(slots.size());
-  for (auto& slot : slots) results.push_back(std::move(*slot));
+  if constexpr (!in_place) {
+    results.reserve(slots.size());
+    for (auto& slot : slots) results.push_back(std::move(*slot));
+  }
   return results;
 }
 

@@ -42,7 +42,7 @@ TEST(RustFrontendTest, HandedOverSummariesEqualFreshExtraction) {
   ASSERT_EQ(layout.extracted.size(), 4u);
 
   for (std::size_t i = 0; i < layout.files.size(); ++i) {
-    ASSERT_TRUE(layout.extracted[i].has_value()) << layout.files[i].relative_path;
+    ASSERT_TRUE(layout.extracted[i] != nullptr) << layout.files[i].relative_path;
     EXPECT_FALSE(layout.extracted[i]->refs.empty()) << layout.files[i].relative_path;
     expect_fresh(frontend, layout, i);
   }
@@ -74,9 +74,9 @@ TEST(RustFrontendTest, FileSharedUnderTwoPathsIsHandedOverOnce) {
     if (layout.files[i].path.filename() == "s.rs") shared.push_back(i);
   }
   ASSERT_EQ(shared.size(), 2u);
-  ASSERT_TRUE(layout.extracted[shared[0]].has_value());
+  ASSERT_TRUE(layout.extracted[shared[0]] != nullptr);
   expect_fresh(frontend, layout, shared[0]);
-  EXPECT_FALSE(shared[1] < layout.extracted.size() && layout.extracted[shared[1]].has_value());
+  EXPECT_FALSE(shared[1] < layout.extracted.size() && layout.extracted[shared[1]] != nullptr);
   // Neither path has a manifest above it but the workspace's, so both read
   // the file without the feature.
   for (std::size_t i : shared) {

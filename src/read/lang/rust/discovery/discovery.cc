@@ -126,9 +126,10 @@ void hand_over(const std::vector<std::string>& walked, std::size_t first, Outlin
   for (std::size_t i = 0; i < walked.size(); ++i) {
     ReadFile* read = prepared(i);
     if (!read) continue;
-    FileSummary summary = last_user[walked[i]] == i ? std::move(*read->summary) : *read->summary;
-    if (last_user[walked[i]] == i) read->summary.reset();
-    place_summary(summary, layout.files[first + i]);
+    std::unique_ptr<FileSummary> summary = last_user[walked[i]] == i
+                                               ? std::move(read->summary)
+                                               : std::make_unique<FileSummary>(*read->summary);
+    place_summary(*summary, layout.files[first + i]);
     layout.extracted[first + i] = std::move(summary);
   }
 }

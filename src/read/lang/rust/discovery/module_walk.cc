@@ -59,7 +59,7 @@ std::optional<ReadFile> read_one(const fs::path& real, const WalkStart& start,
   if (!text || !is_valid_utf8(*text)) return std::nullopt;
   SyntaxTree tree = parse_text(thread_parser(Grammar::Rust), *text);
   if (!tree) return std::nullopt;
-  ReadFile read{outline_of(tree.root(), *text), std::nullopt, start.file};
+  ReadFile read{outline_of(tree.root(), *text), nullptr, start.file};
   // A file its own `#![cfg]` switches off is dropped by the walk; extracting
   // it would be wasted. (Reached from another package with other features,
   // it is extracted afresh later.)
@@ -67,7 +67,7 @@ std::optional<ReadFile> read_one(const fs::path& real, const WalkStart& start,
     DiscoveredFile file;
     file.path = start.file;
     file.language = Language::Rust;
-    read.summary = extract_rust_tree(file, *text, tree, *extract_with);
+    read.summary = std::make_unique<FileSummary>(extract_rust_tree(file, *text, tree, *extract_with));
   }
   return read;
 }

@@ -14,6 +14,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -73,7 +74,7 @@ struct ReadFile {
   // Extracted from the same parse when asked for, as the file at
   // `summary_path`, in no module and not test code; absent when the file's
   // own `#![cfg]` switches it off for the package that first reached it.
-  std::optional<FileSummary> summary;
+  std::unique_ptr<FileSummary> summary;
   std::string summary_path;
 };
 

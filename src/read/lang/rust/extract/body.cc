@@ -9,6 +9,7 @@
 #include <string_view>
 #include <utility>
 
+#include "model/names.h"
 #include "read/lang/rust/extract/extractor.h"
 #include "treesitter/grammar.h"
 
@@ -19,15 +20,6 @@ template <std::size_t N>
 bool listed(const std::string_view (&names)[N], std::string_view name) {
   return std::find(std::begin(names), std::end(names), name) != std::end(names);
 }
-
-// Methods whose result is the receiver's value or a view of it: calling one
-// is no work of the caller's own.
-constexpr std::string_view kPassThrough[] = {
-    "Ok",     "Some",     "as_deref",  "as_deref_mut", "as_mut",     "as_mut_slice", "as_path",
-    "as_ref", "as_slice", "as_str",    "borrow",       "borrow_mut", "clone",        "cloned",
-    "copied", "deref",    "deref_mut", "expect",       "get",        "get_mut",      "into_inner",
-    "load",   "lock",     "read",      "replace",      "set",        "store",        "swap",
-    "take",   "to_owned", "unwrap",    "write"};
 
 // Methods that change a value behind a shared reference (cells, atomics).
 constexpr std::string_view kInteriorMutation[] = {"set", "swap", "take", "store", "replace"};
@@ -214,7 +206,7 @@ void Extractor::note_method_call(std::optional<LocalDeclId> holder, std::string_
       op.touched = true;
     }
   }
-  if (!listed(kPassThrough, name) && !facts.params.contains(name)) {
+  if (!Interner::is_pass_through(name) && !facts.params.contains(name)) {
     use.computing_calls.push_back(call_start);
   }
 }
@@ -224,7 +216,7 @@ void Extractor::note_method_call(std::optional<LocalDeclId> holder, std::string_
 void Extractor::note_path_call(std::optional<LocalDeclId> holder, std::string_view last,
                                std::uint32_t call_start, std::vector<BodyUses>& uses) const {
   if (!holder) return;
-  if (facts_[*holder].params.contains(last) || listed(kPassThrough, last)) return;
+  if (facts_[*holder].params.contains(last) || Interner::is_pass_through(last)) return;
   uses[*holder].computing_calls.push_back(call_start);
 }
 
