@@ -72,16 +72,42 @@ std::optional<std::uint32_t> CompiledQuery::capture_index(std::string_view name)
   return std::nullopt;
 }
 
+namespace {
+
+// ThreadCursor: the query cursor of one worker thread, made on the thread's
+// first query run and freed when the thread ends; every run on the thread
+// reuses it (a run is short and extraction makes many, one per macro
+// argument list too). A run started from inside another's callback, which
+// the extractors never do, gets a cursor of its own.
+struct ThreadCursor {
+  TSQueryCursor* cursor = ts_query_cursor_new();
+  bool busy = false;
+  ThreadCursor() = default;
+  ThreadCursor(const ThreadCursor&) = delete;
+  ThreadCursor& operator=(const ThreadCursor&) = delete;
+  ~ThreadCursor() { ts_query_cursor_delete(cursor); }
+};
+
+}  // namespace
+
 void CompiledQuery::for_each_match(TSNode root, std::string_view source,
                                    const std::function<void(const TSQueryMatch&)>& callback) const {
-  // The cursor holds the iteration state, so each call makes its own and the
-  // shared query is never written.
-  std::unique_ptr<TSQueryCursor, void (*)(TSQueryCursor*)> cursor(ts_query_cursor_new(),
-                                                                  ts_query_cursor_delete);
+  // The cursor holds the iteration state, so the shared query is never
+  // written.
+  thread_local ThreadCursor thread_cursor;
+  std::unique_ptr<TSQueryCursor, void (*)(TSQueryCursor*)> own(nullptr, ts_query_cursor_delete);
+  TSQueryCursor* cursor = thread_cursor.cursor;
+  if (thread_cursor.busy) {
+    own.reset(ts_query_cursor_new());
+    cursor = own.get();
+  }
+  bool* busy = own ? nullptr : &thread_cursor.busy;
+  if (busy) *busy = true;
   (void)source;  // the queries use no text predicates
-  ts_query_cursor_exec(cursor.get(), query_, root);
+  ts_query_cursor_exec(cursor, query_, root);
   TSQueryMatch match;
-  while (ts_query_cursor_next_match(cursor.get(), &match)) callback(match);
+  while (ts_query_cursor_next_match(cursor, &match)) callback(match);
+  if (busy) *busy = false;
 }
 
 const CompiledQuery& query_for(Grammar grammar) {
