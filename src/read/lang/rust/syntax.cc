@@ -37,6 +37,7 @@ NodeKinds make_kinds() {
   kinds.bang = symbol(language, "!", false);
   kinds.star = symbol(language, "*", false);
   kinds.wildcard = symbol(language, "_", false);
+  kinds.dot = symbol(language, ".", false);
   return kinds;
 }
 

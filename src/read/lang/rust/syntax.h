@@ -44,7 +44,9 @@ namespace ordwell::rust {
   X(try_expression) X(tuple_pattern) X(tuple_struct_pattern) X(tuple_type) X(type_binding)         \
   X(type_cast_expression) X(type_identifier) X(type_item) X(unary_expression) X(union_item)        \
   X(unit_type) X(unsafe_block) X(use_as_clause) X(use_declaration) X(use_list) X(use_wildcard)     \
-  X(visibility_modifier) X(while_expression)
+  X(visibility_modifier) X(while_expression)                                                       \
+  X(boolean_literal) X(char_literal) X(escape_sequence) X(float_literal) X(integer_literal)        \
+  X(raw_string_literal) X(string_content) X(string_literal) X(token_repetition)
 
 #define ORDWELL_RUST_FIELDS(X)                                                                     \
   X(alias) X(argument) X(arguments) X(body) X(element) X(field) X(function) X(left) X(list)        \
@@ -69,6 +71,7 @@ struct NodeKinds {
   TSSymbol bang;      // `!`
   TSSymbol star;      // `*`
   TSSymbol wildcard;  // `_` in a pattern
+  TSSymbol dot;       // `.`
 };
 
 const NodeKinds& kinds();

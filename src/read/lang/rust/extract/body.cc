@@ -36,6 +36,45 @@ constexpr std::string_view kItemClosureMethods[] = {
 // text.
 constexpr int kMaxMacroDepth = 8;
 
+// Whether the tokens of a macro's arguments are all literals and
+// punctuation other than `.`. Read again, such arguments give no reference
+// (every reference is a name, a path or a member, and any other token, a
+// keyword included, may be read as a name), and at most a computation.
+bool names_nothing(TSNode token_tree) {
+  const NodeKinds& k = kinds();
+  TSTreeCursor cursor = ts_tree_cursor_new(token_tree);
+  bool nothing = true;
+  bool more = ts_tree_cursor_goto_first_child(&cursor);
+  while (more && nothing) {
+    TSNode node = ts_tree_cursor_current_node(&cursor);
+    TSSymbol kind = ts_node_symbol(node);
+    bool descend = false;
+    if (!ts_node_is_named(node)) {
+      char first = ts_node_type(node)[0];
+      bool word = first == '_' || (first >= 'a' && first <= 'z') || (first >= 'A' && first <= 'Z');
+      nothing = !word && kind != k.dot;
+    } else if (kind == k.token_tree || kind == k.token_repetition) {
+      descend = true;
+    } else {
+      nothing = kind == k.string_literal || kind == k.raw_string_literal ||
+                kind == k.char_literal || kind == k.integer_literal || kind == k.float_literal ||
+                kind == k.boolean_literal || kind == k.string_content ||
+                kind == k.escape_sequence || kind == k.line_comment || kind == k.block_comment;
+    }
+    if (!nothing) break;
+    if (descend && ts_tree_cursor_goto_first_child(&cursor)) continue;
+    while (!ts_tree_cursor_goto_next_sibling(&cursor)) {
+      if (!ts_tree_cursor_goto_parent(&cursor) ||
+          ts_node_eq(ts_tree_cursor_current_node(&cursor), token_tree)) {
+        more = false;
+        break;
+      }
+    }
+  }
+  ts_tree_cursor_delete(&cursor);
+  return nothing;
+}
+
 }  // namespace
 
 std::vector<BodyLocals> Extractor::locals(const Buckets& buckets) {
@@ -249,14 +288,15 @@ void Extractor::computes(const Buckets& buckets, const Source& source, int macro
       }
       marks = name != "vec";
     }
-    if (marks) {
-      if (std::optional<LocalDeclId> holder = index_.holder_at(start)) {
-        body.uses[*holder].computes = true;
-      }
-    }
+    std::optional<LocalDeclId> holder = index_.holder_at(start);
+    if (marks && holder) body.uses[*holder].computes = true;
     if (kind == k.macro_invocation) {
       for (TSNode part : named_children(node)) {
-        if (is(part, k.token_tree)) reparse_macro(part, source, macro_depth, body);
+        if (!is(part, k.token_tree)) continue;
+        // Read again, arguments without a name or a `.` give no reference,
+        // and at most a computation the invocation has already marked.
+        if ((marks || !holder) && names_nothing(part)) continue;
+        reparse_macro(part, source, macro_depth, body);
       }
     }
   }
