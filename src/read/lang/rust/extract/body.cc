@@ -408,12 +408,12 @@ std::optional<ForwardingCandidate> Extractor::forwarding(TSNode body, const Decl
     std::string_view name = source_.text_of(child(function, k.field.field));
     if (name.empty()) return std::nullopt;
     TSNode value = unwrap_argument(child(function, k.field.value));
-    Expr receiver;
+    ExprId base = kNone;
     std::vector<std::string_view> fields;
     if (is(value, k.self)) {
-      receiver.kind = ExprKind::SelfValue;
+      base = leaf(ExprKind::SelfValue);
     } else if (is_param(value)) {
-      receiver = Expr{ExprKind::Local, summary_.name(source_.text_of(value)), {}, kNone};
+      base = leaf(ExprKind::Local, summary_.name(source_.text_of(value)));
     } else if (is(value, k.field_expression)) {
       while (is(value, k.field_expression)) {
         fields.push_back(source_.text_of(child(value, k.field.field)));
@@ -422,12 +422,11 @@ std::optional<ForwardingCandidate> Extractor::forwarding(TSNode body, const Decl
       if (!is(value, k.self)) return std::nullopt;
       std::reverse(fields.begin(), fields.end());
       candidate.fields = summary_.add_segments(fields);
-      receiver = Expr{ExprKind::Field, kNone, candidate.fields,
-                      summary_.add_expr(Expr{ExprKind::SelfValue, kNone, {}, kNone})};
+      base = summary_.add_expr(
+          Expr{ExprKind::Field, kNone, candidate.fields, leaf(ExprKind::SelfValue)});
     } else {
       return std::nullopt;
     }
-    ExprId base = summary_.add_expr(receiver);
     candidate.callee =
         summary_.add_expr(Expr{ExprKind::CalleeMethod, summary_.name(name), {}, base});
   }

@@ -145,14 +145,14 @@ ExprId Extractor::receiver_expr(TSNode node, const Source& source) {
   ExprId base = kNone;
   while (base == kNone) {
     if (ts_node_is_null(node)) {
-      base = summary_.add_expr(Expr{ExprKind::Unknown, kNone, {}, kNone});
+      base = leaf(ExprKind::Unknown);
       break;
     }
     TSSymbol kind = ts_node_symbol(node);
     if (kind == k.self) {
-      base = summary_.add_expr(Expr{ExprKind::SelfValue, kNone, {}, kNone});
+      base = leaf(ExprKind::SelfValue);
     } else if (kind == k.identifier) {
-      base = summary_.add_expr(Expr{ExprKind::Local, summary_.name(source.text_of(node)), {}, kNone});
+      base = leaf(ExprKind::Local, summary_.name(source.text_of(node)));
     } else if (kind == k.scoped_identifier || kind == k.scoped_type_identifier ||
                kind == k.generic_function) {
       base = summary_.add_expr(
@@ -192,7 +192,7 @@ ExprId Extractor::receiver_expr(TSNode node, const Source& source) {
                kind == k.parenthesized_expression) {
       node = first_named(node);
     } else {
-      base = summary_.add_expr(Expr{ExprKind::Unknown, kNone, {}, kNone});
+      base = leaf(ExprKind::Unknown);
     }
   }
   for (auto link = links.rbegin(); link != links.rend(); ++link) {
@@ -209,6 +209,12 @@ ExprId Extractor::receiver_expr(TSNode node, const Source& source) {
         base);
   }
   return base;
+}
+
+ExprId Extractor::leaf(ExprKind kind, NameId name) {
+  auto [entry, fresh] = leaves_.try_emplace((std::uint64_t{static_cast<std::uint8_t>(kind)} << 32) | name, kNone);
+  if (fresh) entry->second = summary_.add_expr(Expr{kind, name, {}, kNone});
+  return entry->second;
 }
 
 ExprId Extractor::callee_expr(TSNode node, const Source& source) {

@@ -201,6 +201,9 @@ class Extractor {
 
   // expressions.cc
   ExprId receiver_expr(TSNode node, const Source& source);
+  // The one expression of the file for `self`, an unknown value, or a local
+  // of that name.
+  ExprId leaf(ExprKind kind, NameId name = kNone);
   ExprId callee_expr(TSNode node, const Source& source);
   Init init_expr(TSNode node, const Source& source);
 
@@ -234,6 +237,8 @@ class Extractor {
   std::vector<DeclFacts> facts_;
   // Every receiver chain link read so far, by where it starts.
   std::unordered_map<ReceiverKey, ExprId, ReceiverKeyHash> receivers_;
+  // The leaf expressions made so far, by kind and name.
+  std::unordered_map<std::uint64_t, ExprId> leaves_;
 };
 
 inline Span span_of(TSNode node, const Source& source) {
