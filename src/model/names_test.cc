@@ -51,9 +51,9 @@ TEST(InternerTest, WrapperAndPassThroughTables) {
     bool pass_through;
   };
   const Case kCases[] = {
-      {"Option", true, false}, {"Weak", true, false},   {"set", true, true},
-      {"Set", true, false},    {"Ok", false, true},     {"write", false, true},
-      {"clone", false, true},  {"self", false, false},  {"Thing", false, false},
+      {"Option", true, false}, {"Weak", true, false},  {"set", true, true},
+      {"Set", true, false},    {"Ok", false, true},    {"write", false, true},
+      {"clone", false, true},  {"self", false, false}, {"Thing", false, false},
   };
   for (const auto& c : kCases) {
     Symbol symbol = interner.intern(c.text);

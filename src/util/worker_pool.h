@@ -42,7 +42,8 @@ auto parallel_map(const std::vector<In>& inputs, unsigned workers, Fn&& fn)
       }
     }
   };
-  unsigned threads = std::max(1u, std::min<unsigned>(workers, static_cast<unsigned>(inputs.size())));
+  unsigned threads =
+      std::max(1u, std::min<unsigned>(workers, static_cast<unsigned>(inputs.size())));
   if (threads <= 1) {
     work();
   } else {

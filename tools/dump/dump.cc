@@ -1,7 +1,7 @@
 #include "dump.h"
 
-#include <sstream>
 #include <span>
+#include <sstream>
 
 namespace ordwell {
 namespace {
@@ -80,17 +80,30 @@ class Printer {
         out = "unknown";
         break;
     }
-    for (std::size_t i = chain.size() - 1; i-- > 0;) {
+    // Each wrapping link opens before the inner text and closes after it;
+    // the closings read innermost first.
+    std::string front;
+    std::vector<std::string> closings;
+    for (std::size_t i = 0; i + 1 < chain.size(); ++i) {
       const Expr& outer = s_.exprs[chain[i]];
+      std::string closing;
       if (outer.kind == ExprKind::Field) {
-        out = "field(" + out + "." + joined(outer.segments, ".") + ")";
+        front += "field(";
+        closing += '.';
+        closing += joined(outer.segments, ".");
       } else if (outer.kind == ExprKind::Call) {
-        out = "call(" + out + ")";
+        front += "call(";
       } else {
-        out = "method(" + out + "." + name(outer.name) + ")";
+        front += "method(";
+        closing += '.';
+        closing += name(outer.name);
       }
+      closing += ')';
+      closings.push_back(std::move(closing));
     }
-    return out;
+    front += out;
+    for (auto closing = closings.rbegin(); closing != closings.rend(); ++closing) front += *closing;
+    return front;
   }
 
   std::string init(const LocalBinding& local) const {

@@ -67,7 +67,8 @@ std::optional<ReadFile> read_one(const fs::path& real, const WalkStart& start,
     DiscoveredFile file;
     file.path = start.file;
     file.language = Language::Rust;
-    read.summary = std::make_unique<FileSummary>(extract_rust_tree(file, *text, tree, *extract_with));
+    read.summary =
+        std::make_unique<FileSummary>(extract_rust_tree(file, *text, tree, *extract_with));
   }
   return read;
 }
@@ -78,8 +79,8 @@ void named_files(const std::vector<ModDecl>& mods, const fs::path& child_dir,
                  std::vector<WalkStart>& out) {
   for (const ModStep& step : mod_steps(mods, child_dir, path_attr_dir, cfg)) {
     if (step.file) {
-      out.push_back(
-          WalkStart{step.file->string(), step.child_dir.string(), step.path_attr_dir.string(), &cfg});
+      out.push_back(WalkStart{step.file->string(), step.child_dir.string(),
+                              step.path_attr_dir.string(), &cfg});
     } else {
       named_files(step.decl->body, step.child_dir, step.path_attr_dir, cfg, out);
     }

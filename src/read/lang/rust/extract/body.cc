@@ -474,8 +474,8 @@ void Extractor::bodies(BodyFacts body_facts) {
       summary_.accessors.push_back(accessor);
     }
     const std::vector<LocalBinding>& bindings = body_facts.locals[id].bindings;
-    body.locals = Slice{next_index(summary_.locals.size()),
-                        static_cast<std::uint32_t>(bindings.size())};
+    body.locals =
+        Slice{next_index(summary_.locals.size()), static_cast<std::uint32_t>(bindings.size())};
     summary_.locals.insert(summary_.locals.end(), bindings.begin(), bindings.end());
     decl.body = next_index(summary_.bodies.size());
     summary_.bodies.push_back(body);

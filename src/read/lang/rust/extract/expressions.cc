@@ -197,8 +197,8 @@ ExprId Extractor::receiver_expr(TSNode node, const Source& source) {
   }
   for (auto link = links.rbegin(); link != links.rend(); ++link) {
     if (link->fields.empty()) {
-      ExprId method = summary_.add_expr(
-          Expr{ExprKind::CalleeMethod, summary_.name(link->method), {}, base});
+      ExprId method =
+          summary_.add_expr(Expr{ExprKind::CalleeMethod, summary_.name(link->method), {}, base});
       base = summary_.add_expr(Expr{ExprKind::Call, kNone, {}, method});
     } else {
       base = summary_.add_expr(
@@ -212,7 +212,8 @@ ExprId Extractor::receiver_expr(TSNode node, const Source& source) {
 }
 
 ExprId Extractor::leaf(ExprKind kind, NameId name) {
-  auto [entry, fresh] = leaves_.try_emplace((std::uint64_t{static_cast<std::uint8_t>(kind)} << 32) | name, kNone);
+  auto [entry, fresh] =
+      leaves_.try_emplace((std::uint64_t{static_cast<std::uint8_t>(kind)} << 32) | name, kNone);
   if (fresh) entry->second = summary_.add_expr(Expr{kind, name, {}, kNone});
   return entry->second;
 }

@@ -282,7 +282,7 @@ void Extractor::inline_modules(const Buckets& buckets) {
     module.is_test = index_.in_test(start) || test_context(node, outer) || marks_test(inner);
     index_.scopes.push_back({span_of(body, source_), ModuleScope::inline_module(module.id)});
     if (module.is_test) index_.add_test_span(span_of(node, source_));
-    summary_.inline_modules.push_back(std::move(module));
+    summary_.inline_modules.push_back(module);
   }
 }
 

@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <thread>
-#include <algorithm>
 
 #include "read/lang/rust/syntax.h"
 
@@ -42,7 +42,8 @@ int receiver_depth(const FileSummary& summary, ExprId receiver) {
 
 int type_depth(const FileSummary& summary, TypeId type) {
   int depth = 0;
-  for (TypeId at = type; !summary.types[at].args.empty(); at = summary.args_of(summary.types[at])[0]) {
+  for (TypeId at = type; !summary.types[at].args.empty();
+       at = summary.args_of(summary.types[at])[0]) {
     ++depth;
   }
   return depth;

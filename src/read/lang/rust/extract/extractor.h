@@ -213,9 +213,8 @@ class Extractor {
   void bind_closure(BodyLocals& into, TSNode parameters);
   void computes(const Buckets& buckets, const Source& source, int macro_depth, BodyFacts& body);
   void reparse_macro(TSNode token_tree, const Source& source, int macro_depth, BodyFacts& body);
-  void note_method_call(std::optional<LocalDeclId> holder, std::string_view name,
-                        ExprId receiver, std::uint32_t call_start,
-                        std::vector<BodyUses>& uses) const;
+  void note_method_call(std::optional<LocalDeclId> holder, std::string_view name, ExprId receiver,
+                        std::uint32_t call_start, std::vector<BodyUses>& uses) const;
   void note_path_call(std::optional<LocalDeclId> holder, std::string_view last,
                       std::uint32_t call_start, std::vector<BodyUses>& uses) const;
   void note_self_field(std::optional<LocalDeclId> holder, std::string_view field,
