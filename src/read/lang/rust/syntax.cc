@@ -130,10 +130,12 @@ bool ParentFinder::seek(TSNode node) {
     if (!ts_tree_cursor_goto_parent(&cursor_)) break;
     path_.pop_back();
   }
-  // Down through the children that hold `node`.
+  // Down through the children that hold `node`; the library finds the child
+  // that reaches past `node`'s start without making a node of each one
+  // before it.
   while (true) {
     if (ts_node_eq(path_.back(), node)) return true;
-    if (!ts_tree_cursor_goto_first_child(&cursor_)) break;
+    if (ts_tree_cursor_goto_first_child_for_byte(&cursor_, start) < 0) break;
     path_.push_back(ts_tree_cursor_current_node(&cursor_));
     while (!contains(path_.back())) {
       if (!ts_tree_cursor_goto_next_sibling(&cursor_)) {

@@ -304,21 +304,22 @@ void Extractor::computes(const Buckets& buckets, const Source& source, int macro
 
 // A macro's arguments are tokens to the grammar. Parsed again on their own,
 // they give the references and computations inside them, placed back at
-// their true positions and lines. They are first parsed as a statement,
-// closed by a ";" after the text: alone, the text lacks it, and the parser's
-// recovery from the missing token costs several times the parse itself.
-// Text that does not parse cleanly even so is parsed again as it stands,
-// since recovering from other errors can take another shape.
+// their true positions and lines. Arguments in parentheses or brackets are
+// first parsed as a statement, closed by a ";" after the text: alone, the
+// text lacks it, and the parser's recovery from the missing token costs
+// several times the parse itself. Text that does not parse cleanly even so
+// is parsed again as it stands, since recovering from other errors can take
+// another shape. Arguments in braces form a block, a statement of its own.
 void Extractor::reparse_macro(TSNode token_tree, const Source& source, int macro_depth,
                               BodyFacts& body) {
   if (macro_depth >= kMaxMacroDepth) return;
   std::string_view arguments = source.text_of(token_tree);
   if (arguments.empty()) return;
-  std::string text;
-  text.reserve(arguments.size() + 1);
-  text.append(arguments).push_back(';');
+  std::string text(arguments);
+  bool closed = text.front() != '{';
+  if (closed) text.push_back(';');
   SyntaxTree tree = parse_text(thread_parser(Grammar::Rust), text);
-  if (tree && ts_node_has_error(tree.root())) {
+  if (closed && tree && ts_node_has_error(tree.root())) {
     text.pop_back();
     tree = parse_text(thread_parser(Grammar::Rust), text);
   }
