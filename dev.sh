@@ -24,6 +24,7 @@ REQUIREMENTS=(
   "/usr/include/toml++/toml.h|libtomlplusplus-dev"
   "/usr/include/nlohmann/json.hpp|nlohmann-json3-dev"
   "/usr/include/gtest/gtest.h|libgtest-dev"
+  "/usr/include/jemalloc/jemalloc.h|libjemalloc-dev"
 )
 
 install_missing() {
