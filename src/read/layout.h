@@ -18,8 +18,9 @@ namespace ordwell {
 
 // DiscoveredFile: one source file to read.
 struct DiscoveredFile {
-  // Full path, as the walk met it under the root.
-  std::filesystem::path path;
+  // Full path, as the walk met it under the root. Kept as text: a run
+  // holds one per file, and a path object costs several times its text.
+  std::string path;
   // Relative to the root, normal components joined with "/".
   std::string relative_path;
   // The module the file forms (Go: the package directory it belongs to).

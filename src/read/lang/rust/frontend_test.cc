@@ -71,7 +71,7 @@ TEST(RustFrontendTest, FileSharedUnderTwoPathsIsHandedOverOnce) {
 
   std::vector<std::size_t> shared;
   for (std::size_t i = 0; i < layout.files.size(); ++i) {
-    if (layout.files[i].path.filename() == "s.rs") shared.push_back(i);
+    if (std::filesystem::path(layout.files[i].path).filename() == "s.rs") shared.push_back(i);
   }
   ASSERT_EQ(shared.size(), 2u);
   ASSERT_TRUE(layout.extracted[shared[0]] != nullptr);

@@ -166,16 +166,22 @@ std::string_view Source::text_of(TSNode node) const {
   return text.substr(start, end - start);
 }
 
-TypeId type_expr(TSNode node, const Source& source, FileSummary& out, int depth) {
+TypeId TypeReader::named(std::string_view name) {
+  auto [entry, fresh] = named_.try_emplace(out_.name(name), kNone);
+  if (fresh) {
+    TypeExpr type;
+    type.path = out_.add_segments(std::initializer_list<std::string_view>{name});
+    entry->second = out_.add_type(type);
+  }
+  return entry->second;
+}
+
+TypeId TypeReader::read(TSNode node, const Source& source, int depth) {
   if (ts_node_is_null(node) || depth > kMaxDepth) return kNone;
   const NodeKinds& k = kinds();
   TSSymbol kind = ts_node_symbol(node);
-  auto inner = [&](TSNode next) { return type_expr(next, source, out, depth + 1); };
-  auto named = [&](std::string_view name) {
-    TypeExpr type;
-    type.path = out.add_segments(std::initializer_list<std::string_view>{name});
-    return out.add_type(type);
-  };
+  FileSummary& out = out_;
+  auto inner = [&](TSNode next) { return read(next, source, depth + 1); };
   // A type of the arguments, each read first (they add to the arena too),
   // then placed side by side.
   auto with_args = [&](Slice path, const std::vector<TSNode>& arguments) {
@@ -208,10 +214,12 @@ TypeId type_expr(TSNode node, const Source& source, FileSummary& out, int depth)
   if (kind == k.reference_type) {
     TypeId type = inner(child(node, k.field.type));
     if (type == kNone) return kNone;
+    // The inner type may be shared: the reference is a type of its own.
+    TypeExpr reference = out.types[type];
     bool mutable_ref = has_child(node, k.mutable_specifier);
-    out.types[type].is_ref = !mutable_ref;
-    out.types[type].is_mut_ref = mutable_ref;
-    return type;
+    reference.is_ref = !mutable_ref;
+    reference.is_mut_ref = mutable_ref;
+    return out.add_type(reference);
   }
   if (kind == k.pointer_type || kind == k.higher_ranked_trait_bound) {
     return inner(child(node, k.field.type));

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "read/summary.h"
@@ -160,9 +161,22 @@ struct Source {
 // recursively, and real code stays far below it.
 inline constexpr int kMaxDepth = 128;
 
-// The written type as a TypeExpr added to `out`; kNone for a node that
-// names no type.
-TypeId type_expr(TSNode node, const Source& source, FileSummary& out, int depth = 0);
+// TypeReader: reads written types into one summary's arena. A plain name
+// (`u64`, `String`) is entered once per file and shared by its uses; a type
+// that is read as a reference gets an entry of its own.
+class TypeReader {
+ public:
+  explicit TypeReader(FileSummary& out) : out_(out) {}
+
+  // The written type as a TypeExpr; kNone for a node that names no type.
+  TypeId read(TSNode node, const Source& source, int depth = 0);
+
+ private:
+  TypeId named(std::string_view name);
+
+  FileSummary& out_;
+  std::unordered_map<NameId, TypeId> named_;
+};
 
 // The segments of a path-like node, as views of the source text; empty for
 // anything else.

@@ -114,8 +114,7 @@ void hand_over(const std::vector<std::string>& walked, std::size_t first, Outlin
                WorkspaceLayout& layout) {
   auto prepared = [&](std::size_t i) -> ReadFile* {
     std::optional<ReadFile>& read = outlines.at(walked[i]);
-    bool usable =
-        read && read->summary && read->summary_path == layout.files[first + i].path.native();
+    bool usable = read && read->summary && read->summary_path == layout.files[first + i].path;
     return usable ? &*read : nullptr;
   };
   std::unordered_map<std::string, std::size_t> last_user;

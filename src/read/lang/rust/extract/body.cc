@@ -88,8 +88,7 @@ std::vector<BodyLocals> Extractor::locals(const Buckets& buckets) {
     TSSymbol kind = ts_node_symbol(node);
     if (kind == k.let_declaration) {
       bind_pattern(locals[*owner], child(node, k.field.pattern),
-                   type_expr(child(node, k.field.type), source_, summary_),
-                   child(node, k.field.value));
+                   types_.read(child(node, k.field.type), source_), child(node, k.field.value));
     } else if (kind == k.let_condition || kind == k.for_expression) {
       bind_pattern(locals[*owner], child(node, k.field.pattern), kNone, child(node, k.field.value));
     } else if (kind == k.match_arm) {
@@ -219,7 +218,7 @@ void Extractor::bind_closure(BodyLocals& into, TSNode parameters) {
   for (TSNode param : params) {
     if (is(param, k.parameter)) {
       TSNode type = child(param, k.field.type);
-      bind_pattern(into, child(param, k.field.pattern), type_expr(type, source_, summary_),
+      bind_pattern(into, child(param, k.field.pattern), types_.read(type, source_),
                    ts_node_is_null(type) ? receiver : TSNode{});
     } else if (single) {
       bind_pattern(into, param, kNone, receiver);

@@ -85,10 +85,10 @@ void Extractor::declarations(const Buckets& buckets) {
       index_.add_test_span(span);
     }
     if (site.kind == DeclKind::Impl) {
-      decl.self_type = type_expr(child(node, k.field.type), source_, summary_);
+      decl.self_type = types_.read(child(node, k.field.type), source_);
       decl.name = summary_.name(last_segment(summary_, decl.self_type));
       TSNode trait = child(node, k.field.trait);
-      decl.trait_type = type_expr(trait, source_, summary_);
+      decl.trait_type = types_.read(trait, source_);
       decl.in_trait_impl = !ts_node_is_null(trait);
     } else {
       TSNode name = child(node, k.field.name);
@@ -113,10 +113,10 @@ void Extractor::declarations(const Buckets& buckets) {
     switch (site.kind) {
       case DeclKind::Type:
       case DeclKind::Constant:
-        decl.ty = type_expr(child(node, k.field.type), source_, summary_);
+        decl.ty = types_.read(child(node, k.field.type), source_);
         break;
       case DeclKind::Field:
-        decl.ty = type_expr(child(node, k.field.type), source_, summary_);
+        decl.ty = types_.read(child(node, k.field.type), source_);
         decl.exempt = is_marker_type(summary_, decl.ty);
         break;
       case DeclKind::Function:
@@ -142,7 +142,7 @@ void Extractor::function_signature(TSNode node, ItemDecl& decl, DeclFacts& facts
       TSNode pattern = child(param, k.field.pattern);
       TSNode type = child(param, k.field.type);
       NameId name = summary_.name(pattern_name(pattern, source_));
-      ParamDecl decl_param{name, type_expr(type, source_, summary_)};
+      ParamDecl decl_param{name, types_.read(type, source_)};
       if (is(pattern, k.self)) {
         facts.params.insert("self");
         if (!ts_node_is_null(type)) {
@@ -166,7 +166,7 @@ void Extractor::function_signature(TSNode node, ItemDecl& decl, DeclFacts& facts
   }
   sig.params = Slice{next_index(summary_.params.size()), static_cast<std::uint32_t>(params.size())};
   summary_.params.insert(summary_.params.end(), params.begin(), params.end());
-  sig.returns = type_expr(child(node, k.field.return_type), source_, summary_);
+  sig.returns = types_.read(child(node, k.field.return_type), source_);
   decl.signature = next_index(summary_.signatures.size());
   summary_.signatures.push_back(sig);
   facts.has_receiver = decl.has_receiver;
@@ -190,7 +190,7 @@ void Extractor::tuple_fields(TSNode list) {
     ItemDecl decl;
     decl.name = summary_.name(std::to_string(position++));
     decl.kind = ItemKind::Field;
-    decl.ty = type_expr(part, source_, summary_);
+    decl.ty = types_.read(part, source_);
     decl.exempt = is_marker_type(summary_, decl.ty);
     decl.parent = *owner;
     decl.exported = exported;

@@ -231,6 +231,7 @@ class Extractor {
   FileSummary& summary_;
   ScopeIndex index_;
   SpanSet inactive_;
+  TypeReader types_{summary_};
   // The outer attributes of each annotated item, by the item's start byte.
   std::unordered_map<std::uint32_t, std::vector<Attr>> attributes_on_;
   std::vector<DeclFacts> facts_;
