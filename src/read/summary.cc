@@ -47,42 +47,40 @@ ExprId FileSummary::add_expr(Expr expr) {
 
 namespace {
 
-template <typename T>
-std::size_t bytes_of(const std::vector<T>& list) {
-  return list.capacity() * sizeof(T);
+// Calls `visit` on every list a summary holds, records and pools alike.
+template <typename Summary, typename Visit>
+void for_each_list(Summary& summary, Visit&& visit) {
+  visit(summary.inline_modules);
+  visit(summary.imports);
+  visit(summary.export_renames);
+  visit(summary.decls);
+  visit(summary.refs);
+  visit(summary.segments);
+  visit(summary.types);
+  visit(summary.type_args);
+  visit(summary.exprs);
+  visit(summary.signatures);
+  visit(summary.params);
+  visit(summary.bodies);
+  visit(summary.locals);
+  visit(summary.forwardings);
+  visit(summary.accessors);
+  visit(summary.accessor_ops);
+  visit(summary.symbols);
 }
 
 }  // namespace
 
 void FileSummary::shrink() {
   names.seal();
-  inline_modules.shrink_to_fit();
-  imports.shrink_to_fit();
-  export_renames.shrink_to_fit();
-  decls.shrink_to_fit();
-  refs.shrink_to_fit();
-  segments.shrink_to_fit();
-  types.shrink_to_fit();
-  type_args.shrink_to_fit();
-  exprs.shrink_to_fit();
-  signatures.shrink_to_fit();
-  params.shrink_to_fit();
-  bodies.shrink_to_fit();
-  locals.shrink_to_fit();
-  forwardings.shrink_to_fit();
-  accessors.shrink_to_fit();
-  accessor_ops.shrink_to_fit();
-  symbols.shrink_to_fit();
+  for_each_list(*this, [](auto& list) { list.shrink_to_fit(); });
 }
 
 std::size_t memory_bytes(const FileSummary& summary) {
-  return summary.path.capacity() + bytes_of(summary.inline_modules) + bytes_of(summary.imports) +
-         bytes_of(summary.export_renames) + bytes_of(summary.decls) + bytes_of(summary.refs) +
-         summary.names.memory_bytes() + bytes_of(summary.segments) + bytes_of(summary.types) +
-         bytes_of(summary.type_args) + bytes_of(summary.exprs) + bytes_of(summary.signatures) +
-         bytes_of(summary.params) + bytes_of(summary.bodies) + bytes_of(summary.locals) +
-         bytes_of(summary.forwardings) + bytes_of(summary.accessors) +
-         bytes_of(summary.accessor_ops) + bytes_of(summary.symbols);
+  std::size_t bytes = summary.path.capacity() + summary.names.memory_bytes();
+  for_each_list(summary,
+                [&bytes](const auto& list) { bytes += list.capacity() * sizeof(list[0]); });
+  return bytes;
 }
 
 std::uint64_t count_lines(std::string_view text) {

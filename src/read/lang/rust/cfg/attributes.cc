@@ -9,14 +9,6 @@
 namespace ordwell::rust {
 namespace {
 
-bool is_space(char c) { return c == '\t' || c == '\n' || c == '\f' || c == '\r' || c == ' '; }
-
-std::string_view trim(std::string_view text) {
-  while (!text.empty() && is_space(text.front())) text.remove_prefix(1);
-  while (!text.empty() && is_space(text.back())) text.remove_suffix(1);
-  return text;
-}
-
 // Appends the attribute held by an `attribute_item` or `inner_attribute_item`
 // node; attributes that do not parse are left out.
 void add_attribute(TSNode item, std::string_view source, std::vector<Attr>& out) {

@@ -17,12 +17,6 @@ bool is_ident_char(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
 }
 
-std::string_view trim(std::string_view text) {
-  while (!text.empty() && is_space(text.front())) text.remove_prefix(1);
-  while (!text.empty() && is_space(text.back())) text.remove_suffix(1);
-  return text;
-}
-
 std::vector<std::string> split(std::string_view text, bool (*is_separator)(char)) {
   std::vector<std::string> words;
   std::size_t start = 0;
@@ -36,6 +30,12 @@ std::vector<std::string> split(std::string_view text, bool (*is_separator)(char)
 }
 
 }  // namespace
+
+std::string_view trim(std::string_view text) {
+  while (!text.empty() && is_space(text.front())) text.remove_prefix(1);
+  while (!text.empty() && is_space(text.back())) text.remove_suffix(1);
+  return text;
+}
 
 CompilerCfgs CompilerCfgs::from_environment() {
   const char* encoded = std::getenv("CARGO_ENCODED_RUSTFLAGS");

@@ -107,6 +107,9 @@ class Predicates {
   std::size_t pos_ = 0;
 };
 
+// `text` without the white space around it, as attribute texts read it.
+std::string_view trim(std::string_view text);
+
 // The contents of a string literal, raw (`r#"..."#`) or plain; other text is
 // returned trimmed. Escapes are kept as written.
 std::string unquote(std::string_view text);

@@ -16,11 +16,6 @@
 namespace ordwell::rust {
 namespace {
 
-template <std::size_t N>
-bool listed(const std::string_view (&names)[N], std::string_view name) {
-  return std::find(std::begin(names), std::end(names), name) != std::end(names);
-}
-
 // Methods that change a value behind a shared reference (cells, atomics).
 constexpr std::string_view kInteriorMutation[] = {"set", "swap", "take", "store", "replace"};
 

@@ -11,11 +11,6 @@
 namespace ordwell::rust {
 namespace {
 
-template <std::size_t N>
-bool listed(const std::string_view (&names)[N], std::string_view name) {
-  return std::find(std::begin(names), std::end(names), name) != std::end(names);
-}
-
 constexpr std::string_view kCopyMethods[] = {"clone", "cloned", "copied", "to_owned", "load"};
 constexpr std::string_view kBorrowMethods[] = {"deref",   "as_ref",   "as_str",   "borrow",
                                                "as_path", "as_bytes", "as_deref", "as_slice"};

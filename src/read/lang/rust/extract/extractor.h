@@ -9,7 +9,9 @@
 
 #include <tree_sitter/api.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <string>
@@ -240,6 +242,12 @@ class Extractor {
   // The leaf expressions made so far, by kind and name.
   std::unordered_map<std::uint64_t, ExprId> leaves_;
 };
+
+// Whether `name` is one of the fixed method names `names`.
+template <std::size_t N>
+bool listed(const std::string_view (&names)[N], std::string_view name) {
+  return std::find(std::begin(names), std::end(names), name) != std::end(names);
+}
 
 inline Span span_of(TSNode node, const Source& source) {
   return {source.start(node), source.end(node)};
