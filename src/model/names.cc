@@ -99,6 +99,9 @@ constexpr Symbol kFixedCount = sizeof(kFixed) / sizeof(kFixed[0]);
 Interner::Interner() {
   for (const FixedName& fixed : kFixed) intern(fixed.text);
   require(size() == kFixedCount, "the fixed names are distinct");
+  require(text(names::kResult) == "Result" && text(names::kHashMap) == "HashMap" &&
+              text(names::kBTreeMap) == "BTreeMap" && text(names::kMap) == "Map",
+          "the named fixed names sit where their constants say");
 }
 
 Symbol Interner::intern(std::string_view text) {
@@ -128,6 +131,10 @@ bool Interner::is_pass_through(std::string_view text) {
     if (fixed.pass_through && fixed.text == text) return true;
   }
   return false;
+}
+
+bool is_test_name(std::string_view name) {
+  return name == "test" || name == "tests" || name.starts_with("test_") || name.ends_with("_tests");
 }
 
 }  // namespace ordwell

@@ -28,6 +28,11 @@ inline constexpr Symbol kSuper = 1;     // `super`
 inline constexpr Symbol kCrate = 2;     // `crate`
 inline constexpr Symbol kSelfType = 3;  // `Self`
 inline constexpr Symbol kDefault = 4;   // `default`
+// Holders the resolver peels by name, from the wrapper table below.
+inline constexpr Symbol kResult = 16;
+inline constexpr Symbol kHashMap = 32;
+inline constexpr Symbol kBTreeMap = 33;
+inline constexpr Symbol kMap = 39;
 }  // namespace names
 
 class Interner {
@@ -59,5 +64,9 @@ class Interner {
   std::vector<std::string_view> texts_;
   std::unordered_map<std::string_view, Symbol> symbols_;
 };
+
+// Modules and functions named like this hold tests whatever else marks
+// them: "test", "tests", "test_*" and "*_tests".
+bool is_test_name(std::string_view name);
 
 }  // namespace ordwell

@@ -13,6 +13,7 @@
 
 #include "configuration/configuration.h"
 #include "model/language.h"
+#include "model/names.h"
 #include "read/layout.h"
 #include "read/summary.h"
 #include "util/error.h"
@@ -24,7 +25,7 @@ namespace ordwell {
 struct ResolvedImport {
   NodeId target = kRootNode;
   // A member of `target` still to be looked up by name.
-  std::optional<std::string> name;
+  std::optional<Symbol> name;
   // The import asks for the target's default export.
   bool default_export = false;
   // The import asks for all of the target's exports.
@@ -53,10 +54,13 @@ class LanguageFrontend {
   virtual FileSummary extract_file(const DiscoveredFile& file, std::string_view text,
                                    const Configuration& configuration) const = 0;
 
-  // The module `import` reaches, or none when it reaches nothing in the
-  // workspace.
+  // The module `import` of `summary` (the summary of `file`) reaches, or
+  // none when it reaches nothing in the workspace. `scope` is the module
+  // the import stands in. Called on the main thread once the summaries'
+  // names are interned.
   virtual std::optional<ResolvedImport> resolve_import(const WorkspaceLayout& layout,
-                                                       const DiscoveredFile& file, NodeId scope,
+                                                       const DiscoveredFile& file,
+                                                       const FileSummary& summary, NodeId scope,
                                                        const RawImport& import) const = 0;
 };
 

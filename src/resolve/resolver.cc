@@ -1,50 +1,48 @@
 #include "resolve/resolver.h"
 
-#include <limits>
 #include <utility>
 
-#include "util/fatal.h"
+#include "resolve/declarations.h"
+#include "resolve/imports.h"
+#include "resolve/scopes.h"
+#include "resolve/types.h"
 
 namespace ordwell {
-namespace {
 
-// One Module item per non-root node, in NodeId order.
-void add_module_items(Model& model) {
-  for (NodeId id = 1; id < model.tree.size(); ++id) {
-    require(model.items.size() < std::numeric_limits<ItemId>::max(), "fewer than 2^32 items");
-    const Node& node = model.tree.node(id);
-    Item item;
-    item.name = node.name;
-    item.node = id;
-    item.module = node.parent.value_or(kRootNode);
-    item.kind = ItemKind::Module;
-    model.items.push_back(std::move(item));
-  }
+ResolverState bind_names(WorkspaceLayout layout, std::vector<FileSummary> summaries,
+                         Interner names, const std::vector<const LanguageFrontend*>& frontends) {
+  ResolverState state(std::move(layout), std::move(summaries), std::move(names), frontends);
+  place_files(state);
+  mark_test_modules(state);
+  add_module_items(state);
+  add_declarations(state);
+  collect_import_edges(state);
+  apply_reexports(state);
+  bind_imports(state);
+  bind_types(state);
+  return state;
 }
 
-void add_files(Model& model, std::vector<FileSummary>& summaries) {
-  model.files.reserve(summaries.size());
-  for (FileSummary& summary : summaries) {
-    require(model.files.size() < std::numeric_limits<FileId>::max(), "fewer than 2^32 files");
-    model.files.push_back(
-        File{std::move(summary.path), summary.lines, summary.module, summary.is_test});
-  }
-}
-
-}  // namespace
-
-Model Resolver::run(WorkspaceLayout layout, std::vector<FileSummary> summaries,
-                    const std::vector<const LanguageFrontend*>& frontends) {
-  (void)frontends;  // import resolution arrives with the symbol tables
+Model assemble_model(ResolverState state) {
   Model model;
-  model.tree = std::move(layout.tree);
-  add_files(model, summaries);
-  add_module_items(model);
+  model.tree = std::move(state.layout.tree);
+  model.files.reserve(state.files.size());
+  for (FileCtx& file : state.files) {
+    model.files.push_back(File{std::move(file.path), file.lines, file.node, file.test});
+  }
+  model.items = std::move(state.items);
   return model;
 }
 
+Model Resolver::run(WorkspaceLayout layout, std::vector<FileSummary> summaries, Interner names,
+                    const std::vector<const LanguageFrontend*>& frontends) {
+  return assemble_model(
+      bind_names(std::move(layout), std::move(summaries), std::move(names), frontends));
+}
+
 Model resolve(Reading reading) {
-  return Resolver::run(std::move(reading.layout), std::move(reading.summaries), reading.selected);
+  return Resolver::run(std::move(reading.layout), std::move(reading.summaries),
+                       std::move(reading.names), reading.selected);
 }
 
 }  // namespace ordwell

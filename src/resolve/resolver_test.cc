@@ -28,9 +28,11 @@ TEST(ResolverTest, FilesInOrderAndOneModuleItemPerNode) {
   EXPECT_FALSE(model.files[0].test);
   EXPECT_TRUE(model.files[2].test);
 
-  // The root has no item; every other node has one, in NodeId order.
-  ASSERT_EQ(model.items.size(), model.tree.size() - 1);
-  for (ItemId id = 0; id < model.items.size(); ++id) {
+  // The root has no item; every other node has one, in NodeId order, and
+  // the declarations follow file by file.
+  ASSERT_EQ(model.tree.display(3), "app::b");
+  ASSERT_EQ(model.items.size(), model.tree.size() - 1 + 3);
+  for (ItemId id = 0; id + 1 < model.tree.size(); ++id) {
     const Item& item = model.items[id];
     NodeId node = id + 1;
     EXPECT_EQ(item.kind, ItemKind::Module);
@@ -41,6 +43,12 @@ TEST(ResolverTest, FilesInOrderAndOneModuleItemPerNode) {
   }
   EXPECT_EQ(model.items[0].name, "app");
   EXPECT_EQ(model.items[0].module, kRootNode);
+  const Item& f = model.items[model.tree.size() - 1];
+  EXPECT_EQ(f.name, "f");
+  EXPECT_EQ(model.tree.display(f.module), "app::b");
+  EXPECT_EQ(f.file, 0u);
+  EXPECT_EQ(model.items[model.tree.size()].name, "g");
+  EXPECT_EQ(model.items[model.tree.size() + 1].name, "t");
 }
 
 }  // namespace

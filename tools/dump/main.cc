@@ -2,10 +2,12 @@
 // extraction.
 //
 //   ordwell-dump [files|summaries] [--json] [ordwell's Rust and --lang flags]
+//   ordwell-dump model [ordwell's Rust and --lang flags]
 //   ordwell-dump extract [--json] [ordwell's Rust flags] <file.rs>...
 //
 // Run inside a workspace, as ordwell is. "files" (the default) lists the
-// discovered files; "summaries" adds every file's summary. "extract" skips
+// discovered files; "summaries" adds every file's summary; "model" prints
+// the resolver's items and name tables. "extract" skips
 // discovery: it extracts the given Rust files as they are (each its own
 // file module at the root, not test code) and prints their summaries, so
 // extraction tests need no workspace. Its hidden flag --parse-only parses
@@ -20,6 +22,8 @@
 #include "read/lang/rust/cfg/contexts.h"
 #include "read/lang/rust/extract/extract.h"
 #include "read/pipeline.h"
+#include "resolve/resolver.h"
+#include "resolved.h"
 #include "treesitter/grammar.h"
 #include "util/files.h"
 #include "util/worker_pool.h"
@@ -30,6 +34,7 @@ using namespace ordwell;
 
 int usage() {
   std::cerr << "usage: ordwell-dump [files|summaries] [--json] [ordwell flags]\n"
+               "       ordwell-dump model [ordwell flags]\n"
                "       ordwell-dump extract [--json] [ordwell's Rust flags] <file.rs>...\n";
   return 2;
 }
@@ -124,12 +129,14 @@ int dump(int argc, char** argv) {
     return extract_files(std::vector<std::string>(argv + 2, argv + argc));
   }
   bool summaries = false;
+  bool model = false;
   bool json = false;
   std::vector<std::string> flags;
   for (int i = 1; i < argc; ++i) {
     std::string word = argv[i];
-    if (i == 1 && (word == "files" || word == "summaries")) {
+    if (i == 1 && (word == "files" || word == "summaries" || word == "model")) {
       summaries = word == "summaries";
+      model = word == "model";
     } else if (word == "--json") {
       json = true;
     } else {
@@ -149,6 +156,14 @@ int dump(int argc, char** argv) {
     return 2;
   }
   Reading& read = reading.value();
+  if (model) {
+    extract_all(read, options.configuration, default_worker_count());
+    intern_names(read);
+    ResolverState state = bind_names(std::move(read.layout), std::move(read.summaries),
+                                     std::move(read.names), read.selected);
+    std::cout << dump_resolved(state);
+    return 0;
+  }
   if (summaries) extract_all(read, options.configuration, default_worker_count());
 
   const Tree& tree = read.layout.tree;

@@ -20,7 +20,7 @@ FileSummary GoFrontend::extract_file(const DiscoveredFile& file, std::string_vie
 }
 
 std::optional<ResolvedImport> GoFrontend::resolve_import(const WorkspaceLayout&,
-                                                         const DiscoveredFile&, NodeId,
+                                                         const DiscoveredFile&, const FileSummary&, NodeId,
                                                          const RawImport&) const {
   return std::nullopt;
 }

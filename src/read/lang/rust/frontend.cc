@@ -2,6 +2,7 @@
 
 #include "read/lang/rust/discovery/discovery.h"
 #include "read/lang/rust/extract/extract.h"
+#include "read/lang/rust/resolve.h"
 #include "util/files.h"
 
 namespace ordwell::rust {
@@ -28,10 +29,12 @@ FileSummary RustFrontend::extract_file(const DiscoveredFile& file, std::string_v
 }
 
 // Rust path resolution arrives with the resolver's import tables.
-std::optional<ResolvedImport> RustFrontend::resolve_import(const WorkspaceLayout&,
-                                                           const DiscoveredFile&, NodeId,
-                                                           const RawImport&) const {
-  return std::nullopt;
+std::optional<ResolvedImport> RustFrontend::resolve_import(const WorkspaceLayout& layout,
+                                                           const DiscoveredFile& file,
+                                                           const FileSummary& summary,
+                                                           NodeId scope,
+                                                           const RawImport& import) const {
+  return resolve::resolve_import(layout, file, summary, scope, import);
 }
 
 }  // namespace ordwell::rust

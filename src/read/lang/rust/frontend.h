@@ -20,7 +20,8 @@ class RustFrontend final : public LanguageFrontend {
   FileSummary extract_file(const DiscoveredFile& file, std::string_view text,
                            const Configuration& configuration) const override;
   std::optional<ResolvedImport> resolve_import(const WorkspaceLayout& layout,
-                                               const DiscoveredFile& file, NodeId scope,
+                                               const DiscoveredFile& file,
+                                               const FileSummary& summary, NodeId scope,
                                                const RawImport& import) const override;
 
  private:

@@ -106,10 +106,6 @@ bool marks_test(const std::vector<Attr>& attributes) {
   return implies_test_attrs(attributes);
 }
 
-bool is_test_name(std::string_view name) {
-  return name == "test" || name == "tests" || name.starts_with("test_") || name.ends_with("_tests");
-}
-
 bool implies_test_attrs(const std::vector<Attr>& attributes) {
   for (const Attr& attr : attributes) {
     if (attr.name == "cfg" && attr.args && Predicates::implies_test(*attr.args) == true) {

@@ -45,10 +45,6 @@ Builds builds_of(const std::vector<Attr>& attributes, const CfgContext& context)
 // ending in `::test`) or a `cfg` that implies test.
 bool marks_test(const std::vector<Attr>& attributes);
 
-// Modules and functions named like this hold tests whatever their attributes
-// say: "test", "tests", "test_*" and "*_tests".
-bool is_test_name(std::string_view name);
-
 // Whether a `cfg` among the attributes implies test.
 bool implies_test_attrs(const std::vector<Attr>& attributes);
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "model/names.h"
 #include "read/lang/rust/cfg/attributes.h"
 #include "read/lang/rust/discovery/members.h"
 #include "read/lang/rust/discovery/module_walk.h"

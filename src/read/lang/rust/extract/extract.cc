@@ -7,6 +7,7 @@
 #include <limits>
 #include <utility>
 
+#include "model/names.h"
 #include "read/frontend.h"
 #include "read/lang/rust/extract/extractor.h"
 #include "treesitter/grammar.h"

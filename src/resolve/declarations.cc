@@ -1,0 +1,88 @@
+#include "resolve/declarations.h"
+
+#include <limits>
+
+#include "resolve/lookup.h"
+#include "util/fatal.h"
+
+namespace ordwell {
+namespace {
+
+void publish(ResolverState& state, NodeId module, Symbol name, ItemId item) {
+  state.public_names.put(module, name, item);
+  state.exports.put(module, name, item);
+}
+
+ItemId append_item(ResolverState& state, Item item) {
+  require(state.items.size() < std::numeric_limits<ItemId>::max(), "fewer than 2^32 items");
+  auto id = static_cast<ItemId>(state.items.size());
+  state.items.push_back(std::move(item));
+  return id;
+}
+
+bool named_in_module(ItemKind kind) { return kind != ItemKind::Module && kind != ItemKind::Impl; }
+
+}  // namespace
+
+void add_module_items(ResolverState& state) {
+  const Tree& tree = state.tree();
+  state.items.reserve(tree.size() - 1);
+  for (NodeId id = 1; id < tree.size(); ++id) {
+    const Node& node = tree.node(id);
+    Item item;
+    item.name = node.name;
+    item.node = id;
+    item.module = node.parent.value_or(kRootNode);
+    item.kind = ItemKind::Module;
+    append_item(state, std::move(item));
+  }
+  state.exports.resize(tree.size());
+  state.default_exports.assign(tree.size(), kNone);
+  for (NodeId id = 1; id < tree.size(); ++id) {
+    const Node& node = tree.node(id);
+    if (!node.parent) continue;
+    Symbol name = state.names.intern(node.name);
+    state.declared.put_new(*node.parent, name, module_item(id));
+    if (state.public_names.find(*node.parent, name) == nullptr) {
+      publish(state, *node.parent, name, module_item(id));
+    }
+  }
+}
+
+void add_declarations(ResolverState& state) {
+  std::size_t total = state.items.size();
+  for (const FileSummary& summary : state.summaries) total += summary.decls.size();
+  require(total <= std::numeric_limits<ItemId>::max(), "fewer than 2^32 items");
+  state.items.reserve(total);
+  state.test_items.assign(total, false);
+  for (std::size_t f = 0; f < state.files.size(); ++f) {
+    FileCtx& file = state.files[f];
+    const FileSummary& summary = state.summaries[f];
+    file.first_item = static_cast<ItemId>(state.items.size());
+    for (const ItemDecl& decl : summary.decls) {
+      NodeId scope = scope_of(file, decl.scope);
+      Item item;
+      item.name = summary.text(decl.name);
+      item.file = static_cast<FileId>(f);
+      item.module = scope;
+      item.trait_impl = decl.in_trait_impl;
+      item.receiver = decl.has_receiver;
+      item.exempt = decl.exempt;
+      item.kind = decl.kind;
+      ItemId id = append_item(state, std::move(item));
+      if (decl.in_test) state.test_items[id] = true;
+      if (named_in_module(decl.kind) && decl.parent == kNone) {
+        Symbol name = summary.symbol(decl.name);
+        state.declared.put(scope, name, id);
+        if (decl.exported) publish(state, scope, name, id);
+      }
+      if (decl.default_export) state.default_exports[scope] = id;
+    }
+    for (auto [local, exported] : summary.export_renames) {
+      const ItemId* item = state.declared.find(file.node, summary.symbol(local));
+      if (item) publish(state, file.node, summary.symbol(exported), *item);
+    }
+  }
+}
+
+}  // namespace ordwell

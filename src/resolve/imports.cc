@@ -1,0 +1,172 @@
+#include "resolve/imports.h"
+
+#include <optional>
+
+#include "resolve/lookup.h"
+
+namespace ordwell {
+namespace {
+
+// The edge `import` asks for once it reached `reached`; none when it binds
+// nothing.
+std::optional<ImportEdge> edge_for(const FileSummary& summary, const RawImport& import,
+                                   const ResolvedImport& reached) {
+  auto local = [&](NameId id) { return id == kNone ? kNone : summary.symbol(id); };
+  Symbol name = local(import.name);
+  Symbol alias = local(import.alias);
+  ImportEdge edge;
+  edge.target = reached.target;
+  edge.reexport = import.reexport;
+  edge.default_export = reached.default_export;
+  auto named = [&](Symbol member, Symbol bound) {
+    edge.kind = EdgeKind::Named;
+    edge.name = member;
+    edge.alias = bound == member ? kNone : bound;
+    return edge;
+  };
+  auto binding = [&](EdgeKind kind, Symbol bound) {
+    edge.kind = kind;
+    edge.name = bound;
+    return edge;
+  };
+  Symbol bound = alias != kNone ? alias : name;
+  if (reached.glob) return binding(EdgeKind::Glob, kNone);
+  if (reached.default_export) {
+    switch (import.kind) {
+      case ImportKind::Default:
+      case ImportKind::Namespace:
+        return binding(EdgeKind::Default, name);
+      case ImportKind::Named:
+        return binding(EdgeKind::Default, bound);
+      case ImportKind::Glob:
+      case ImportKind::Bare:
+        return std::nullopt;
+    }
+  }
+  switch (import.kind) {
+    case ImportKind::Bare:
+      return std::nullopt;
+    case ImportKind::Glob:
+      return binding(EdgeKind::Glob, kNone);
+    case ImportKind::Default:
+      return binding(EdgeKind::Default, name);
+    case ImportKind::Namespace:
+      if (!reached.name) return binding(EdgeKind::Module, name);
+      return named(*reached.name, name);
+    case ImportKind::Named:
+      if (!reached.name) return binding(EdgeKind::Module, bound);
+      return named(*reached.name, bound);
+  }
+  return std::nullopt;
+}
+
+// The name an edge binds under.
+Symbol bound_name(const ImportEdge& edge) { return edge.alias != kNone ? edge.alias : edge.name; }
+
+bool inside(const Tree& tree, NodeId node, NodeId ancestor) {
+  for (std::optional<NodeId> at = node; at; at = tree.node(*at).parent) {
+    if (*at == ancestor) return true;
+  }
+  return false;
+}
+
+// One pass over the re-exporting edges; true when it changed anything.
+bool reexport_pass(ResolverState& state) {
+  bool changed = false;
+  for (const ImportEdge& edge : state.edges) {
+    if (!edge.reexport) continue;
+    switch (edge.kind) {
+      case EdgeKind::Named:
+        if (auto item = exported_item(state, edge.target, edge.name, edge.default_export)) {
+          changed |= state.exports.put(edge.importer, bound_name(edge), *item);
+        }
+        break;
+      case EdgeKind::Default: {
+        ItemId item = state.default_exports[edge.target];
+        if (item != kNone && state.default_exports[edge.importer] != item) {
+          state.default_exports[edge.importer] = item;
+          changed = true;
+        }
+        break;
+      }
+      case EdgeKind::Module:
+        if (edge.target != kRootNode) {
+          changed |= state.exports.put(edge.importer, edge.name, module_item(edge.target));
+        }
+        break;
+      case EdgeKind::Glob: {
+        // By index: a module that re-exports itself adds to the list it reads.
+        const std::vector<Symbol>& names = state.exports.names(edge.target);
+        for (std::size_t i = 0; i < names.size(); ++i) {
+          Symbol name = names[i];
+          ItemId item = *state.exports.find(edge.target, name);
+          changed |= state.exports.put(edge.importer, name, item);
+        }
+        break;
+      }
+    }
+  }
+  return changed;
+}
+
+}  // namespace
+
+void collect_import_edges(ResolverState& state) {
+  const LanguageFrontend* by_language[4] = {};
+  for (const LanguageFrontend* frontend : state.frontends) {
+    by_language[static_cast<int>(frontend->language())] = frontend;
+  }
+  for (std::size_t f = 0; f < state.files.size(); ++f) {
+    const FileCtx& file = state.files[f];
+    if (file.discovered == kNone) continue;
+    const DiscoveredFile& listed = state.layout.files[file.discovered];
+    const LanguageFrontend* frontend = by_language[static_cast<int>(listed.language)];
+    if (frontend == nullptr) continue;
+    const FileSummary& summary = state.summaries[f];
+    for (const RawImport& import : summary.imports) {
+      NodeId importer = scope_of(file, import.scope);
+      std::optional<ResolvedImport> reached =
+          frontend->resolve_import(state.layout, listed, summary, importer, import);
+      if (!reached) continue;
+      std::optional<ImportEdge> edge = edge_for(summary, import, *reached);
+      if (!edge) continue;
+      edge->importer = importer;
+      state.edges.push_back(*edge);
+    }
+  }
+}
+
+void apply_reexports(ResolverState& state) {
+  for (int pass = 0; pass < 16; ++pass) {
+    if (!reexport_pass(state)) break;
+  }
+}
+
+void bind_imports(ResolverState& state) {
+  for (const ImportEdge& edge : state.edges) {
+    switch (edge.kind) {
+      case EdgeKind::Default:
+        if (ItemId item = state.default_exports[edge.target]; item != kNone) {
+          state.imported.put(edge.importer, edge.name, item);
+        }
+        break;
+      case EdgeKind::Module:
+        state.module_names.put(edge.importer, edge.name, edge.target);
+        break;
+      case EdgeKind::Glob:
+        state.glob_sources[edge.importer].push_back(edge.target);
+        break;
+      case EdgeKind::Named:
+        if (auto item = exported_item(state, edge.target, edge.name, edge.default_export)) {
+          state.imported.put(edge.importer, bound_name(edge), *item);
+        } else if (inside(state.tree(), edge.importer, edge.target)) {
+          if (const ItemId* item = state.declared.find(edge.target, edge.name)) {
+            state.imported.put(edge.importer, bound_name(edge), *item);
+          }
+        }
+        break;
+    }
+  }
+}
+
+}  // namespace ordwell

@@ -1,0 +1,177 @@
+// The resolver's state: what every step reads and fills, kept in one place
+// so that the steps are free functions over it. Every table is keyed by
+// interned names (Symbol), never by text, and is only ever added to; no
+// result depends on the order a table is iterated in.
+//
+// Tables over modules and items are mostly flat maps keyed by (owner, name)
+// rather than a map per owner: a workspace has as many modules as files and
+// several times as many items, and most of them hold a handful of names.
+// Facts that most items of some kind have (owner types, return types) are
+// dense lists over all items instead.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "model/ids.h"
+#include "model/model.h"
+#include "model/names.h"
+#include "read/frontend.h"
+#include "read/layout.h"
+#include "read/summary.h"
+
+namespace ordwell {
+
+// NamesByOwner: (owner, name) -> value, where the owner is a module's NodeId
+// or a type's ItemId.
+template <typename Value>
+class NamesByOwner {
+ public:
+  const Value* find(std::uint32_t owner, Symbol name) const {
+    auto found = map_.find(key(owner, name));
+    return found == map_.end() ? nullptr : &found->second;
+  }
+  // Enters or replaces; true when the table changed.
+  bool put(std::uint32_t owner, Symbol name, Value value) {
+    auto [at, inserted] = map_.try_emplace(key(owner, name), value);
+    if (inserted) return true;
+    if (at->second == value) return false;
+    at->second = value;
+    return true;
+  }
+  // Enters only when the name is not there yet.
+  void put_new(std::uint32_t owner, Symbol name, Value value) {
+    map_.try_emplace(key(owner, name), value);
+  }
+  std::size_t size() const { return map_.size(); }
+  // Visits (owner, name, value) in no particular order.
+  template <typename Visit>
+  void for_each(Visit visit) const {
+    for (const auto& [key, value] : map_) {
+      visit(static_cast<std::uint32_t>(key >> 32), static_cast<Symbol>(key), value);
+    }
+  }
+
+ private:
+  static std::uint64_t key(std::uint32_t owner, Symbol name) {
+    return (static_cast<std::uint64_t>(owner) << 32) | name;
+  }
+  std::unordered_map<std::uint64_t, Value> map_;
+};
+
+// ExportTable: the names a module exports, which glob re-exports and globs
+// also list module by module, in the order they were first entered.
+class ExportTable {
+ public:
+  void resize(std::size_t nodes) { names_.resize(nodes); }
+  const ItemId* find(NodeId module, Symbol name) const { return items_.find(module, name); }
+  bool put(NodeId module, Symbol name, ItemId item) {
+    bool fresh = items_.find(module, name) == nullptr;
+    bool changed = items_.put(module, name, item);
+    if (fresh) names_[module].push_back(name);
+    return changed;
+  }
+  const std::vector<Symbol>& names(NodeId module) const { return names_[module]; }
+
+ private:
+  NamesByOwner<ItemId> items_;
+  std::vector<std::vector<Symbol>> names_;
+};
+
+// FileCtx: what the resolver keeps of each file, in file order.
+struct FileCtx {
+  // Index in the layout's files; kNone when discovery did not list the file.
+  std::uint32_t discovered = kNone;
+  std::string path;
+  std::uint64_t lines = 0;
+  NodeId node = kRootNode;
+  bool test = false;
+  // Inline module id -> its node; the file's own scope is `node`.
+  std::vector<NodeId> scopes;
+  // LocalDeclId -> item: the file's declarations are items first_item,
+  // first_item + 1, ... in declaration order.
+  ItemId first_item = 0;
+};
+
+enum class EdgeKind : std::uint8_t { Named, Default, Module, Glob };
+
+// ImportEdge: one binding an import asks for.
+struct ImportEdge {
+  EdgeKind kind = EdgeKind::Glob;
+  // Named: the member; Default and Module: the local name. kNone for Glob.
+  Symbol name = kNone;
+  // Named only: the local name when it differs from `name`; kNone otherwise.
+  Symbol alias = kNone;
+  NodeId importer = kRootNode;
+  NodeId target = kRootNode;
+  bool reexport = false;
+  // Look the name up as the target's default export.
+  bool default_export = false;
+};
+
+struct ResolverState {
+  ResolverState(WorkspaceLayout read_layout, std::vector<FileSummary> read_summaries,
+                Interner read_names, std::vector<const LanguageFrontend*> selected)
+      : layout(std::move(read_layout)),
+        summaries(std::move(read_summaries)),
+        names(std::move(read_names)),
+        frontends(std::move(selected)) {}
+
+  // The layout's tree grows the inline modules here; resolve_import reads it.
+  WorkspaceLayout layout;
+  std::vector<FileSummary> summaries;
+  Interner names;
+  std::vector<const LanguageFrontend*> frontends;
+
+  std::vector<FileCtx> files;
+  std::vector<Item> items;
+  std::vector<ImportEdge> edges;
+
+  // Per module (NodeId), filled by steps 4 to 9.
+  NamesByOwner<ItemId> declared;
+  NamesByOwner<ItemId> public_names;
+  ExportTable exports;
+  // kNone when the module has none.
+  std::vector<ItemId> default_exports;
+  NamesByOwner<ItemId> imported;
+  NamesByOwner<NodeId> module_names;
+  // Modules whose exports a module imports with a glob, in import order.
+  std::unordered_map<NodeId, std::vector<NodeId>> glob_sources;
+
+  // Per type (ItemId), by the member's own name; filled by step 10.
+  NamesByOwner<ItemId> fields;
+  NamesByOwner<ItemId> variants;
+  NamesByOwner<ItemId> methods;
+
+  // Per item (ItemId); kNone where the table has no entry.
+  std::unordered_map<ItemId, ItemId> aliases;
+  std::vector<ItemId> impl_types;
+  // For every implementation block: its self type when attached.
+  std::vector<ItemId> attached_impls;
+  std::unordered_map<ItemId, bool> trait_impls;
+  std::unordered_map<ItemId, Symbol> trait_names;
+  std::vector<ItemId> owner_types;
+  std::vector<ItemId> field_types;
+  // A field's declared type, in its file's summary.
+  std::unordered_map<ItemId, TypeId> field_type_exprs;
+  std::vector<ItemId> return_types;
+  std::unordered_map<ItemId, std::vector<std::optional<ItemId>>> tuple_returns;
+  std::vector<bool> test_items;
+
+  const Tree& tree() const { return layout.tree; }
+  Tree& tree() { return layout.tree; }
+  std::string_view text(Symbol name) const { return names.text(name); }
+};
+
+// The Module item of a non-root node: Module items come first, in NodeId
+// order.
+inline ItemId module_item(NodeId node) { return node - 1; }
+
+// The item of a file's declaration.
+inline ItemId decl_item(const FileCtx& file, LocalDeclId decl) { return file.first_item + decl; }
+
+}  // namespace ordwell

@@ -1,0 +1,145 @@
+#include "resolved.h"
+
+#include <algorithm>
+#include <map>
+#include <sstream>
+#include <utility>
+#include <vector>
+
+namespace ordwell {
+namespace {
+
+const char* kind_name(ItemKind kind) {
+  switch (kind) {
+    case ItemKind::Module:
+      return "module";
+    case ItemKind::Type:
+      return "type";
+    case ItemKind::Impl:
+      return "impl";
+    case ItemKind::Function:
+      return "function";
+    case ItemKind::Field:
+      return "field";
+    case ItemKind::Variant:
+      return "variant";
+    case ItemKind::Constant:
+      return "constant";
+  }
+  return "?";
+}
+
+// Per owner: the entries of one table as "name=value" texts, sorted.
+using Listing = std::map<std::uint32_t, std::vector<std::string>>;
+
+template <typename Value, typename Show>
+Listing listing(const ResolverState& state, const NamesByOwner<Value>& table, Show show) {
+  Listing out;
+  table.for_each([&](std::uint32_t owner, Symbol name, Value value) {
+    out[owner].push_back(std::string(state.text(name)) + "=" + show(value));
+  });
+  for (auto& [owner, entries] : out) std::sort(entries.begin(), entries.end());
+  return out;
+}
+
+void item_line(std::ostringstream& out, const ResolverState& state, ItemId id) {
+  const Item& item = state.items[id];
+  out << "item " << id << ' ' << item.name << " kind=" << kind_name(item.kind)
+      << " module=" << state.tree().display(item.module);
+  if (item.file) out << " file=" << state.files[*item.file].path;
+  if (item.parent) out << " parent=" << *item.parent;
+  if (item.trait_impl) out << " trait-impl";
+  if (item.receiver) out << " receiver";
+  if (item.exempt) out << " exempt";
+  if (id < state.test_items.size() && state.test_items[id]) out << " test";
+  auto fact = [&](const char* label, const std::vector<ItemId>& table) {
+    if (id < table.size() && table[id] != kNone) out << ' ' << label << '=' << table[id];
+  };
+  if (auto alias = state.aliases.find(id); alias != state.aliases.end()) {
+    out << " alias=" << alias->second;
+  }
+  fact("impl-type", state.impl_types);
+  if (auto trait = state.trait_names.find(id); trait != state.trait_names.end()) {
+    out << " trait=" << state.text(trait->second);
+  }
+  fact("owner-type", state.owner_types);
+  fact("returns", state.return_types);
+  if (auto tuple = state.tuple_returns.find(id); tuple != state.tuple_returns.end()) {
+    out << " tuple=(";
+    for (std::size_t i = 0; i < tuple->second.size(); ++i) {
+      if (i > 0) out << ',';
+      if (tuple->second[i]) out << *tuple->second[i];
+      else out << '-';
+    }
+    out << ')';
+  }
+  fact("field-type", state.field_types);
+  out << '\n';
+}
+
+}  // namespace
+
+std::string dump_resolved(const ResolverState& state) {
+  std::ostringstream out;
+  const Tree& tree = state.tree();
+  for (NodeId node = 1; node < tree.size(); ++node) {
+    if (tree.node(node).test) out << "test-node " << tree.display(node) << '\n';
+  }
+  for (ItemId id = 0; id < state.items.size(); ++id) item_line(out, state, id);
+
+  auto item_id = [](ItemId item) { return std::to_string(item); };
+  auto node_name = [&](NodeId node) { return tree.display(node); };
+  std::pair<const char*, Listing> tables[] = {
+      {"declared", listing(state, state.declared, item_id)},
+      {"public", listing(state, state.public_names, item_id)},
+      {"imported", listing(state, state.imported, item_id)},
+      {"module-names", listing(state, state.module_names, node_name)},
+  };
+  for (NodeId node = 0; node < tree.size(); ++node) {
+    std::ostringstream lines;
+    for (const auto& [label, table] : tables) {
+      auto entries = table.find(node);
+      if (entries == table.end()) continue;
+      lines << "  " << label;
+      for (const std::string& entry : entries->second) lines << ' ' << entry;
+      lines << '\n';
+    }
+    std::vector<std::string> exports;
+    for (Symbol name : state.exports.names(node)) {
+      exports.push_back(std::string(state.text(name)) + "=" +
+                        std::to_string(*state.exports.find(node, name)));
+    }
+    std::sort(exports.begin(), exports.end());
+    if (!exports.empty()) {
+      lines << "  exports";
+      for (const std::string& entry : exports) lines << ' ' << entry;
+      lines << '\n';
+    }
+    if (auto globs = state.glob_sources.find(node); globs != state.glob_sources.end()) {
+      lines << "  globs";
+      for (NodeId source : globs->second) lines << ' ' << tree.display(source);
+      lines << '\n';
+    }
+    if (state.default_exports[node] != kNone) {
+      lines << "  default " << state.default_exports[node] << '\n';
+    }
+    if (!lines.str().empty()) out << "module " << tree.display(node) << '\n' << lines.str();
+  }
+  std::pair<const char*, Listing> members[] = {
+      {"fields", listing(state, state.fields, item_id)},
+      {"variants", listing(state, state.variants, item_id)},
+      {"methods", listing(state, state.methods, item_id)},
+  };
+  for (ItemId id = 0; id < state.items.size(); ++id) {
+    for (const auto& [label, table] : members) {
+      auto entries = table.find(id);
+      if (entries == table.end()) continue;
+      out << "members " << id << ' ' << label;
+      for (const std::string& entry : entries->second) out << ' ' << entry;
+      out << '\n';
+    }
+  }
+  return out.str();
+}
+
+}  // namespace ordwell
