@@ -54,8 +54,7 @@ ItemId resolve_alias(const ResolverState& state, ItemId item);
 
 // Enters `member` under `name` in the owner's fields, variants or methods
 // (by the member's kind); a later registration replaces an earlier one.
-void register_member(ResolverState& state, ItemId owner, Symbol name, ItemId member,
-                     ItemKind kind);
+void register_member(ResolverState& state, ItemId owner, Symbol name, ItemId member, ItemKind kind);
 
 // The node of a scope of `file`: its inline module's node, or the file's
 // module when the scope is the file's or is unknown.

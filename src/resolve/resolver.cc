@@ -9,8 +9,8 @@
 
 namespace ordwell {
 
-ResolverState bind_names(WorkspaceLayout layout, std::vector<FileSummary> summaries,
-                         Interner names, const std::vector<const LanguageFrontend*>& frontends) {
+ResolverState bind_names(WorkspaceLayout layout, std::vector<FileSummary> summaries, Interner names,
+                         const std::vector<const LanguageFrontend*>& frontends) {
   ResolverState state(std::move(layout), std::move(summaries), std::move(names), frontends);
   place_files(state);
   mark_test_modules(state);

@@ -29,8 +29,8 @@ struct Resolver {
 };
 
 // Steps 1 to 10: every name table filled, no reference resolved yet.
-ResolverState bind_names(WorkspaceLayout layout, std::vector<FileSummary> summaries,
-                         Interner names, const std::vector<const LanguageFrontend*>& frontends);
+ResolverState bind_names(WorkspaceLayout layout, std::vector<FileSummary> summaries, Interner names,
+                         const std::vector<const LanguageFrontend*>& frontends);
 
 // The model out of a finished state: tree, files and items.
 Model assemble_model(ResolverState state);

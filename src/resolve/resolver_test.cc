@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "read/pipeline.h"
+#include "resolve/state.h"
 #include "support/temp_dir.h"
 
 namespace ordwell {
@@ -49,6 +50,37 @@ TEST(ResolverTest, FilesInOrderAndOneModuleItemPerNode) {
   EXPECT_EQ(f.file, 0u);
   EXPECT_EQ(model.items[model.tree.size()].name, "g");
   EXPECT_EQ(model.items[model.tree.size() + 1].name, "t");
+}
+
+// A summary that discovery did not list keeps its own module, test flag and
+// declarations, but no frontend reads its imports.
+TEST(ResolverTest, AFileDiscoveryDidNotListHasNoImports) {
+  TempDir dir;
+  dir.write("Cargo.toml", "[package]\nname = \"app\"\n");
+  dir.write("src/lib.rs", "mod a;\nuse a::Thing;\n");
+  dir.write("src/a.rs", "pub struct Thing;\n");
+  Result<Reading> reading = read_workspace(dir.path(), Configuration{}, {});
+  ASSERT_TRUE(reading.ok()) << reading.error().message;
+  Reading& read = reading.value();
+  FileSummary stray = read.summaries[0];
+  stray.path = "src/stray.rs";
+  stray.module = read.layout.files[1].module;
+  stray.is_test = true;
+  read.summaries.push_back(std::move(stray));
+  ResolverState state = bind_names(std::move(read.layout), std::move(read.summaries),
+                                   std::move(read.names), read.selected);
+
+  ASSERT_EQ(state.files.size(), 3u);
+  const FileCtx& stray_file = state.files[2];
+  EXPECT_EQ(stray_file.discovered, kNone);
+  EXPECT_EQ(state.tree().display(stray_file.node), "app::a");
+  EXPECT_TRUE(stray_file.test);
+  // The listed lib.rs binds Thing; the stray copy of it, standing in
+  // app::a, binds nothing.
+  Symbol thing = *state.names.find("Thing");
+  EXPECT_NE(state.imported.find(state.files[0].node, thing), nullptr);
+  EXPECT_EQ(state.imported.find(stray_file.node, thing), nullptr);
+  EXPECT_EQ(state.edges.size(), 1u);
 }
 
 }  // namespace

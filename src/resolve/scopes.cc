@@ -83,7 +83,8 @@ void mark_test_modules(ResolverState& state) {
     }
   }
   for (NodeId node = 0; node < tree.size(); ++node) {
-    if (files_of[node] == 1 && tree.node(node).kind == NodeKind::Module) tree.node(node).test = true;
+    if (files_of[node] == 1 && tree.node(node).kind == NodeKind::Module)
+      tree.node(node).test = true;
   }
 }
 

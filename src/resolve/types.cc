@@ -128,8 +128,8 @@ void bind_returns(FileDecls& decls, const ItemDecl& decl) {
   NodeId scope = decls.scope(decl);
   auto resolve = [&](TypeId type) -> ItemId {
     type = peel_holder(summary, type);
-    ItemId found = decls.is_self(type) ? self_type_of(state, function)
-                                       : decls.resolve_type(type, scope);
+    ItemId found =
+        decls.is_self(type) ? self_type_of(state, function) : decls.resolve_type(type, scope);
     return found == kNone ? kNone : resolve_alias(state, found);
   };
   TypeId peeled = peel_holder(summary, returns);

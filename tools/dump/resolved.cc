@@ -68,8 +68,10 @@ void item_line(std::ostringstream& out, const ResolverState& state, ItemId id) {
     out << " tuple=(";
     for (std::size_t i = 0; i < tuple->second.size(); ++i) {
       if (i > 0) out << ',';
-      if (tuple->second[i]) out << *tuple->second[i];
-      else out << '-';
+      if (tuple->second[i])
+        out << *tuple->second[i];
+      else
+        out << '-';
     }
     out << ')';
   }

@@ -20,8 +20,8 @@ FileSummary GoFrontend::extract_file(const DiscoveredFile& file, std::string_vie
 }
 
 std::optional<ResolvedImport> GoFrontend::resolve_import(const WorkspaceLayout&,
-                                                         const DiscoveredFile&, const FileSummary&, NodeId,
-                                                         const RawImport&) const {
+                                                         const DiscoveredFile&, const FileSummary&,
+                                                         NodeId, const RawImport&) const {
   return std::nullopt;
 }
 

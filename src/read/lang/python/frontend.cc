@@ -25,7 +25,8 @@ FileSummary PythonFrontend::extract_file(const DiscoveredFile& file, std::string
 }
 
 std::optional<ResolvedImport> PythonFrontend::resolve_import(const WorkspaceLayout&,
-                                                             const DiscoveredFile&, const FileSummary&, NodeId,
+                                                             const DiscoveredFile&,
+                                                             const FileSummary&, NodeId,
                                                              const RawImport&) const {
   return std::nullopt;
 }

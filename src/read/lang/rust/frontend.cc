@@ -31,8 +31,7 @@ FileSummary RustFrontend::extract_file(const DiscoveredFile& file, std::string_v
 // Rust path resolution arrives with the resolver's import tables.
 std::optional<ResolvedImport> RustFrontend::resolve_import(const WorkspaceLayout& layout,
                                                            const DiscoveredFile& file,
-                                                           const FileSummary& summary,
-                                                           NodeId scope,
+                                                           const FileSummary& summary, NodeId scope,
                                                            const RawImport& import) const {
   return resolve::resolve_import(layout, file, summary, scope, import);
 }

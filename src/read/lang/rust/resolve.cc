@@ -8,8 +8,8 @@ namespace {
 
 // "crate", "super" and "self" from `at`; none for any other segment, and a
 // miss (kNone) for "super" at the top.
-std::optional<NodeId> keyword(const WorkspaceLayout& layout, const DiscoveredFile& file,
-                              NodeId at, std::string_view segment) {
+std::optional<NodeId> keyword(const WorkspaceLayout& layout, const DiscoveredFile& file, NodeId at,
+                              std::string_view segment) {
   if (segment == "self") return at;
   if (segment == "crate") return file.package;
   if (segment == "super") {
@@ -48,9 +48,8 @@ std::optional<NodeId> resolve_path(const WorkspaceLayout& layout, const Discover
 }
 
 std::optional<ResolvedImport> resolve_import(const WorkspaceLayout& layout,
-                                             const DiscoveredFile& file,
-                                             const FileSummary& summary, NodeId scope,
-                                             const RawImport& import) {
+                                             const DiscoveredFile& file, const FileSummary& summary,
+                                             NodeId scope, const RawImport& import) {
   std::vector<std::string_view> segments;
   for (NameId id : summary.path_of(import.path)) segments.push_back(summary.text(id));
   if (segments.empty()) return std::nullopt;

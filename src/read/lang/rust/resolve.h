@@ -28,8 +28,7 @@ std::optional<NodeId> resolve_path(const WorkspaceLayout& layout, const Discover
 // module with the last segment as the name; Glob: the whole path as a module,
 // with `glob` set; Default and Bare: none.
 std::optional<ResolvedImport> resolve_import(const WorkspaceLayout& layout,
-                                             const DiscoveredFile& file,
-                                             const FileSummary& summary, NodeId scope,
-                                             const RawImport& import);
+                                             const DiscoveredFile& file, const FileSummary& summary,
+                                             NodeId scope, const RawImport& import);
 
 }  // namespace ordwell::rust::resolve

@@ -25,7 +25,8 @@ FileSummary TypeScriptFrontend::extract_file(const DiscoveredFile& file, std::st
 }
 
 std::optional<ResolvedImport> TypeScriptFrontend::resolve_import(const WorkspaceLayout&,
-                                                                 const DiscoveredFile&, const FileSummary&, NodeId,
+                                                                 const DiscoveredFile&,
+                                                                 const FileSummary&, NodeId,
                                                                  const RawImport&) const {
   return std::nullopt;
 }
