@@ -52,7 +52,7 @@ std::optional<Position> step(const ResolverState& state, Position at, Symbol nam
     return position_of(found);
   }
   if (item.kind == ItemKind::Type) {
-    for (const NamesByOwner<ItemId>* members : {&state.variants, &state.methods, &state.fields}) {
+    for (const NamesByOwner* members : {&state.variants, &state.methods, &state.fields}) {
       if (const ItemId* member = members->find(at.id, name)) return Position{false, *member};
     }
   }

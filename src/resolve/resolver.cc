@@ -4,8 +4,10 @@
 
 #include "resolve/declarations.h"
 #include "resolve/imports.h"
+#include "resolve/references.h"
 #include "resolve/scopes.h"
 #include "resolve/types.h"
+#include "resolve/wrappers.h"
 
 namespace ordwell {
 
@@ -23,6 +25,13 @@ ResolverState bind_names(WorkspaceLayout layout, std::vector<FileSummary> summar
   return state;
 }
 
+void resolve_uses(ResolverState& state) {
+  resolve_references(state);
+  find_wrappers(state);
+  apply_accessor_copies(state);
+  mark_known_outside(state);
+}
+
 Model assemble_model(ResolverState state) {
   Model model;
   model.tree = std::move(state.layout.tree);
@@ -31,13 +40,17 @@ Model assemble_model(ResolverState state) {
     model.files.push_back(File{std::move(file.path), file.lines, file.node, file.test});
   }
   model.items = std::move(state.items);
+  model.references = std::move(state.references);
+  model.wrappers = std::move(state.wrappers);
   return model;
 }
 
 Model Resolver::run(WorkspaceLayout layout, std::vector<FileSummary> summaries, Interner names,
                     const std::vector<const LanguageFrontend*>& frontends) {
-  return assemble_model(
-      bind_names(std::move(layout), std::move(summaries), std::move(names), frontends));
+  ResolverState state =
+      bind_names(std::move(layout), std::move(summaries), std::move(names), frontends);
+  resolve_uses(state);
+  return assemble_model(std::move(state));
 }
 
 Model resolve(Reading reading) {

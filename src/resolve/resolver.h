@@ -5,6 +5,9 @@
 //   4-6  Module items, declarations and public names     (declarations.h)
 //   7-9  import edges, re-exports and bindings           (imports.h)
 //   10   aliases, implementation blocks, members, types  (types.h)
+//   11   references and unresolved members                (references.h)
+//        forwarders, accessors and the copies they give   (wrappers.h)
+//        fields known outside their module                (references.h)
 // Every step finishes before the next starts, and walks files, declarations
 // and imports in list order.
 #pragma once
@@ -32,7 +35,12 @@ struct Resolver {
 ResolverState bind_names(WorkspaceLayout layout, std::vector<FileSummary> summaries, Interner names,
                          const std::vector<const LanguageFrontend*>& frontends);
 
-// The model out of a finished state: tree, files and items.
+// Step 11: references, wrappers and field exposure, over a state that
+// bind_names filled.
+void resolve_uses(ResolverState& state);
+
+// The model out of a finished state: tree, files, items, references and
+// wrappers.
 Model assemble_model(ResolverState state);
 
 // The resolving stage of a run: Resolver::run over everything read.

@@ -4,7 +4,7 @@
 // result depends on the order a table is iterated in.
 //
 // Tables over modules and items are mostly flat maps keyed by (owner, name)
-// rather than a map per owner: a workspace has as many modules as files and
+// (IdMap) rather than a map per owner: a workspace has as many modules as files and
 // several times as many items, and most of them hold a handful of names.
 // Facts that most items of some kind have (owner types, return types) are
 // dense lists over all items instead.
@@ -23,44 +23,47 @@
 #include "read/frontend.h"
 #include "read/layout.h"
 #include "read/summary.h"
+#include "resolve/symbol_set.h"
+#include "resolve/type_predicates.h"
+#include "util/id_map.h"
 
 namespace ordwell {
 
-// NamesByOwner: (owner, name) -> value, where the owner is a module's NodeId
-// or a type's ItemId.
-template <typename Value>
+// NamesByOwner: (owner, name) -> id, where the owner is a module's NodeId
+// or a type's ItemId and the id a NodeId or an ItemId.
 class NamesByOwner {
  public:
-  const Value* find(std::uint32_t owner, Symbol name) const {
-    auto found = map_.find(key(owner, name));
-    return found == map_.end() ? nullptr : &found->second;
+  const std::uint32_t* find(std::uint32_t owner, Symbol name) const {
+    return map_.find(key(owner, name));
   }
   // Enters or replaces; true when the table changed.
-  bool put(std::uint32_t owner, Symbol name, Value value) {
-    auto [at, inserted] = map_.try_emplace(key(owner, name), value);
+  bool put(std::uint32_t owner, Symbol name, std::uint32_t value) {
+    bool inserted = false;
+    std::uint32_t& at = map_.find_or_put(key(owner, name), value, inserted);
     if (inserted) return true;
-    if (at->second == value) return false;
-    at->second = value;
+    if (at == value) return false;
+    at = value;
     return true;
   }
   // Enters only when the name is not there yet.
-  void put_new(std::uint32_t owner, Symbol name, Value value) {
-    map_.try_emplace(key(owner, name), value);
+  void put_new(std::uint32_t owner, Symbol name, std::uint32_t value) {
+    bool inserted = false;
+    map_.find_or_put(key(owner, name), value, inserted);
   }
   std::size_t size() const { return map_.size(); }
   // Visits (owner, name, value) in no particular order.
   template <typename Visit>
   void for_each(Visit visit) const {
-    for (const auto& [key, value] : map_) {
+    map_.for_each([&](std::uint64_t key, std::uint32_t value) {
       visit(static_cast<std::uint32_t>(key >> 32), static_cast<Symbol>(key), value);
-    }
+    });
   }
 
  private:
   static std::uint64_t key(std::uint32_t owner, Symbol name) {
     return (static_cast<std::uint64_t>(owner) << 32) | name;
   }
-  std::unordered_map<std::uint64_t, Value> map_;
+  IdMap map_;
 };
 
 // ExportTable: the names a module exports, which glob re-exports and globs
@@ -78,7 +81,7 @@ class ExportTable {
   const std::vector<Symbol>& names(NodeId module) const { return names_[module]; }
 
  private:
-  NamesByOwner<ItemId> items_;
+  NamesByOwner items_;
   std::vector<std::vector<Symbol>> names_;
 };
 
@@ -113,39 +116,64 @@ struct ImportEdge {
   bool default_export = false;
 };
 
+// UnresolvedMember: a member use whose receiver's type stayed unknown.
+struct UnresolvedMember {
+  Symbol name = kNone;
+  // The use stands inside a type: its holder is one or has one among its
+  // owners.
+  bool in_type = false;
+  // That type, or else the outermost owner of the holder; kNone without a
+  // holder.
+  ItemId owner = kNone;
+  NodeId node = kRootNode;
+  bool call = false;
+};
+
+// The names of the calls that give back (a view of) their receiver's own
+// value when the receiver's type has no method of that name.
+SymbolSet pass_through_calls(const Interner& names);
+
 struct ResolverState {
   ResolverState(WorkspaceLayout read_layout, std::vector<FileSummary> read_summaries,
                 Interner read_names, std::vector<const LanguageFrontend*> selected)
       : layout(std::move(read_layout)),
         summaries(std::move(read_summaries)),
         names(std::move(read_names)),
-        frontends(std::move(selected)) {}
+        frontends(std::move(selected)),
+        type_names(names),
+        pass_through(pass_through_calls(names)),
+        this_name(names.find("this").value_or(kNone)) {}
 
   // The layout's tree grows the inline modules here; resolve_import reads it.
   WorkspaceLayout layout;
   std::vector<FileSummary> summaries;
   Interner names;
   std::vector<const LanguageFrontend*> frontends;
+  // Fixed names the rules test, as this run's symbols.
+  TypeNames type_names;
+  SymbolSet pass_through;
+  // `this`, when some file uses the name.
+  Symbol this_name = kNone;
 
   std::vector<FileCtx> files;
   std::vector<Item> items;
   std::vector<ImportEdge> edges;
 
   // Per module (NodeId), filled by steps 4 to 9.
-  NamesByOwner<ItemId> declared;
-  NamesByOwner<ItemId> public_names;
+  NamesByOwner declared;
+  NamesByOwner public_names;
   ExportTable exports;
   // kNone when the module has none.
   std::vector<ItemId> default_exports;
-  NamesByOwner<ItemId> imported;
-  NamesByOwner<NodeId> module_names;
+  NamesByOwner imported;
+  NamesByOwner module_names;
   // Modules whose exports a module imports with a glob, in import order.
   std::unordered_map<NodeId, std::vector<NodeId>> glob_sources;
 
   // Per type (ItemId), by the member's own name; filled by step 10.
-  NamesByOwner<ItemId> fields;
-  NamesByOwner<ItemId> variants;
-  NamesByOwner<ItemId> methods;
+  NamesByOwner fields;
+  NamesByOwner variants;
+  NamesByOwner methods;
 
   // Per item (ItemId); kNone where the table has no entry.
   std::unordered_map<ItemId, ItemId> aliases;
@@ -157,10 +185,18 @@ struct ResolverState {
   std::vector<ItemId> owner_types;
   std::vector<ItemId> field_types;
   // A field's declared type, in its file's summary.
-  std::unordered_map<ItemId, TypeId> field_type_exprs;
+  std::vector<TypeId> field_type_exprs;
   std::vector<ItemId> return_types;
   std::unordered_map<ItemId, std::vector<std::optional<ItemId>>> tuple_returns;
   std::vector<bool> test_items;
+
+  // Filled by the reference pass, then adjusted by the wrapper analysis.
+  std::vector<Reference> references;
+  // The access mode of each reference, in the same order.
+  std::vector<AccessMode> access_modes;
+  // Unresolved member uses by name, each list in use order.
+  std::unordered_map<Symbol, std::vector<UnresolvedMember>> unresolved;
+  std::unordered_map<ItemId, Wrapper> wrappers;
 
   const Tree& tree() const { return layout.tree; }
   Tree& tree() { return layout.tree; }

@@ -159,8 +159,9 @@ void bind_field(FileDecls& decls, const ItemDecl& decl) {
 
 void bind_types(ResolverState& state) {
   std::size_t items = state.items.size();
-  for (std::vector<ItemId>* table : {&state.impl_types, &state.attached_impls, &state.owner_types,
-                                     &state.field_types, &state.return_types}) {
+  for (std::vector<std::uint32_t>* table :
+       {&state.impl_types, &state.attached_impls, &state.owner_types, &state.field_types,
+        &state.field_type_exprs, &state.return_types}) {
     table->assign(items, kNone);
   }
   std::vector<Symbol> path;

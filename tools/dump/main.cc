@@ -161,6 +161,7 @@ int dump(int argc, char** argv) {
     intern_names(read);
     ResolverState state = bind_names(std::move(read.layout), std::move(read.summaries),
                                      std::move(read.names), read.selected);
+    resolve_uses(state);
     std::cout << dump_resolved(state);
     return 0;
   }

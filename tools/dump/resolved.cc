@@ -32,10 +32,10 @@ const char* kind_name(ItemKind kind) {
 // Per owner: the entries of one table as "name=value" texts, sorted.
 using Listing = std::map<std::uint32_t, std::vector<std::string>>;
 
-template <typename Value, typename Show>
-Listing listing(const ResolverState& state, const NamesByOwner<Value>& table, Show show) {
+template <typename Show>
+Listing listing(const ResolverState& state, const NamesByOwner& table, Show show) {
   Listing out;
-  table.for_each([&](std::uint32_t owner, Symbol name, Value value) {
+  table.for_each([&](std::uint32_t owner, Symbol name, std::uint32_t value) {
     out[owner].push_back(std::string(state.text(name)) + "=" + show(value));
   });
   for (auto& [owner, entries] : out) std::sort(entries.begin(), entries.end());
@@ -51,6 +51,7 @@ void item_line(std::ostringstream& out, const ResolverState& state, ItemId id) {
   if (item.trait_impl) out << " trait-impl";
   if (item.receiver) out << " receiver";
   if (item.exempt) out << " exempt";
+  if (item.known_outside) out << " known-outside";
   if (id < state.test_items.size() && state.test_items[id]) out << " test";
   auto fact = [&](const char* label, const std::vector<ItemId>& table) {
     if (id < table.size() && table[id] != kNone) out << ' ' << label << '=' << table[id];
@@ -77,6 +78,53 @@ void item_line(std::ostringstream& out, const ResolverState& state, ItemId id) {
   }
   fact("field-type", state.field_types);
   out << '\n';
+}
+
+std::string ids(const std::vector<ItemId>& items) {
+  if (items.empty()) return "-";
+  std::ostringstream out;
+  for (std::size_t i = 0; i < items.size(); ++i) out << (i > 0 ? "," : "") << items[i];
+  return out.str();
+}
+
+void uses(std::ostringstream& out, const ResolverState& state) {
+  for (const Reference& reference : state.references) {
+    out << "ref " << state.files[reference.file].path << ':' << reference.line;
+    out << " holder=";
+    if (reference.holder) out << *reference.holder;
+    else out << '-';
+    out << " target=" << reference.target << ' ' << state.items[reference.target].name;
+    if (reference.copies) out << " copies";
+    if (reference.test) out << " test";
+    out << '\n';
+  }
+  std::vector<ItemId> wrapped;
+  for (const auto& [item, wrapper] : state.wrappers) wrapped.push_back(item);
+  std::sort(wrapped.begin(), wrapped.end());
+  for (ItemId item : wrapped) {
+    const Wrapper& wrapper = state.wrappers.at(item);
+    if (const auto* forward = std::get_if<ForwardWrapper>(&wrapper)) {
+      out << "forward " << item << " target=" << forward->target
+          << " fields=" << ids(forward->fields) << '\n';
+    } else if (const auto* accessor = std::get_if<AccessorWrapper>(&wrapper)) {
+      out << "accessor " << item << " hands=" << ids(accessor->hands)
+          << " keeps=" << ids(accessor->keeps) << (accessor->shared_view ? " shared-view" : "")
+          << '\n';
+    }
+  }
+  std::vector<std::string> unresolved;
+  for (const auto& [name, members] : state.unresolved) {
+    for (const UnresolvedMember& member : members) {
+      std::ostringstream line;
+      line << "unresolved " << state.text(name) << " in=" << state.tree().display(member.node);
+      if (member.owner != kNone) line << " owner=" << member.owner;
+      if (member.in_type) line << " in-type";
+      if (member.call) line << " call";
+      unresolved.push_back(line.str());
+    }
+  }
+  std::sort(unresolved.begin(), unresolved.end());
+  for (const std::string& line : unresolved) out << line << '\n';
 }
 
 }  // namespace
@@ -141,6 +189,7 @@ std::string dump_resolved(const ResolverState& state) {
       out << '\n';
     }
   }
+  uses(out, state);
   return out.str();
 }
 

@@ -10,7 +10,9 @@
 namespace ordwell {
 
 // "item <id> <name> kind=<kind> module=<display> ..." per item, then
-// "module <display>" with one indented line per non-empty table.
+// "module <display>" with one indented line per non-empty table, the type
+// members, the references in order, the wrappers and the unresolved member
+// uses.
 std::string dump_resolved(const ResolverState& state);
 
 }  // namespace ordwell

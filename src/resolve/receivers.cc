@@ -1,0 +1,299 @@
+#include "resolve/receivers.h"
+
+#include <string>
+#include <string_view>
+
+#include "resolve/lookup.h"
+
+namespace ordwell {
+namespace {
+
+constexpr std::string_view kPassThroughCalls[] = {
+    "as_deref",     "as_deref_mut",   "as_mut",
+    "as_ref",       "borrow",         "borrow_mut",
+    "clone",        "cloned",         "copied",
+    "deref",        "deref_mut",      "downgrade",
+    "drain",        "entry",          "expect",
+    "first",        "first_mut",      "get",
+    "get_mut",      "get_or_insert",  "get_or_insert_default",
+    "get_or_insert_with", "get_unchecked", "get_unchecked_mut",
+    "into_inner",   "into_iter",      "iter",
+    "iter_mut",     "last",           "last_mut",
+    "lock",         "ok",             "ok_or",
+    "ok_or_else",   "or_default",     "or_insert",
+    "or_insert_with", "pop",          "pop_back",
+    "pop_front",    "read",           "remove",
+    "take",         "to_owned",       "try_borrow",
+    "try_borrow_mut", "try_lock",     "try_read",
+    "try_write",    "unwrap",         "unwrap_or",
+    "unwrap_or_default", "unwrap_or_else", "upgrade",
+    "values",       "values_mut",     "write"};
+
+ReceiverType eval_expr(const EvalContext& context, ExprId receiver);
+
+ItemKind kind_of(const ResolverState& state, ItemId item) { return state.items[item].kind; }
+
+std::optional<ItemId> type_only(const ResolverState& state, std::optional<ItemId> item) {
+  if (item && kind_of(state, *item) == ItemKind::Type) return item;
+  return std::nullopt;
+}
+
+std::optional<ItemId> return_type(const ResolverState& state, ItemId function) {
+  ItemId type = state.return_types[function];
+  if (type == kNone) return std::nullopt;
+  return type;
+}
+
+std::vector<Symbol> symbols(const FileSummary& summary, Slice path) {
+  std::vector<Symbol> out;
+  symbols_of(summary, path, out);
+  return out;
+}
+
+// Field names read one after another from `at`.
+ReceiverType follow_fields(const EvalContext& context, ReceiverType at, Slice fields) {
+  const ResolverState& state = context.state;
+  for (NameId field : context.summary.path_of(fields)) {
+    Symbol name = context.summary.symbol(field);
+    if (at.kind == ReceiverType::Kind::Type) {
+      const ItemId* item = state.fields.find(at.id, name);
+      if (item == nullptr || state.field_types[*item] == kNone) return {};
+      at = ReceiverType::type(state.field_types[*item]);
+    } else if (at.kind == ReceiverType::Kind::Module) {
+      std::optional<ItemId> item = module_member(state, at.id, name);
+      if (!item) return {};
+      const Item& found = state.items[*item];
+      if (found.kind == ItemKind::Module) {
+        at = ReceiverType::module(*found.node);
+      } else if (found.kind == ItemKind::Type) {
+        at = ReceiverType::type(*item);
+      } else {
+        return {};
+      }
+    } else {
+      return {};
+    }
+  }
+  return at;
+}
+
+// What a callee names: a function, or a type called as a constructor; for
+// a method that the receiver's type lacks but passes its value through,
+// that type itself (`through` set).
+struct Called {
+  std::optional<ItemId> item;
+  bool through = false;
+};
+
+Called called(const EvalContext& context, ExprId callee) {
+  const ResolverState& state = context.state;
+  const Expr& expr = context.summary.exprs[callee];
+  if (expr.kind == ExprKind::CalleePath) {
+    return {resolve_path_in_env(context, symbols(context.summary, expr.segments)), false};
+  }
+  if (expr.kind != ExprKind::CalleeMethod) return {};
+  ReceiverType receiver = eval_receiver(context, expr.base);
+  Symbol name = context.summary.symbol(expr.name);
+  if (receiver.kind == ReceiverType::Kind::Type) {
+    if (const ItemId* method = state.methods.find(receiver.id, name)) return {*method, false};
+    if (state.pass_through.contains(name)) return {receiver.id, true};
+    return {};
+  }
+  if (receiver.kind == ReceiverType::Kind::Module) return {module_member(state, receiver.id, name)};
+  return {};
+}
+
+}  // namespace
+
+SymbolSet pass_through_calls(const Interner& names) { return SymbolSet(names, kPassThroughCalls); }
+
+ItemId self_type_of(const ResolverState& state, ItemId holder) {
+  if (state.owner_types[holder] != kNone) return state.owner_types[holder];
+  std::optional<ItemId> parent = state.items[holder].parent;
+  if (parent && kind_of(state, *parent) == ItemKind::Type) return *parent;
+  return kNone;
+}
+
+std::optional<ItemId> resolve_type_expr_with_self(const ResolverState& state, NodeId scope,
+                                                  const FileSummary& summary, TypeId type,
+                                                  ItemId self_type) {
+  type = peel_holder(summary, type);
+  if (type == kNone) return std::nullopt;
+  Slice path = summary.types[type].path;
+  if (path.empty()) return std::nullopt;
+  if (summary.symbol(summary.path_of(path).back()) == names::kSelfType) {
+    if (self_type == kNone) return std::nullopt;
+    return self_type;
+  }
+  return type_only(state, resolve_path(state, scope, symbols(summary, path)));
+}
+
+std::optional<ItemId> resolve_path_in_env(const EvalContext& context,
+                                          std::span<const Symbol> segments) {
+  if (segments.size() == 2 && segments[0] == names::kSelfType) {
+    if (const ItemId* self = context.env.find(names::kSelf)) {
+      return member_of_type(context.state, *self, segments[1]);
+    }
+  }
+  return resolve_path(context.state, context.scope, segments);
+}
+
+std::optional<ItemId> member_of_type(const ResolverState& state, ItemId type, Symbol name) {
+  for (const NamesByOwner* table : {&state.methods, &state.fields, &state.variants}) {
+    if (const ItemId* member = table->find(type, name)) return *member;
+  }
+  return std::nullopt;
+}
+
+ReceiverType eval_receiver(const EvalContext& context, ExprId receiver) {
+  if (receiver == kNone || context.depth >= kMaxEvalDepth) return {};
+  ++context.depth;
+  ReceiverType type = eval_expr(context, receiver);
+  --context.depth;
+  return type;
+}
+
+namespace {
+
+ReceiverType eval_expr(const EvalContext& context, ExprId receiver) {
+  const ResolverState& state = context.state;
+  const FileSummary& summary = context.summary;
+  const Expr& expr = summary.exprs[receiver];
+  auto bound = [&](Symbol name) -> ReceiverType {
+    const ItemId* type = context.env.find(name);
+    return type ? ReceiverType::type(*type) : ReceiverType{};
+  };
+  switch (expr.kind) {
+    case ExprKind::SelfValue:
+      return bound(names::kSelf);
+    case ExprKind::Local:
+      return bound(summary.symbol(expr.name));
+    case ExprKind::Path: {
+      std::vector<Symbol> path = symbols(summary, expr.segments);
+      if (path.size() == 1) {
+        if (path[0] == names::kSelf || path[0] == names::kSelfType || path[0] == state.this_name) {
+          return bound(names::kSelf);
+        }
+        if (context.env.find(path[0]) != nullptr) return bound(path[0]);
+      }
+      std::optional<ItemId> item = resolve_path(state, context.scope, path);
+      if (!item) return {};
+      if (kind_of(state, *item) == ItemKind::Module) {
+        return ReceiverType::module(*state.items[*item].node);
+      }
+      if (kind_of(state, *item) == ItemKind::Type) {
+        return ReceiverType::type(resolve_alias(state, *item));
+      }
+      return {};
+    }
+    case ExprKind::Field:
+      return follow_fields(context, eval_receiver(context, expr.base), expr.segments);
+    case ExprKind::Call:
+      if (std::optional<ItemId> type = callee_return(context, expr.base)) {
+        return ReceiverType::type(*type);
+      }
+      return {};
+    default:
+      return {};
+  }
+}
+
+}  // namespace
+
+std::optional<ItemId> callee_return(const EvalContext& context, ExprId callee) {
+  const ResolverState& state = context.state;
+  Called call = called(context, callee);
+  if (!call.item) return std::nullopt;
+  if (call.through) return call.item;
+  switch (kind_of(state, *call.item)) {
+    case ItemKind::Type:
+      return resolve_alias(state, *call.item);
+    case ItemKind::Function:
+      return return_type(state, *call.item);
+    default:
+      return std::nullopt;
+  }
+}
+
+LocalEnv local_env(const ResolverState& state, const FileCtx& file, const FileSummary& summary,
+                   const ItemDecl& decl, ItemId holder) {
+  LocalEnv env;
+  ItemId self = self_type_of(state, holder);
+  if (self != kNone) {
+    env.bind(names::kSelf, self);
+    if (state.this_name != kNone) env.bind(state.this_name, self);
+    env.bind(names::kSelfType, self);
+  }
+  NodeId scope = scope_of(file, decl.scope);
+  auto bind_type = [&](NameId name, TypeId type) {
+    if (auto found = resolve_type_expr_with_self(state, scope, summary, type, self)) {
+      env.bind(summary.symbol(name), *found);
+    }
+  };
+  if (decl.signature != kNone) {
+    const FunctionSig& signature = summary.signatures[decl.signature];
+    for (std::uint32_t i = 0; i < signature.params.count; ++i) {
+      const ParamDecl& param = summary.params[signature.params.first + i];
+      if (param.ty != kNone) bind_type(param.name, param.ty);
+    }
+  }
+  if (decl.body == kNone) return env;
+  EvalContext context{state, summary, scope, env};
+  Slice locals = summary.bodies[decl.body].locals;
+  for (std::uint32_t i = 0; i < locals.count; ++i) {
+    const LocalBinding& local = summary.locals[locals.first + i];
+    if (local.ty != kNone) {
+      bind_type(local.name, local.ty);
+      continue;
+    }
+    std::optional<ItemId> type;
+    switch (local.init) {
+      case InitKind::Construct:
+      case InitKind::PositionalField: {
+        std::vector<Symbol> path = symbols(summary, local.init_segments);
+        if (path.size() == 1 && env.find(path[0]) != nullptr) {
+          type = *env.find(path[0]);
+        } else if (path.size() == 1 && path[0] == names::kSelfType) {
+          if (self != kNone) type = self;
+        } else {
+          type = type_only(state, resolve_path(state, scope, path));
+        }
+        if (type && local.init == InitKind::PositionalField) {
+          std::optional<Symbol> position = state.names.find(std::to_string(local.element));
+          const ItemId* field = position ? state.fields.find(*type, *position) : nullptr;
+          type = field && state.field_types[*field] != kNone
+                     ? std::optional<ItemId>(state.field_types[*field])
+                     : std::nullopt;
+        }
+        break;
+      }
+      case InitKind::Call:
+        type = callee_return(context, local.init_expr);
+        break;
+      case InitKind::Field: {
+        ReceiverType at = follow_fields(context, eval_receiver(context, local.init_expr),
+                                        local.init_segments);
+        if (at.kind == ReceiverType::Kind::Type) type = at.id;
+        break;
+      }
+      case InitKind::CallElement: {
+        Called call = called(context, local.init_expr);
+        if (!call.item || call.through) break;
+        auto tuple = state.tuple_returns.find(*call.item);
+        if (tuple != state.tuple_returns.end() && local.element < tuple->second.size()) {
+          type = tuple->second[local.element];
+        }
+        break;
+      }
+      case InitKind::Name:
+        if (const ItemId* other = env.find(summary.symbol(local.init_name))) type = *other;
+        break;
+      case InitKind::None:
+        break;
+    }
+    if (type) env.bind(summary.symbol(local.name), *type);
+  }
+  return env;
+}
+
+}  // namespace ordwell

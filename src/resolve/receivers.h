@@ -1,0 +1,98 @@
+// Local type inference inside one function: the types of `self`, the
+// parameters and the locals (a LocalEnv), and from them the types of
+// receivers and call results. There is no global inference: a type is a
+// workspace item of kind Type found through written types, field types and
+// return types, and whatever cannot be found this way stays unknown.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <utility>
+#include <vector>
+
+#include "resolve/state.h"
+#include "resolve/type_predicates.h"
+
+namespace ordwell {
+
+// LocalEnv: local name -> the type item bound to it; a later binding of a
+// name replaces the earlier one.
+class LocalEnv {
+ public:
+  const ItemId* find(Symbol name) const {
+    for (auto at = bindings_.rbegin(); at != bindings_.rend(); ++at) {
+      if (at->first == name) return &at->second;
+    }
+    return nullptr;
+  }
+  void bind(Symbol name, ItemId type) {
+    for (auto& [bound, item] : bindings_) {
+      if (bound == name) {
+        item = type;
+        return;
+      }
+    }
+    bindings_.emplace_back(name, type);
+  }
+
+ private:
+  // Functions bind a handful of names, so a list beats a hash map.
+  std::vector<std::pair<Symbol, ItemId>> bindings_;
+};
+
+// What a receiver evaluates to: a type, a module, or unknown.
+struct ReceiverType {
+  enum class Kind : std::uint8_t { Unknown, Type, Module };
+  Kind kind = Kind::Unknown;
+  // An ItemId for Type, a NodeId for Module.
+  std::uint32_t id = 0;
+
+  static ReceiverType type(ItemId item) { return {Kind::Type, item}; }
+  static ReceiverType module(NodeId node) { return {Kind::Module, node}; }
+};
+
+// Where an expression of one file is evaluated: the file, its module scope
+// and the holder's environment.
+struct EvalContext {
+  const ResolverState& state;
+  const FileSummary& summary;
+  NodeId scope;
+  const LocalEnv& env;
+  // How deeply receivers and callees are nested in the evaluation under
+  // way; a chain nested deeper than kMaxEvalDepth evaluates to unknown, so
+  // generated code with endless call chains cannot exhaust the stack.
+  mutable int depth = 0;
+};
+
+inline constexpr int kMaxEvalDepth = 1000;
+
+// The self type of a holder: its implementation block's type, else its
+// parent when that is a type; kNone when it has neither.
+ItemId self_type_of(const ResolverState& state, ItemId holder);
+
+// The environment of the function (or other holder) `decl` of `file`, whose
+// item is `holder`: self, this and Self bound to its self type, then its
+// typed parameters, then its locals in body order.
+LocalEnv local_env(const ResolverState& state, const FileCtx& file, const FileSummary& summary,
+                   const ItemDecl& decl, ItemId holder);
+
+// The workspace type a written type names from `scope`, after peeling
+// holders; "Self" gives `self_type`.
+std::optional<ItemId> resolve_type_expr_with_self(const ResolverState& state, NodeId scope,
+                                                  const FileSummary& summary, TypeId type,
+                                                  ItemId self_type);
+
+// `Self::name` through the environment's self type; any other path
+// through resolve_path.
+std::optional<ItemId> resolve_path_in_env(const EvalContext& context,
+                                          std::span<const Symbol> segments);
+
+// The type's methods, then its fields, then its variants.
+std::optional<ItemId> member_of_type(const ResolverState& state, ItemId type, Symbol name);
+
+ReceiverType eval_receiver(const EvalContext& context, ExprId receiver);
+
+// The type a call returns; `callee` is a path or method callee.
+std::optional<ItemId> callee_return(const EvalContext& context, ExprId callee);
+
+}  // namespace ordwell

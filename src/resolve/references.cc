@@ -1,0 +1,159 @@
+#include "resolve/references.h"
+
+#include <limits>
+#include <unordered_map>
+
+#include "resolve/lookup.h"
+#include "resolve/receivers.h"
+#include "util/fatal.h"
+
+namespace ordwell {
+namespace {
+
+// Whether each node is test code or lies inside test code. A parent is
+// always created before its children, so one pass in id order does.
+std::vector<bool> test_subtrees(const Tree& tree) {
+  std::vector<bool> test(tree.size(), false);
+  for (NodeId node = 0; node < tree.size(); ++node) {
+    const Node& at = tree.node(node);
+    test[node] = at.test || (at.parent && test[*at.parent]);
+  }
+  return test;
+}
+
+// A member of type `type`: a call looks for methods first, a field read or
+// write for fields first.
+std::optional<ItemId> member_for_use(const ResolverState& state, ItemId type, Symbol name,
+                                     bool call) {
+  const NamesByOwner* calls[] = {&state.methods, &state.fields, &state.variants};
+  const NamesByOwner* reads[] = {&state.fields, &state.variants, &state.methods};
+  for (const NamesByOwner* table : call ? calls : reads) {
+    if (const ItemId* member = table->find(type, name)) return *member;
+  }
+  return std::nullopt;
+}
+
+// Walks the holder's owners up to the first type.
+void place_unresolved(const ResolverState& state, std::optional<ItemId> holder,
+                      UnresolvedMember& member) {
+  for (std::optional<ItemId> at = holder; at; at = state.items[*at].parent) {
+    member.owner = *at;
+    if (state.items[*at].kind == ItemKind::Type) {
+      member.in_type = true;
+      return;
+    }
+  }
+}
+
+}  // namespace
+
+bool field_copies(const ResolverState& state, ItemId item, AccessMode mode) {
+  const Item& field = state.items[item];
+  if (field.kind != ItemKind::Field) return false;
+  if (mode == AccessMode::Copy) return true;
+  if (mode == AccessMode::Write) return false;
+  TypeId written = state.field_type_exprs[item];
+  if (written == kNone || !field.file) return false;
+  TypeRef type{&state.summaries[*field.file], written};
+  if (mode == AccessMode::Borrow) return is_plain_data(state.type_names, type);
+  const TypeExpr& expr = type.expr();
+  if (expr.is_ref || expr.is_mut_ref || !type.has_path() || type.arg_count() != 0) return false;
+  return state.type_names.primitive(type.last());
+}
+
+void resolve_references(ResolverState& state) {
+  std::vector<bool> test_nodes = test_subtrees(state.tree());
+  std::vector<Symbol> path;
+  for (std::size_t f = 0; f < state.files.size(); ++f) {
+    const FileCtx& file = state.files[f];
+    const FileSummary& summary = state.summaries[f];
+    // Holders are declarations of this file, so their environments are
+    // only needed while its uses are resolved.
+    std::unordered_map<LocalDeclId, LocalEnv> envs;
+    const LocalEnv no_env;
+    for (const RawRef& use : summary.refs) {
+      NodeId scope = scope_of(file, use.scope);
+      std::optional<ItemId> holder;
+      const LocalEnv* env = &no_env;
+      if (use.holder != kNone) {
+        holder = decl_item(file, use.holder);
+        auto cached = envs.find(use.holder);
+        if (cached == envs.end()) {
+          const ItemDecl& decl = summary.decls[use.holder];
+          cached = envs.emplace(use.holder, local_env(state, file, summary, decl, *holder)).first;
+        }
+        env = &cached->second;
+      }
+      bool test = use.in_test || file.test || test_nodes[scope] ||
+                  (holder && state.test_items[*holder]);
+      EvalContext context{state, summary, scope, *env};
+      std::optional<ItemId> target;
+      if (use.kind == RawRefKind::Path) {
+        symbols_of(summary, use.segments(), path);
+        if (path.size() == 1 && env->find(path[0]) != nullptr) continue;
+        target = resolve_path_in_env(context, path);
+      } else {
+        ReceiverType receiver = eval_receiver(context, use.receiver());
+        Symbol name = summary.symbol(use.name());
+        if (receiver.kind == ReceiverType::Kind::Type) {
+          target = member_for_use(state, receiver.id, name, use.called);
+        } else if (receiver.kind == ReceiverType::Kind::Module) {
+          target = module_member(state, receiver.id, name);
+        }
+        if (!target) {
+          ExprKind kind = summary.exprs[use.receiver()].kind;
+          bool skipped = test || kind == ExprKind::SelfValue ||
+                         (kind == ExprKind::Path && !use.called);
+          if (!skipped) {
+            UnresolvedMember member{name, false, kNone, scope, use.called};
+            place_unresolved(state, holder, member);
+            state.unresolved[name].push_back(member);
+          }
+          continue;
+        }
+      }
+      if (!target) continue;
+      require(f < std::numeric_limits<FileId>::max(), "fewer than 2^32 files");
+      Reference reference;
+      reference.holder = holder;
+      reference.file = static_cast<FileId>(f);
+      reference.line = use.line;
+      reference.node = scope;
+      reference.target = *target;
+      reference.copies = field_copies(state, *target, use.access);
+      reference.test = test;
+      state.references.push_back(reference);
+      state.access_modes.push_back(use.access);
+    }
+  }
+}
+
+void mark_known_outside(ResolverState& state) {
+  for (std::size_t f = 0; f < state.files.size(); ++f) {
+    const FileCtx& file = state.files[f];
+    const FileSummary& summary = state.summaries[f];
+    bool visibility_exposes = summary.language == Language::Rust ||
+                              summary.language == Language::Go;
+    for (const ItemDecl& decl : summary.decls) {
+      if (decl.kind != ItemKind::Field) continue;
+      Item& field = state.items[decl_item(file, decl.id)];
+      if (field.exempt || !field.parent) continue;
+      ItemId owner = *field.parent;
+      if (state.items[owner].kind != ItemKind::Type) continue;
+      if (visibility_exposes && decl.exported) {
+        field.known_outside = true;
+        continue;
+      }
+      auto uses = state.unresolved.find(summary.symbol(decl.name));
+      if (uses == state.unresolved.end()) continue;
+      for (const UnresolvedMember& use : uses->second) {
+        if (!(use.in_type && use.owner == owner)) {
+          field.known_outside = true;
+          break;
+        }
+      }
+    }
+  }
+}
+
+}  // namespace ordwell

@@ -1,0 +1,216 @@
+#include "resolve/wrappers.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "resolve/lookup.h"
+#include "resolve/receivers.h"
+#include "resolve/references.h"
+#include "resolve/type_predicates.h"
+
+namespace ordwell {
+namespace {
+
+constexpr int kMaxForwardCycleSteps = 1024;
+constexpr int kMaxForwardChain = 256;
+
+const ForwardWrapper* forward_of(const ResolverState& state, ItemId item) {
+  auto found = state.wrappers.find(item);
+  if (found == state.wrappers.end()) return nullptr;
+  return std::get_if<ForwardWrapper>(&found->second);
+}
+
+// The function the forwarding call reaches; none when it is not one.
+std::optional<ItemId> forward_callee(const ResolverState& state, const FileCtx& file,
+                                     const FileSummary& summary, const ItemDecl& decl,
+                                     ItemId function, ExprId callee) {
+  NodeId scope = scope_of(file, decl.scope);
+  const Expr& expr = summary.exprs[callee];
+  if (expr.kind == ExprKind::CalleeMethod) {
+    LocalEnv env = local_env(state, file, summary, decl, function);
+    EvalContext context{state, summary, scope, env};
+    ReceiverType receiver = eval_receiver(context, expr.base);
+    if (receiver.kind != ReceiverType::Kind::Type) return std::nullopt;
+    const ItemId* method = state.methods.find(receiver.id, summary.symbol(expr.name));
+    if (method == nullptr) return std::nullopt;
+    return *method;
+  }
+  if (expr.kind != ExprKind::CalleePath) return std::nullopt;
+  std::vector<Symbol> path;
+  symbols_of(summary, expr.segments, path);
+  return resolve_path(state, scope, path);
+}
+
+// The receiver's fields named by `names`, outermost first; none when a name
+// is not a field of the type reached so far.
+std::optional<std::vector<ItemId>> field_chain(const ResolverState& state, ItemId function,
+                                               const FileSummary& summary, Slice names) {
+  std::vector<ItemId> fields;
+  std::optional<ItemId> parent = state.items[function].parent;
+  if (!parent || state.items[*parent].kind != ItemKind::Type) return std::nullopt;
+  ItemId type = *parent;
+  std::span<const NameId> chain = summary.path_of(names);
+  for (std::size_t i = 0; i < chain.size(); ++i) {
+    const ItemId* field = state.fields.find(type, summary.symbol(chain[i]));
+    if (field == nullptr) return std::nullopt;
+    fields.push_back(*field);
+    if (i + 1 < chain.size()) {
+      type = state.field_types[*field];
+      if (type == kNone) return std::nullopt;
+    }
+  }
+  return fields;
+}
+
+// Whether recording function -> callee would close a cycle of forwarders.
+bool closes_cycle(const ResolverState& state, ItemId function, ItemId callee) {
+  ItemId at = callee;
+  for (int step = 0; step < kMaxForwardCycleSteps; ++step) {
+    if (at == function) return true;
+    const ForwardWrapper* forward = forward_of(state, at);
+    if (forward == nullptr) return false;
+    at = forward->target;
+  }
+  return false;
+}
+
+void find_forwarder(ResolverState& state, const FileCtx& file, const FileSummary& summary,
+                    const ItemDecl& decl) {
+  ItemId function = decl_item(file, decl.id);
+  if (state.items[function].trait_impl || decl.body == kNone) return;
+  const FunctionBodySummary& body = summary.bodies[decl.body];
+  if (body.forwarding == kNone) return;
+  const ForwardingCandidate& candidate = summary.forwardings[body.forwarding];
+  std::optional<ItemId> callee =
+      forward_callee(state, file, summary, decl, function, candidate.callee);
+  if (!callee || *callee == function || state.items[*callee].kind != ItemKind::Function) return;
+  std::vector<ItemId> fields;
+  if (!candidate.fields.empty()) {
+    std::optional<std::vector<ItemId>> chain =
+        field_chain(state, function, summary, candidate.fields);
+    if (!chain) return;
+    fields = std::move(*chain);
+  }
+  if (closes_cycle(state, function, *callee)) return;
+  state.wrappers.emplace(function, ForwardWrapper{*callee, std::move(fields)});
+}
+
+// The signature's declared types: parameters, then the return type.
+std::vector<TypeRef> signature_types(const FileSummary& summary, const FunctionSig& signature) {
+  std::vector<TypeRef> types;
+  for (std::uint32_t i = 0; i < signature.params.count; ++i) {
+    const ParamDecl& param = summary.params[signature.params.first + i];
+    if (param.ty != kNone) types.push_back({&summary, param.ty});
+  }
+  if (signature.returns != kNone) types.push_back({&summary, signature.returns});
+  return types;
+}
+
+// Whether the method's signature mentions what the field holds, or hands
+// out its borrowed form.
+bool accessor_type_mentioned(const ResolverState& state, const FileSummary& summary,
+                             const FunctionSig& signature, TypeRef field_type) {
+  bool dynamic = summary.language == Language::TypeScript || summary.language == Language::Python;
+  if (dynamic && signature.returns == kNone) {
+    bool only_self = true;
+    for (std::uint32_t i = 0; i < signature.params.count && only_self; ++i) {
+      only_self = summary.symbol(summary.params[signature.params.first + i].name) == names::kSelf;
+    }
+    if (only_self) return true;
+  }
+  std::vector<TypeRef> types = signature_types(summary, signature);
+  TypeRef holder = peel_accessor_holder(state.type_names, field_type);
+  for (TypeRef type : types) {
+    if (mentions(type, holder)) return true;
+  }
+  return hands_out(state.type_names, types, holder);
+}
+
+void find_accessor(ResolverState& state, const FileCtx& file, const FileSummary& summary,
+                   const ItemDecl& decl) {
+  ItemId method = decl_item(file, decl.id);
+  const Item& item = state.items[method];
+  if (item.trait_impl || state.wrappers.contains(method) || decl.body == kNone) return;
+  const FunctionBodySummary& body = summary.bodies[decl.body];
+  if (body.computes || body.accessor == kNone) return;
+  const AccessorCandidate& candidate = summary.accessors[body.accessor];
+  if (candidate.ops.empty() || !item.parent) return;
+  ItemId owner = *item.parent;
+  if (state.items[owner].kind != ItemKind::Type) return;
+
+  AccessorWrapper accessor;
+  bool assigned = false;
+  for (std::uint32_t i = 0; i < candidate.ops.count; ++i) {
+    const AccessorFieldOp& op = summary.accessor_ops[candidate.ops.first + i];
+    const ItemId* field = state.fields.find(owner, summary.symbol(op.field));
+    if (field == nullptr) return;
+    TypeId written = state.field_type_exprs[*field];
+    std::optional<TypeRef> field_type;
+    if (written != kNone) {
+      field_type = TypeRef{&state.summaries[*state.items[*field].file], written};
+      if (decl.signature == kNone) return;
+      const FunctionSig& signature = summary.signatures[decl.signature];
+      if (!accessor_type_mentioned(state, summary, signature, *field_type)) return;
+    }
+    assigned = assigned || op.replaced;
+    bool reference_field =
+        field_type && is_reference_field(state.type_names, summary.language, *field_type);
+    bool handed = !candidate.by_value && !candidate.read_only &&
+                  (op.touched || reference_field ||
+                   (op.borrowed && !field_copies(state, *field, AccessMode::Borrow)));
+    std::vector<ItemId>& hands = accessor.hands;
+    std::vector<ItemId>& keeps = accessor.keeps;
+    bool in_hands = std::find(hands.begin(), hands.end(), *field) != hands.end();
+    auto in_keeps = std::find(keeps.begin(), keeps.end(), *field);
+    if (handed) {
+      if (!in_hands) hands.push_back(*field);
+      if (in_keeps != keeps.end()) keeps.erase(in_keeps);
+    } else if (!in_hands && in_keeps == keeps.end()) {
+      keeps.push_back(*field);
+    }
+  }
+  if (accessor.hands.empty() && accessor.keeps.empty()) return;
+  accessor.shared_view = decl.accessor_hint && !assigned && !candidate.hands_out_mut &&
+                         (accessor.hands.empty() || summary.language == Language::Rust);
+  state.wrappers.emplace(method, std::move(accessor));
+}
+
+}  // namespace
+
+void find_wrappers(ResolverState& state) {
+  for (std::size_t f = 0; f < state.files.size(); ++f) {
+    for (const ItemDecl& decl : state.summaries[f].decls) {
+      if (decl.kind == ItemKind::Function) {
+        find_forwarder(state, state.files[f], state.summaries[f], decl);
+      }
+    }
+  }
+  for (std::size_t f = 0; f < state.files.size(); ++f) {
+    for (const ItemDecl& decl : state.summaries[f].decls) {
+      if (decl.kind == ItemKind::Function && decl.has_receiver) {
+        find_accessor(state, state.files[f], state.summaries[f], decl);
+      }
+    }
+  }
+}
+
+void apply_accessor_copies(ResolverState& state) {
+  for (std::size_t i = 0; i < state.references.size(); ++i) {
+    Reference& reference = state.references[i];
+    ItemId target = reference.target;
+    for (int step = 0; step < kMaxForwardChain; ++step) {
+      const ForwardWrapper* forward = forward_of(state, target);
+      if (forward == nullptr) break;
+      target = forward->target;
+    }
+    auto wrapper = state.wrappers.find(target);
+    if (wrapper == state.wrappers.end()) continue;
+    const auto* accessor = std::get_if<AccessorWrapper>(&wrapper->second);
+    if (accessor == nullptr || !accessor->shared_view || accessor->hands.empty()) continue;
+    reference.copies = std::all_of(accessor->hands.begin(), accessor->hands.end(), [&](ItemId h) {
+      return field_copies(state, h, state.access_modes[i]);
+    });
+  }
+}
+
+}  // namespace ordwell
