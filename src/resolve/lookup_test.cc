@@ -9,88 +9,13 @@
 #include "read/pipeline.h"
 #include "resolve/resolver.h"
 #include "support/temp_dir.h"
+#include "support/type_builder.h"
 
 namespace ordwell {
 namespace {
 
 using testing::TempDir;
-
-// Builds written types such as "HashMap<K, Vec<V>>" or "(A, B)" into a
-// summary whose names are interned, as the resolver sees them.
-class TypeBuilder {
- public:
-  TypeId parse(std::string_view text) {
-    text_ = text;
-    at_ = 0;
-    TypeId type = parse_type();
-    summary_.symbols.resize(summary_.names.size());
-    for (NameId id = 0; id < summary_.names.size(); ++id) {
-      summary_.symbols[id] = names_.intern(summary_.text(id));
-    }
-    return type;
-  }
-
-  std::string print(TypeId id) const {
-    const TypeExpr& type = summary_.types[id];
-    std::string out;
-    for (NameId name : summary_.path_of(type.path)) {
-      if (!out.empty()) out += "::";
-      out += summary_.text(name);
-    }
-    std::span<const TypeId> args = summary_.args_of(type);
-    if (args.empty() && !type.path.empty()) return out;
-    out += type.path.empty() ? "(" : "<";
-    for (std::size_t i = 0; i < args.size(); ++i) out += (i > 0 ? ", " : "") + print(args[i]);
-    return out + (type.path.empty() ? ")" : ">");
-  }
-
-  const FileSummary& summary() const { return summary_; }
-
- private:
-  TypeId parse_type() {
-    TypeExpr type;
-    bool tuple = peek() == '(';
-    if (tuple) {
-      ++at_;
-    } else {
-      std::vector<std::string_view> path;
-      std::size_t start = at_;
-      while (at_ < text_.size() &&
-             (std::isalnum(text_[at_]) || text_[at_] == '_' || text_[at_] == ':')) {
-        ++at_;
-      }
-      std::string_view written = text_.substr(start, at_ - start);
-      for (std::size_t colons; (colons = written.find("::")) != std::string_view::npos;) {
-        path.push_back(written.substr(0, colons));
-        written.remove_prefix(colons + 2);
-      }
-      path.push_back(written);
-      type.path = summary_.add_segments(path);
-      if (peek() != '<') return summary_.add_type(type);
-      ++at_;
-    }
-    std::vector<TypeId> args;
-    while (peek() != '>' && peek() != ')') {
-      args.push_back(parse_type());
-      if (peek() == ',') ++at_;
-    }
-    ++at_;
-    type.args = Slice{static_cast<std::uint32_t>(summary_.type_args.size()),
-                      static_cast<std::uint32_t>(args.size())};
-    summary_.type_args.insert(summary_.type_args.end(), args.begin(), args.end());
-    return summary_.add_type(type);
-  }
-
-  char peek() {
-    while (at_ < text_.size() && text_[at_] == ' ') ++at_;
-    return at_ < text_.size() ? text_[at_] : '\0';
-  }
-
-  std::string_view text_;
-  std::size_t at_ = 0;
-  FileSummary summary_;
-  Interner names_;
-};
+using testing::TypeBuilder;
 
 TEST(LookupTest, PeelHolderReachesTheTypeThatHoldsTheData) {
   struct Case {

@@ -8,26 +8,63 @@
 namespace ordwell {
 namespace {
 
-constexpr std::string_view kPassThroughCalls[] = {
-    "as_deref",     "as_deref_mut",   "as_mut",
-    "as_ref",       "borrow",         "borrow_mut",
-    "clone",        "cloned",         "copied",
-    "deref",        "deref_mut",      "downgrade",
-    "drain",        "entry",          "expect",
-    "first",        "first_mut",      "get",
-    "get_mut",      "get_or_insert",  "get_or_insert_default",
-    "get_or_insert_with", "get_unchecked", "get_unchecked_mut",
-    "into_inner",   "into_iter",      "iter",
-    "iter_mut",     "last",           "last_mut",
-    "lock",         "ok",             "ok_or",
-    "ok_or_else",   "or_default",     "or_insert",
-    "or_insert_with", "pop",          "pop_back",
-    "pop_front",    "read",           "remove",
-    "take",         "to_owned",       "try_borrow",
-    "try_borrow_mut", "try_lock",     "try_read",
-    "try_write",    "unwrap",         "unwrap_or",
-    "unwrap_or_default", "unwrap_or_else", "upgrade",
-    "values",       "values_mut",     "write"};
+constexpr std::string_view kPassThroughCalls[] = {"as_deref",
+                                                  "as_deref_mut",
+                                                  "as_mut",
+                                                  "as_ref",
+                                                  "borrow",
+                                                  "borrow_mut",
+                                                  "clone",
+                                                  "cloned",
+                                                  "copied",
+                                                  "deref",
+                                                  "deref_mut",
+                                                  "downgrade",
+                                                  "drain",
+                                                  "entry",
+                                                  "expect",
+                                                  "first",
+                                                  "first_mut",
+                                                  "get",
+                                                  "get_mut",
+                                                  "get_or_insert",
+                                                  "get_or_insert_default",
+                                                  "get_or_insert_with",
+                                                  "get_unchecked",
+                                                  "get_unchecked_mut",
+                                                  "into_inner",
+                                                  "into_iter",
+                                                  "iter",
+                                                  "iter_mut",
+                                                  "last",
+                                                  "last_mut",
+                                                  "lock",
+                                                  "ok",
+                                                  "ok_or",
+                                                  "ok_or_else",
+                                                  "or_default",
+                                                  "or_insert",
+                                                  "or_insert_with",
+                                                  "pop",
+                                                  "pop_back",
+                                                  "pop_front",
+                                                  "read",
+                                                  "remove",
+                                                  "take",
+                                                  "to_owned",
+                                                  "try_borrow",
+                                                  "try_borrow_mut",
+                                                  "try_lock",
+                                                  "try_read",
+                                                  "try_write",
+                                                  "unwrap",
+                                                  "unwrap_or",
+                                                  "unwrap_or_default",
+                                                  "unwrap_or_else",
+                                                  "upgrade",
+                                                  "values",
+                                                  "values_mut",
+                                                  "write"};
 
 ReceiverType eval_expr(const EvalContext& context, ExprId receiver);
 
@@ -77,15 +114,7 @@ ReceiverType follow_fields(const EvalContext& context, ReceiverType at, Slice fi
   return at;
 }
 
-// What a callee names: a function, or a type called as a constructor; for
-// a method that the receiver's type lacks but passes its value through,
-// that type itself (`through` set).
-struct Called {
-  std::optional<ItemId> item;
-  bool through = false;
-};
-
-Called called(const EvalContext& context, ExprId callee) {
+CallTarget find_call_target(const EvalContext& context, ExprId callee) {
   const ResolverState& state = context.state;
   const Expr& expr = context.summary.exprs[callee];
   if (expr.kind == ExprKind::CalleePath) {
@@ -101,6 +130,47 @@ Called called(const EvalContext& context, ExprId callee) {
   }
   if (receiver.kind == ReceiverType::Kind::Module) return {module_member(state, receiver.id, name)};
   return {};
+}
+
+// The expression one link further down a chain: a field chain's base, a
+// call's callee, a method callee's receiver; kNone for a leaf.
+ExprId link_below(const FileSummary& summary, ExprId id) {
+  const Expr& expr = summary.exprs[id];
+  switch (expr.kind) {
+    case ExprKind::Field:
+    case ExprKind::Call:
+    case ExprKind::CalleeMethod:
+      return expr.base;
+    default:
+      return kNone;
+  }
+}
+
+bool is_callee(const FileSummary& summary, ExprId id) {
+  ExprKind kind = summary.exprs[id].kind;
+  return kind == ExprKind::CalleePath || kind == ExprKind::CalleeMethod;
+}
+
+bool memoized(const EvalContext& context, ExprId id) {
+  return is_callee(context.summary, id) ? context.memo.callees.contains(id)
+                                        : context.memo.receivers.contains(id);
+}
+
+// Evaluates the links below `id` that are not memoized yet, deepest first,
+// so that evaluating `id` itself recurses one link only.
+void evaluate_below(const EvalContext& context, ExprId id) {
+  std::vector<ExprId> pending;
+  for (ExprId at = link_below(context.summary, id); at != kNone && !memoized(context, at);
+       at = link_below(context.summary, at)) {
+    pending.push_back(at);
+  }
+  for (auto at = pending.rbegin(); at != pending.rend(); ++at) {
+    if (is_callee(context.summary, *at)) {
+      context.memo.callees.emplace(*at, find_call_target(context, *at));
+    } else {
+      context.memo.receivers.emplace(*at, eval_expr(context, *at));
+    }
+  }
 }
 
 }  // namespace
@@ -146,11 +216,24 @@ std::optional<ItemId> member_of_type(const ResolverState& state, ItemId type, Sy
 }
 
 ReceiverType eval_receiver(const EvalContext& context, ExprId receiver) {
-  if (receiver == kNone || context.depth >= kMaxEvalDepth) return {};
-  ++context.depth;
+  if (receiver == kNone) return {};
+  if (auto known = context.memo.receivers.find(receiver); known != context.memo.receivers.end()) {
+    return known->second;
+  }
+  evaluate_below(context, receiver);
   ReceiverType type = eval_expr(context, receiver);
-  --context.depth;
+  context.memo.receivers.emplace(receiver, type);
   return type;
+}
+
+CallTarget call_target(const EvalContext& context, ExprId callee) {
+  if (auto known = context.memo.callees.find(callee); known != context.memo.callees.end()) {
+    return known->second;
+  }
+  evaluate_below(context, callee);
+  CallTarget target = find_call_target(context, callee);
+  context.memo.callees.emplace(callee, target);
+  return target;
 }
 
 namespace {
@@ -202,7 +285,7 @@ ReceiverType eval_expr(const EvalContext& context, ExprId receiver) {
 
 std::optional<ItemId> callee_return(const EvalContext& context, ExprId callee) {
   const ResolverState& state = context.state;
-  Called call = called(context, callee);
+  CallTarget call = call_target(context, callee);
   if (!call.item) return std::nullopt;
   if (call.through) return call.item;
   switch (kind_of(state, *call.item)) {
@@ -238,10 +321,15 @@ LocalEnv local_env(const ResolverState& state, const FileCtx& file, const FileSu
     }
   }
   if (decl.body == kNone) return env;
-  EvalContext context{state, summary, scope, env};
+  // The environment grows with every local, so the memo only lasts for one
+  // initialiser.
+  EvalMemo memo;
+  EvalContext context{state, summary, scope, env, memo};
   Slice locals = summary.bodies[decl.body].locals;
   for (std::uint32_t i = 0; i < locals.count; ++i) {
     const LocalBinding& local = summary.locals[locals.first + i];
+    memo.receivers.clear();
+    memo.callees.clear();
     if (local.ty != kNone) {
       bind_type(local.name, local.ty);
       continue;
@@ -271,13 +359,13 @@ LocalEnv local_env(const ResolverState& state, const FileCtx& file, const FileSu
         type = callee_return(context, local.init_expr);
         break;
       case InitKind::Field: {
-        ReceiverType at = follow_fields(context, eval_receiver(context, local.init_expr),
-                                        local.init_segments);
+        ReceiverType at =
+            follow_fields(context, eval_receiver(context, local.init_expr), local.init_segments);
         if (at.kind == ReceiverType::Kind::Type) type = at.id;
         break;
       }
       case InitKind::CallElement: {
-        Called call = called(context, local.init_expr);
+        CallTarget call = call_target(context, local.init_expr);
         if (!call.item || call.through) break;
         auto tuple = state.tuple_returns.find(*call.item);
         if (tuple != state.tuple_returns.end() && local.element < tuple->second.size()) {

@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <span>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -51,20 +52,31 @@ struct ReceiverType {
   static ReceiverType module(NodeId node) { return {Kind::Module, node}; }
 };
 
-// Where an expression of one file is evaluated: the file, its module scope
-// and the holder's environment.
+// What a callee names: a function, or a type called as a constructor; for
+// a method that the receiver's type lacks but passes its value through,
+// that type itself (`through` set).
+struct CallTarget {
+  std::optional<ItemId> item;
+  bool through = false;
+};
+
+// EvalMemo: the receivers and callees of one file already evaluated in one
+// environment. The links of a call chain share the expressions below them,
+// so with the memo each link costs one step, however long the chain.
+struct EvalMemo {
+  std::unordered_map<ExprId, ReceiverType> receivers;
+  std::unordered_map<ExprId, CallTarget> callees;
+};
+
+// Where an expression of one file is evaluated: the file, its module scope,
+// the holder's environment and the memo that belongs to that environment.
 struct EvalContext {
   const ResolverState& state;
   const FileSummary& summary;
   NodeId scope;
   const LocalEnv& env;
-  // How deeply receivers and callees are nested in the evaluation under
-  // way; a chain nested deeper than kMaxEvalDepth evaluates to unknown, so
-  // generated code with endless call chains cannot exhaust the stack.
-  mutable int depth = 0;
+  EvalMemo& memo;
 };
-
-inline constexpr int kMaxEvalDepth = 1000;
 
 // The self type of a holder: its implementation block's type, else its
 // parent when that is a type; kNone when it has neither.
@@ -91,6 +103,9 @@ std::optional<ItemId> resolve_path_in_env(const EvalContext& context,
 std::optional<ItemId> member_of_type(const ResolverState& state, ItemId type, Symbol name);
 
 ReceiverType eval_receiver(const EvalContext& context, ExprId receiver);
+
+// What the path or method callee `callee` names.
+CallTarget call_target(const EvalContext& context, ExprId callee);
 
 // The type a call returns; `callee` is a path or method callee.
 std::optional<ItemId> callee_return(const EvalContext& context, ExprId callee);

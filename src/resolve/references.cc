@@ -69,24 +69,30 @@ void resolve_references(ResolverState& state) {
     const FileSummary& summary = state.summaries[f];
     // Holders are declarations of this file, so their environments are
     // only needed while its uses are resolved.
-    std::unordered_map<LocalDeclId, LocalEnv> envs;
-    const LocalEnv no_env;
+    struct HolderEnv {
+      LocalEnv env;
+      EvalMemo memo;
+    };
+    std::unordered_map<LocalDeclId, HolderEnv> envs;
+    HolderEnv outside;
     for (const RawRef& use : summary.refs) {
       NodeId scope = scope_of(file, use.scope);
       std::optional<ItemId> holder;
-      const LocalEnv* env = &no_env;
+      HolderEnv* at = &outside;
       if (use.holder != kNone) {
         holder = decl_item(file, use.holder);
         auto cached = envs.find(use.holder);
         if (cached == envs.end()) {
           const ItemDecl& decl = summary.decls[use.holder];
-          cached = envs.emplace(use.holder, local_env(state, file, summary, decl, *holder)).first;
+          HolderEnv made{local_env(state, file, summary, decl, *holder), {}};
+          cached = envs.emplace(use.holder, std::move(made)).first;
         }
-        env = &cached->second;
+        at = &cached->second;
       }
-      bool test = use.in_test || file.test || test_nodes[scope] ||
-                  (holder && state.test_items[*holder]);
-      EvalContext context{state, summary, scope, *env};
+      const LocalEnv* env = &at->env;
+      bool test =
+          use.in_test || file.test || test_nodes[scope] || (holder && state.test_items[*holder]);
+      EvalContext context{state, summary, scope, *env, at->memo};
       std::optional<ItemId> target;
       if (use.kind == RawRefKind::Path) {
         symbols_of(summary, use.segments(), path);
@@ -102,8 +108,8 @@ void resolve_references(ResolverState& state) {
         }
         if (!target) {
           ExprKind kind = summary.exprs[use.receiver()].kind;
-          bool skipped = test || kind == ExprKind::SelfValue ||
-                         (kind == ExprKind::Path && !use.called);
+          bool skipped =
+              test || kind == ExprKind::SelfValue || (kind == ExprKind::Path && !use.called);
           if (!skipped) {
             UnresolvedMember member{name, false, kNone, scope, use.called};
             place_unresolved(state, holder, member);
@@ -132,8 +138,8 @@ void mark_known_outside(ResolverState& state) {
   for (std::size_t f = 0; f < state.files.size(); ++f) {
     const FileCtx& file = state.files[f];
     const FileSummary& summary = state.summaries[f];
-    bool visibility_exposes = summary.language == Language::Rust ||
-                              summary.language == Language::Go;
+    bool visibility_exposes =
+        summary.language == Language::Rust || summary.language == Language::Go;
     for (const ItemDecl& decl : summary.decls) {
       if (decl.kind != ItemKind::Field) continue;
       Item& field = state.items[decl_item(file, decl.id)];

@@ -6,14 +6,14 @@ namespace ordwell {
 namespace {
 
 constexpr std::string_view kPlainData[] = {
-    "bool",     "char",       "i8",         "i16",      "i32",      "i64",       "i128",
-    "u8",       "u16",        "u32",        "u64",      "u128",     "isize",     "usize",
-    "f32",      "f64",        "str",        "String",   "Path",     "PathBuf",   "OsStr",
-    "OsString", "CStr",       "CString",    "Ipv4Addr", "Ipv6Addr", "IpAddr",    "SocketAddr",
-    "Duration", "SystemTime", "Instant",    "number",   "string",   "boolean",   "bigint",
-    "symbol",   "Date",       "RegExp",     "int",      "int8",     "int16",     "int32",
-    "int64",    "uint",       "uint8",      "uint16",   "uint32",   "uint64",    "uintptr",
-    "float",    "float32",    "float64",    "complex64", "complex128", "byte",   "rune",
+    "bool",     "char",       "i8",      "i16",       "i32",        "i64",     "i128",
+    "u8",       "u16",        "u32",     "u64",       "u128",       "isize",   "usize",
+    "f32",      "f64",        "str",     "String",    "Path",       "PathBuf", "OsStr",
+    "OsString", "CStr",       "CString", "Ipv4Addr",  "Ipv6Addr",   "IpAddr",  "SocketAddr",
+    "Duration", "SystemTime", "Instant", "number",    "string",     "boolean", "bigint",
+    "symbol",   "Date",       "RegExp",  "int",       "int8",       "int16",   "int32",
+    "int64",    "uint",       "uint8",   "uint16",    "uint32",     "uint64",  "uintptr",
+    "float",    "float32",    "float64", "complex64", "complex128", "byte",    "rune",
     "bytes",    "None",       "Decimal"};
 
 constexpr std::string_view kPlainContainers[] = {"Box", "Vec", "Option", "Optional"};
@@ -22,21 +22,20 @@ constexpr std::string_view kAccessorHolders[] = {"Rc",    "Arc",    "Box",    "C
                                                  "Mutex", "Option", "RwLock", "RefCell"};
 
 constexpr std::string_view kPrimitives[] = {
-    "bool",    "char",    "i8",     "i16",       "i32",        "i64",     "i128",   "u8",
-    "u16",     "u32",     "u64",    "u128",      "isize",      "usize",   "f32",    "f64",
-    "number",  "string",  "boolean", "bigint",   "symbol",     "int",     "int8",   "int16",
-    "int32",   "int64",   "uint",   "uint8",     "uint16",     "uint32",  "uint64", "uintptr",
-    "float",   "float32", "float64", "complex64", "complex128", "byte",   "rune",   "str",
-    "bytes"};
+    "bool",      "char",       "i8",     "i16",     "i32",     "i64",     "i128",
+    "u8",        "u16",        "u32",    "u64",     "u128",    "isize",   "usize",
+    "f32",       "f64",        "number", "string",  "boolean", "bigint",  "symbol",
+    "int",       "int8",       "int16",  "int32",   "int64",   "uint",    "uint8",
+    "uint16",    "uint32",     "uint64", "uintptr", "float",   "float32", "float64",
+    "complex64", "complex128", "byte",   "rune",    "str",     "bytes"};
 
 constexpr std::string_view kGoReferences[] = {"Map", "chan", "slice"};
 
 constexpr std::pair<std::string_view, std::string_view> kHandsOutPairs[] = {
-    {"String", "str"},         {"PathBuf", "Path"},      {"OsString", "OsStr"},
-    {"CString", "CStr"},       {"AtomicBool", "bool"},   {"AtomicI8", "i8"},
-    {"AtomicI16", "i16"},      {"AtomicI32", "i32"},     {"AtomicI64", "i64"},
-    {"AtomicIsize", "isize"},  {"AtomicU8", "u8"},       {"AtomicU16", "u16"},
-    {"AtomicU32", "u32"},      {"AtomicU64", "u64"},     {"AtomicUsize", "usize"}};
+    {"String", "str"},      {"PathBuf", "Path"},      {"OsString", "OsStr"},   {"CString", "CStr"},
+    {"AtomicBool", "bool"}, {"AtomicI8", "i8"},       {"AtomicI16", "i16"},    {"AtomicI32", "i32"},
+    {"AtomicI64", "i64"},   {"AtomicIsize", "isize"}, {"AtomicU8", "u8"},      {"AtomicU16", "u16"},
+    {"AtomicU32", "u32"},   {"AtomicU64", "u64"},     {"AtomicUsize", "usize"}};
 
 bool same_path(TypeRef a, TypeRef b) {
   std::span<const NameId> left = a.summary->path_of(a.expr().path);

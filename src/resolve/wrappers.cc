@@ -28,7 +28,8 @@ std::optional<ItemId> forward_callee(const ResolverState& state, const FileCtx& 
   const Expr& expr = summary.exprs[callee];
   if (expr.kind == ExprKind::CalleeMethod) {
     LocalEnv env = local_env(state, file, summary, decl, function);
-    EvalContext context{state, summary, scope, env};
+    EvalMemo memo;
+    EvalContext context{state, summary, scope, env, memo};
     ReceiverType receiver = eval_receiver(context, expr.base);
     if (receiver.kind != ReceiverType::Kind::Type) return std::nullopt;
     const ItemId* method = state.methods.find(receiver.id, summary.symbol(expr.name));

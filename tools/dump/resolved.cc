@@ -91,8 +91,10 @@ void uses(std::ostringstream& out, const ResolverState& state) {
   for (const Reference& reference : state.references) {
     out << "ref " << state.files[reference.file].path << ':' << reference.line;
     out << " holder=";
-    if (reference.holder) out << *reference.holder;
-    else out << '-';
+    if (reference.holder)
+      out << *reference.holder;
+    else
+      out << '-';
     out << " target=" << reference.target << ' ' << state.items[reference.target].name;
     if (reference.copies) out << " copies";
     if (reference.test) out << " test";
