@@ -5,6 +5,8 @@
 
 #include "cli/exit_status.h"
 #include "cli/options.h"
+#include "lint/check.h"
+#include "lint/focus.h"
 #include "read/pipeline.h"
 #include "report/text.h"
 #include "resolve/resolver.h"
@@ -51,11 +53,17 @@ int run(const std::vector<std::string>& words, std::ostream& out, std::ostream& 
   Result<Reading> reading = read_workspace(start, options.configuration, options.languages);
   if (!reading.ok()) return fail(err, reading.error());
   Model model = resolve(std::move(reading.value()));
-  // The lints, the focus word and the allow list come with the lint driver;
-  // until then a run finds no diagnostics.
-  std::size_t remaining = 0;
-  out << render_summary(remaining, paint_for_stdout());
-  return remaining == 0 ? kExitClean : kExitFindings;
+
+  std::optional<NodeId> focus;
+  if (options.crate_or_mod) {
+    focus = resolve_node(model, *options.crate_or_mod);
+    if (!focus) return fail(err, Error{*options.crate_or_mod + ": no such crate or module"});
+  }
+  std::vector<Diagnostic> diagnostics = check(model, focus);
+  // The allow list and the JSON and SARIF reports come with their own
+  // stage; until then every finding remains and is reported as text.
+  out << render(diagnostics, 0, std::nullopt, paint_for_stdout());
+  return diagnostics.empty() ? kExitClean : kExitFindings;
 }
 
 }  // namespace ordwell

@@ -74,4 +74,15 @@ std::string Tree::display(NodeId id) const {
   return out;
 }
 
+std::vector<bool> test_subtrees(const Tree& tree) {
+  // A parent is always created before its children, so one pass in id
+  // order sees every parent's answer first.
+  std::vector<bool> test(tree.size(), false);
+  for (NodeId node = 0; node < tree.size(); ++node) {
+    const Node& at = tree.node(node);
+    test[node] = at.test || (at.parent && test[*at.parent]);
+  }
+  return test;
+}
+
 }  // namespace ordwell

@@ -77,4 +77,7 @@ class Tree {
   std::unordered_map<ChildKey, NodeId, ChildKeyHash> children_;
 };
 
+// Per node: whether it or one of its ancestors is test code.
+std::vector<bool> test_subtrees(const Tree& tree);
+
 }  // namespace ordwell

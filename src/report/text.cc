@@ -1,8 +1,45 @@
 #include "report/text.h"
 
+#include "report/draw.h"
 #include "version.h"
 
 namespace ordwell {
+namespace {
+
+void render_diagnostic(const Diagnostic& diagnostic, const Paint& paint, std::string& out) {
+  out += paint.error("error[" + std::string(wire_name(diagnostic.lint)) + "]");
+  out += paint.bold(": " + diagnostic.message);
+  out += '\n';
+  if (diagnostic.location) {
+    // Always column 1: findings point at lines, and editors want a column.
+    out += "  " + paint.arrow("-->") + ' ' + diagnostic.location->file + ':' +
+           std::to_string(diagnostic.location->line) + ":1\n";
+  }
+  for (const std::string& note : diagnostic.notes) {
+    out += "  " + paint.arrow("=") + ' ' + paint.bold("note:") + ' ' + note + '\n';
+  }
+  for (const std::string& line : draw(diagnostic.picture, paint)) {
+    out += line;
+    out += '\n';
+  }
+  out += '\n';
+}
+
+}  // namespace
+
+std::string render(const std::vector<Diagnostic>& diagnostics, std::size_t fixed_entries,
+                   const std::optional<std::string>& allow_path, const Paint& paint) {
+  std::string out;
+  for (const Diagnostic& diagnostic : diagnostics) render_diagnostic(diagnostic, paint, out);
+  if (allow_path && fixed_entries > 0) {
+    out += paint.bold("note:") + ' ' + std::to_string(fixed_entries) + " allowed " +
+           (fixed_entries == 1 ? "entry" : "entries") + " in " + *allow_path +
+           " are now fixed (run `" + std::string(kProgramName) + " --update-allow " + *allow_path +
+           "` to tighten it)\n";
+  }
+  out += render_summary(diagnostics.size(), paint);
+  return out;
+}
 
 std::string render_summary(std::size_t diagnostics, const Paint& paint) {
   std::string line(kProgramName);

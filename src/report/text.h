@@ -1,12 +1,23 @@
-// The text report.
+// The text report: what a person reads in a terminal, laid out like a
+// compiler's errors so that editors jump to the "-->" locations. With paint
+// off it holds no escape character at all, so it can be piped and diffed.
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "lint/diagnostic.h"
 #include "report/paint.h"
 
 namespace ordwell {
+
+// The whole report: each diagnostic with its location, notes and drawing,
+// then, when an allow list is given and `fixed_entries` > 0, a note that it
+// can be tightened, then the summary line.
+std::string render(const std::vector<Diagnostic>& diagnostics, std::size_t fixed_entries,
+                   const std::optional<std::string>& allow_path, const Paint& paint);
 
 // The closing summary line: "ordwell: ok" without diagnostics, else
 // "ordwell: {n} error(s), well done!".

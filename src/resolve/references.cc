@@ -10,17 +10,6 @@
 namespace ordwell {
 namespace {
 
-// Whether each node is test code or lies inside test code. A parent is
-// always created before its children, so one pass in id order does.
-std::vector<bool> test_subtrees(const Tree& tree) {
-  std::vector<bool> test(tree.size(), false);
-  for (NodeId node = 0; node < tree.size(); ++node) {
-    const Node& at = tree.node(node);
-    test[node] = at.test || (at.parent && test[*at.parent]);
-  }
-  return test;
-}
-
 // A member of type `type`: a call looks for methods first, a field read or
 // write for fields first.
 std::optional<ItemId> member_for_use(const ResolverState& state, ItemId type, Symbol name,

@@ -3,10 +3,12 @@
 # of the crates Debian installed under the cargo registry (librust-*-dev
 # packages) with ordwell-dump, then runs ordwell in each crate, which must end
 # with status 0 or 1 and print the same on one core as on two, and the same
-# summaries either way. Passes when no run crashes or fails and nothing is
-# written to standard error (no sanitizer report).
+# resolved model (items, name tables, references, wrappers) either way; then
+# the same over the synthetic Rust corpora given after the registry. Passes
+# when no run crashes or fails and nothing is written to standard error (no
+# sanitizer report).
 #
-#   tests/extract/smoke_real_crates.sh [build directory] [registry]
+#   tests/extract/smoke_real_crates.sh [build directory] [registry] [corpus...]
 #
 # The build directory defaults to build-asan, made with
 #   cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORDWELL_SANITIZE=ON
@@ -14,6 +16,7 @@ set -eu
 
 build=${1:-build-asan}
 registry=${2:-/usr/share/cargo/registry}
+if [ $# -ge 2 ]; then shift 2; else shift $#; fi
 if [ ! -d "$build" ]; then
   echo "smoke: no build directory $build; build it first" >&2
   exit 2
@@ -48,7 +51,7 @@ fi
 echo "smoke: $count files extracted, no crash, no sanitizer report"
 
 crates=0
-for crate in "$registry"/*/; do
+for crate in "$registry"/*/ "$@"; do
   [ -f "$crate/Cargo.toml" ] || continue
   crates=$((crates + 1))
   for cores in 0 0,1; do
@@ -61,11 +64,11 @@ for crate in "$registry"/*/; do
       head -n 60 "$work/err" >&2
       exit 1
     fi
-    (cd "$crate" && taskset -c "$cores" "$dump" summaries) > "$work/dump-$cores" 2>&1
+    (cd "$crate" && taskset -c "$cores" "$dump" model) > "$work/dump-$cores" 2>&1
   done
   if ! cmp -s "$work/out-0" "$work/out-0,1" || ! cmp -s "$work/dump-0" "$work/dump-0,1"; then
     echo "smoke: output differs between one core and two in $crate" >&2
     exit 1
   fi
 done
-echo "smoke: ordwell ran in $crates crates, same output on one core and on two"
+echo "smoke: ordwell ran in $crates workspaces, same output and model on one core and on two"

@@ -1,0 +1,123 @@
+#include "graph/graph.h"
+
+#include <limits>
+#include <utility>
+
+#include "graph/components.h"
+#include "util/fatal.h"
+
+namespace ordwell {
+namespace {
+
+ItemId top_item(const Model& model, ItemId item) {
+  while (model.items[item].parent) item = *model.items[item].parent;
+  return item;
+}
+
+// Whether the item lies in test code: its module or an ancestor is a test
+// node, or its file is a test file.
+bool in_test_code(const Model& model, const std::vector<bool>& test_nodes, ItemId id) {
+  const Item& item = model.items[id];
+  if (test_nodes[item.module]) return true;
+  return item.file && model.files[*item.file].test;
+}
+
+bool makes_thing(ItemKind kind) {
+  return kind == ItemKind::Type || kind == ItemKind::Function || kind == ItemKind::Constant;
+}
+
+void add_things(const Model& model, Graph& graph) {
+  std::vector<bool> test_nodes = test_subtrees(model.tree);
+  graph.item_things.assign(model.items.size(), std::nullopt);
+  for (std::size_t i = 0; i < model.items.size(); ++i) {
+    require(i < std::numeric_limits<ItemId>::max(), "fewer than 2^32 items");
+    auto id = static_cast<ItemId>(i);
+    ItemId top = top_item(model, id);
+    if (!makes_thing(model.items[top].kind) || model.items[id].kind == ItemKind::Module) continue;
+    if (in_test_code(model, test_nodes, id) || in_test_code(model, test_nodes, top)) continue;
+    if (!graph.item_things[top]) {
+      require(graph.things.size() < std::numeric_limits<ThingId>::max(), "fewer than 2^32 things");
+      graph.item_things[top] = static_cast<ThingId>(graph.things.size());
+      graph.things.push_back(Thing{top, model.items[top].module});
+    }
+    graph.item_things[id] = graph.item_things[top];
+  }
+}
+
+// The (item, copies) pairs a use of `target` stands for, wrappers expanded.
+void expand(const Model& model, ItemId target, bool copies,
+            std::vector<std::pair<ItemId, bool>>& out) {
+  out.clear();
+  ItemId current = target;
+  for (;;) {
+    auto wrapper = model.wrappers.find(current);
+    if (wrapper == model.wrappers.end()) {
+      out.emplace_back(current, current == target ? copies : false);
+      return;
+    }
+    if (const auto* accessor = std::get_if<AccessorWrapper>(&wrapper->second)) {
+      for (ItemId hand : accessor->hands) out.emplace_back(hand, copies);
+      for (ItemId keep : accessor->keeps) out.emplace_back(keep, true);
+      return;
+    }
+    // The resolver never records a forward whose chain leads back to it.
+    const auto& forward = std::get<ForwardWrapper>(wrapper->second);
+    for (ItemId field : forward.fields) out.emplace_back(field, true);
+    current = forward.target;
+  }
+}
+
+void add_uses(const Model& model, Graph& graph) {
+  std::vector<std::pair<ItemId, bool>> pairs;
+  for (std::size_t r = 0; r < model.references.size(); ++r) {
+    const Reference& reference = model.references[r];
+    if (reference.test) continue;
+    if (reference.holder && model.wrappers.contains(*reference.holder)) continue;
+    std::optional<ThingId> user;
+    if (reference.holder) user = graph.item_things[*reference.holder];
+    std::optional<ItemId> through;
+    if (model.wrappers.contains(reference.target)) through = reference.target;
+    expand(model, reference.target, reference.copies, pairs);
+    for (auto [item, copies] : pairs) {
+      if (!graph.item_things[item]) continue;
+      graph.uses.push_back(Use{user, through, r, item, copies});
+    }
+  }
+}
+
+void find_circles(Graph& graph) {
+  std::vector<std::vector<std::uint64_t>> successors(graph.things.size());
+  for (const Use& use : graph.uses) {
+    if (!use.user) continue;
+    ThingId used = *graph.item_things[use.item];
+    if (used != *use.user) successors[*use.user].push_back(used);
+  }
+  for (std::vector<std::uint64_t>& circle : circles(successors)) {
+    std::vector<ThingId> members;
+    members.reserve(circle.size());
+    for (std::uint64_t thing : circle) {
+      require(thing < std::numeric_limits<ThingId>::max(), "fewer than 2^32 things");
+      members.push_back(static_cast<ThingId>(thing));
+    }
+    graph.circles.push_back(std::move(members));
+  }
+  graph.thing_circles.assign(graph.things.size(), std::nullopt);
+  for (std::size_t c = 0; c < graph.circles.size(); ++c) {
+    require(c < std::numeric_limits<std::uint32_t>::max(), "fewer than 2^32 tangles");
+    for (ThingId member : graph.circles[c]) {
+      graph.thing_circles[member] = static_cast<std::uint32_t>(c);
+    }
+  }
+}
+
+}  // namespace
+
+Graph Graph::build(const Model& model) {
+  Graph graph;
+  add_things(model, graph);
+  add_uses(model, graph);
+  find_circles(graph);
+  return graph;
+}
+
+}  // namespace ordwell

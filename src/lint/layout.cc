@@ -1,0 +1,110 @@
+#include "lint/layout.h"
+
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "lint/focus.h"
+#include "lint/wording.h"
+
+namespace ordwell {
+namespace {
+
+// One directory's entries (file names, and subdirectory names with their
+// "/"), and whether a file in focus lies at or below it.
+struct Directory {
+  std::set<std::string_view> entries;
+  bool in_focus = false;
+};
+
+Diagnostic long_file(const File& file) {
+  Diagnostic diagnostic;
+  diagnostic.lint = Lint::LongFile;
+  diagnostic.key = file.path;
+  diagnostic.message = "`" + file.path + "` is long: it has " + std::to_string(file.lines) +
+                       " lines, more than " + std::to_string(kMaxFileLines);
+  diagnostic.location = Location{file.path, 1};
+  diagnostic.picture = MeasurePicture{"lines", file.lines, kMaxFileLines};
+  return diagnostic;
+}
+
+// The file standing for the directory: a root file of some language inside
+// it, else the Rust module file beside it that owns it.
+std::optional<Location> directory_location(const Model& model, std::string_view directory,
+                                           const Directory& entries) {
+  std::string prefix = directory.empty() ? "" : std::string(directory) + "/";
+  for (std::string_view root : {"mod.rs", "lib.rs", "main.rs", "index.ts", "index.tsx", "index.js",
+                                "index.jsx", "__init__.py"}) {
+    if (entries.entries.contains(root)) return Location{prefix + std::string(root), 1};
+  }
+  if (directory.empty()) return std::nullopt;
+  std::string owner = std::string(directory) + ".rs";
+  for (const File& file : model.files) {
+    if (file.path == owner) return Location{owner, 1};
+  }
+  return std::nullopt;
+}
+
+Diagnostic wide_directory(const Model& model, std::string_view directory,
+                          const Directory& entries) {
+  std::string shown = directory.empty() ? "./" : std::string(directory) + "/";
+  std::vector<std::string> files;
+  std::vector<std::string> directories;
+  for (std::string_view entry : entries.entries) {
+    (entry.ends_with('/') ? directories : files).emplace_back(entry);
+  }
+  Diagnostic diagnostic;
+  diagnostic.lint = Lint::WideDirectory;
+  diagnostic.key = shown;
+  diagnostic.message = "`" + shown + "` is wide: it holds " +
+                       std::to_string(entries.entries.size()) +
+                       " files and directories, more than " + std::to_string(kMaxDirectoryEntries);
+  if (!files.empty()) {
+    diagnostic.notes.push_back(std::to_string(files.size()) +
+                               (files.size() == 1 ? " file: " : " files: ") + listed(files));
+  }
+  if (!directories.empty()) {
+    diagnostic.notes.push_back(std::to_string(directories.size()) +
+                               (directories.size() == 1 ? " directory: " : " directories: ") +
+                               listed(directories));
+  }
+  diagnostic.location = directory_location(model, directory, entries);
+  diagnostic.picture = MeasurePicture{"holds", entries.entries.size(), kMaxDirectoryEntries};
+  return diagnostic;
+}
+
+}  // namespace
+
+std::vector<Diagnostic> check_layout(const Model& model, std::optional<NodeId> focus) {
+  std::vector<Diagnostic> found;
+  for (const File& file : model.files) {
+    if (file.lines > kMaxFileLines && in_focus(model.tree, file.node, focus)) {
+      found.push_back(long_file(file));
+    }
+  }
+  // Keyed by slices of the model's paths: nothing is copied while indexing.
+  std::map<std::string_view, Directory> directories;
+  for (const File& file : model.files) {
+    bool file_in_focus = in_focus(model.tree, file.node, focus);
+    std::string_view path = file.path;
+    std::size_t start = 0;
+    while (start < path.size()) {
+      std::size_t slash = path.find('/', start);
+      std::size_t end = slash == std::string_view::npos ? path.size() : slash + 1;
+      std::string_view parent = start == 0 ? std::string_view() : path.substr(0, start - 1);
+      Directory& directory = directories[parent];
+      directory.entries.insert(path.substr(start, end - start));
+      directory.in_focus = directory.in_focus || file_in_focus;
+      start = end;
+    }
+  }
+  for (const auto& [directory, entries] : directories) {
+    if (entries.in_focus && entries.entries.size() > kMaxDirectoryEntries) {
+      found.push_back(wide_directory(model, directory, entries));
+    }
+  }
+  return found;
+}
+
+}  // namespace ordwell

@@ -1,0 +1,55 @@
+#include "lint/naming.h"
+
+#include <string_view>
+#include <utility>
+
+#include "lint/wording.h"
+
+namespace ordwell {
+namespace {
+
+int rank_of(std::string_view path) {
+  std::size_t slash = path.rfind('/');
+  std::string_view last = slash == std::string_view::npos ? path : path.substr(slash + 1);
+  if (path == "src/lib.rs" || path.ends_with("/src/lib.rs") || last == "__init__.py" ||
+      last == "index.ts" || last == "index.js" || last == "index.tsx" || last == "index.jsx") {
+    return 0;
+  }
+  if (path.ends_with("/mod.rs") || path.ends_with("src/main.rs")) return 1;
+  if (path.find("/examples/") != std::string_view::npos) return 3;
+  return 2;
+}
+
+}  // namespace
+
+std::string full_name(const Model& model, const Graph& graph, ThingId thing) {
+  const Thing& at = graph.things[thing];
+  std::string_view separator = language_separator(model.tree.node(at.node).language);
+  return model.tree.display(at.node) + std::string(separator) +
+         without_generics(model.items[at.item].name);
+}
+
+std::vector<std::string> names(const Model& model, const std::set<ItemId>& items) {
+  std::vector<std::string> out;
+  out.reserve(items.size());
+  for (ItemId item : items) out.push_back(without_generics(model.items[item].name));
+  return out;
+}
+
+std::optional<Location> module_location(const Model& model, NodeId node) {
+  const File* best = nullptr;
+  int best_rank = 0;
+  for (const File& file : model.files) {
+    if (file.node != node || file.test) continue;
+    int rank = rank_of(file.path);
+    if (!best || std::pair(rank, std::string_view(file.path)) <
+                     std::pair(best_rank, std::string_view(best->path))) {
+      best = &file;
+      best_rank = rank;
+    }
+  }
+  if (!best) return std::nullopt;
+  return Location{best->path, 1};
+}
+
+}  // namespace ordwell

@@ -1,0 +1,28 @@
+// Names and places the lints print: a thing's full name, item names without
+// generics, and the file that stands for a module as a whole.
+#pragma once
+
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "graph/graph.h"
+#include "lint/diagnostic.h"
+#include "model/model.h"
+
+namespace ordwell {
+
+// The display name of the thing's node, its language's separator, and the
+// item's name without generics: app::parse::Parser.
+std::string full_name(const Model& model, const Graph& graph, ThingId thing);
+
+// The items' names without generics, in id order.
+std::vector<std::string> names(const Model& model, const std::set<ItemId>& items);
+
+// The module's first non-test file by rank (a package or directory root
+// file first, then mod.rs or main.rs, then any other, examples last) and
+// path, at line 1; none when it has no such file.
+std::optional<Location> module_location(const Model& model, NodeId node);
+
+}  // namespace ordwell
