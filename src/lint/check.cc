@@ -4,12 +4,19 @@
 
 #include "graph/graph.h"
 #include "lint/layout.h"
+#include "lint/module_cycle.h"
+#include "lint/tangle.h"
 
 namespace ordwell {
 namespace {
 
 using LintFunction = std::vector<Diagnostic> (*)(const Model&, const Graph&,
                                                  std::optional<NodeId> focus);
+
+std::vector<Diagnostic> module_cycle_lint(const Model& model, const Graph&,
+                                          std::optional<NodeId> focus) {
+  return check_module_cycles(model, focus);
+}
 
 std::vector<Diagnostic> layout_lints(const Model& model, const Graph&,
                                      std::optional<NodeId> focus) {
@@ -18,6 +25,8 @@ std::vector<Diagnostic> layout_lints(const Model& model, const Graph&,
 
 // The lints in the order they run; each appends its findings.
 constexpr LintFunction kLints[] = {
+    module_cycle_lint,
+    check_tangles,
     layout_lints,
 };
 

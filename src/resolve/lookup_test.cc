@@ -9,11 +9,13 @@
 #include "read/pipeline.h"
 #include "resolve/resolver.h"
 #include "support/temp_dir.h"
+#include "support/workspace_model.h"
 #include "support/type_builder.h"
 
 namespace ordwell {
 namespace {
 
+using testing::node_named;
 using testing::TempDir;
 using testing::TypeBuilder;
 
@@ -49,15 +51,6 @@ TEST(LookupTest, PeelHolderReachesTheTypeThatHoldsTheData) {
     TypeId type = builder.parse(c.written);
     EXPECT_EQ(builder.print(peel_holder(builder.summary(), type)), c.peeled) << c.written;
   }
-}
-
-// The node whose display name is `display`.
-NodeId node_named(const Tree& tree, std::string_view display) {
-  for (NodeId node = 0; node < tree.size(); ++node) {
-    if (tree.display(node) == display) return node;
-  }
-  ADD_FAILURE() << "no node " << display;
-  return kRootNode;
 }
 
 ResolverState resolved(const TempDir& dir) {

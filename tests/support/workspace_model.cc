@@ -18,4 +18,12 @@ Model model_of_workspace(const std::filesystem::path& root) {
   return resolve(std::move(reading.value()));
 }
 
+NodeId node_named(const Tree& tree, std::string_view display) {
+  for (NodeId node = 0; node < tree.size(); ++node) {
+    if (tree.display(node) == display) return node;
+  }
+  ADD_FAILURE() << "no node " << display;
+  return kRootNode;
+}
+
 }  // namespace ordwell::testing

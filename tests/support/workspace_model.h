@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string_view>
 
 #include "model/model.h"
 
@@ -11,5 +12,9 @@ namespace ordwell::testing {
 // Reads every language found under `root`; a workspace that cannot be read
 // fails the calling test and gives an empty model.
 Model model_of_workspace(const std::filesystem::path& root);
+
+// The node whose display name is `display`; fails the calling test and
+// gives the root when there is none.
+NodeId node_named(const Tree& tree, std::string_view display);
 
 }  // namespace ordwell::testing

@@ -151,25 +151,6 @@ std::string scope_text(const ModuleScope& scope) {
   return scope.is_file() ? "file" : "inline#" + std::to_string(scope.inline_id);
 }
 
-const char* kind_text(ItemKind kind) {
-  switch (kind) {
-    case ItemKind::Module:
-      return "module";
-    case ItemKind::Type:
-      return "type";
-    case ItemKind::Impl:
-      return "impl";
-    case ItemKind::Function:
-      return "function";
-    case ItemKind::Field:
-      return "field";
-    case ItemKind::Variant:
-      return "variant";
-    case ItemKind::Constant:
-      return "constant";
-  }
-  return "?";
-}
 
 const char* access_text(AccessMode mode) {
   switch (mode) {
@@ -274,6 +255,26 @@ void dump_ref(std::ostream& out, const FileSummary& summary, const RawRef& ref) 
 }
 
 }  // namespace
+
+const char* kind_text(ItemKind kind) {
+  switch (kind) {
+    case ItemKind::Module:
+      return "module";
+    case ItemKind::Type:
+      return "type";
+    case ItemKind::Impl:
+      return "impl";
+    case ItemKind::Function:
+      return "function";
+    case ItemKind::Field:
+      return "field";
+    case ItemKind::Variant:
+      return "variant";
+    case ItemKind::Constant:
+      return "constant";
+  }
+  return "?";
+}
 
 std::string dump_file(const DiscoveredFile& file, const Tree& tree) {
   std::ostringstream out;

@@ -19,6 +19,9 @@ std::string dump_file(const DiscoveredFile& file, const Tree& tree);
 // declaration and reference.
 std::string dump_summary(const FileSummary& summary, const Tree& tree);
 
+// "module", "type", "impl", "function", "field", "variant" or "constant".
+const char* kind_text(ItemKind kind);
+
 nlohmann::ordered_json file_json(const DiscoveredFile& file, const Tree& tree);
 nlohmann::ordered_json summary_json(const FileSummary& summary, const Tree& tree);
 

@@ -6,28 +6,10 @@
 #include <utility>
 #include <vector>
 
+#include "dump.h"
+
 namespace ordwell {
 namespace {
-
-const char* kind_name(ItemKind kind) {
-  switch (kind) {
-    case ItemKind::Module:
-      return "module";
-    case ItemKind::Type:
-      return "type";
-    case ItemKind::Impl:
-      return "impl";
-    case ItemKind::Function:
-      return "function";
-    case ItemKind::Field:
-      return "field";
-    case ItemKind::Variant:
-      return "variant";
-    case ItemKind::Constant:
-      return "constant";
-  }
-  return "?";
-}
 
 // Per owner: the entries of one table as "name=value" texts, sorted.
 using Listing = std::map<std::uint32_t, std::vector<std::string>>;
@@ -44,7 +26,7 @@ Listing listing(const ResolverState& state, const NamesByOwner& table, Show show
 
 void item_line(std::ostringstream& out, const ResolverState& state, ItemId id) {
   const Item& item = state.items[id];
-  out << "item " << id << ' ' << item.name << " kind=" << kind_name(item.kind)
+  out << "item " << id << ' ' << item.name << " kind=" << kind_text(item.kind)
       << " module=" << state.tree().display(item.module);
   if (item.file) out << " file=" << state.files[*item.file].path;
   if (item.parent) out << " parent=" << *item.parent;

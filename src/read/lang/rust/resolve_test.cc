@@ -9,10 +9,12 @@
 
 #include "read/lang/rust/frontend.h"
 #include "support/temp_dir.h"
+#include "support/workspace_model.h"
 
 namespace ordwell::rust::resolve {
 namespace {
 
+using ordwell::testing::node_named;
 using ordwell::testing::TempDir;
 
 // A discovered workspace, with the summaries discovery handed over and
@@ -60,14 +62,6 @@ const DiscoveredFile& file_at(const Workspace& reading, std::string_view path) {
   }
   ADD_FAILURE() << "no file " << path;
   return reading.layout.files.front();
-}
-
-NodeId node_named(const Tree& tree, std::string_view display) {
-  for (NodeId node = 0; node < tree.size(); ++node) {
-    if (tree.display(node) == display) return node;
-  }
-  ADD_FAILURE() << "no node " << display;
-  return kRootNode;
 }
 
 std::vector<std::string_view> split(std::string_view path) {

@@ -1,0 +1,122 @@
+#include "lint/module_cycle.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <utility>
+
+#include "graph/components.h"
+#include "lint/focus.h"
+#include "lint/tie.h"
+#include "lint/wording.h"
+#include "util/fatal.h"
+
+namespace ordwell {
+namespace {
+
+// (user child, used child) -> their tie, under one parent.
+using Ties = std::map<std::pair<NodeId, NodeId>, Tie>;
+
+// The child of `ancestor` on the way down to `node`, which lies strictly
+// below it.
+NodeId child_towards(const Tree& tree, NodeId ancestor, NodeId node) {
+  while (tree.node(node).parent != ancestor) node = *tree.node(node).parent;
+  return node;
+}
+
+// Every use that crosses between two children of one parent, by parent.
+std::map<NodeId, Ties> index_ties(const Model& model) {
+  std::vector<bool> test_nodes = test_subtrees(model.tree);
+  std::map<NodeId, Ties> index;
+  for (const Reference& reference : model.references) {
+    if (reference.test) continue;
+    const Item& used = model.items[reference.target];
+    if (test_nodes[used.module]) continue;
+    if (used.file && model.files[*used.file].test) continue;
+    // Naming a module is not a use of what it declares.
+    if (used.kind == ItemKind::Module) continue;
+    NodeId written = reference.node;
+    NodeId parent = model.tree.common_ancestor(written, used.module);
+    // Uses along one line of descent, and between packages, tie no
+    // siblings.
+    if (parent == written || parent == used.module || parent == kRootNode) continue;
+    NodeId user = child_towards(model.tree, parent, written);
+    NodeId target = child_towards(model.tree, parent, used.module);
+    index[parent][{user, target}].add(model, reference.target, reference, user);
+  }
+  return index;
+}
+
+Diagnostic report_circle(const Model& model, NodeId parent, const Ties& ties,
+                         const std::vector<NodeId>& members) {
+  std::vector<std::string> keys;
+  std::vector<std::string> own_names;
+  for (NodeId member : members) {
+    keys.push_back(model.tree.display(member));
+    own_names.push_back(model.tree.node(member).name);
+  }
+  std::sort(keys.begin(), keys.end());
+  std::sort(own_names.begin(), own_names.end());
+
+  auto is_member = [&](NodeId node) {
+    return std::find(members.begin(), members.end(), node) != members.end();
+  };
+  std::vector<TieEntry> entries;
+  for (const auto& [pair, tie] : ties) {
+    if (!is_member(pair.first) || !is_member(pair.second)) continue;
+    entries.push_back(
+        TieEntry{model.tree.node(pair.first).name, model.tree.node(pair.second).name, &tie});
+  }
+  CircleReport report = circle_report(model, "uses", "module", members.size(), std::move(entries));
+
+  Diagnostic diagnostic;
+  diagnostic.lint = Lint::ModuleCycle;
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    if (i > 0) diagnostic.key += ',';
+    diagnostic.key += keys[i];
+  }
+  diagnostic.message = counted(members.size(), "module") + " in `" + model.tree.display(parent) +
+                       "` use each other in a circle";
+  diagnostic.notes.push_back("members: " + listed(own_names));
+  diagnostic.notes.insert(diagnostic.notes.end(), std::make_move_iterator(report.notes.begin()),
+                          std::make_move_iterator(report.notes.end()));
+  diagnostic.location = std::move(report.location);
+  diagnostic.picture = std::move(report.picture);
+  return diagnostic;
+}
+
+}  // namespace
+
+std::vector<Diagnostic> check_module_cycles(const Model& model, std::optional<NodeId> focus) {
+  std::vector<Diagnostic> found;
+  for (const auto& [parent, ties] : index_ties(model)) {
+    std::vector<NodeId> children;
+    for (const auto& [pair, tie] : ties) {
+      children.push_back(pair.first);
+      children.push_back(pair.second);
+    }
+    std::sort(children.begin(), children.end());
+    children.erase(std::unique(children.begin(), children.end()), children.end());
+    auto number_of = [&](NodeId child) {
+      auto at = std::lower_bound(children.begin(), children.end(), child);
+      require(at != children.end() && *at == child, "a tied child is numbered");
+      return static_cast<std::uint64_t>(at - children.begin());
+    };
+    std::vector<std::vector<std::uint64_t>> successors(children.size());
+    for (const auto& [pair, tie] : ties) {
+      successors[number_of(pair.first)].push_back(number_of(pair.second));
+    }
+    for (const std::vector<std::uint64_t>& circle : circles(successors)) {
+      std::vector<NodeId> members;
+      members.reserve(circle.size());
+      for (std::uint64_t number : circle) members.push_back(children[number]);
+      bool kept = std::any_of(members.begin(), members.end(),
+                              [&](NodeId member) { return in_focus(model.tree, member, focus); });
+      if (kept) found.push_back(report_circle(model, parent, ties, members));
+    }
+  }
+  return found;
+}
+
+}  // namespace ordwell

@@ -1,0 +1,126 @@
+#include "lint/module_cycle.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ordwell {
+namespace {
+
+// Package app with modules b (made first, so it has the smaller id) and a,
+// a test module b::tests, a module b::sub and a::inner; a package other.
+// b already uses a: one more use from a to b's side closes a circle.
+struct Workspace {
+  Model model;
+  NodeId app = 0, b = 0, a = 0, tests = 0, sub = 0, inner = 0, other = 0;
+  ItemId fa = 0, fb = 0, in_tests = 0, in_test_file = 0, sub_module = 0, fi = 0, fo = 0;
+
+  Workspace() {
+    Tree& tree = model.tree;
+    app = tree.child_with_lang(kRootNode, NodeKind::Package, "app", Language::Rust);
+    b = tree.child_with_lang(app, NodeKind::Module, "b", std::nullopt);
+    a = tree.child_with_lang(app, NodeKind::Module, "a", std::nullopt);
+    tests = tree.child_with_lang(b, NodeKind::Module, "tests", std::nullopt);
+    tree.node(tests).test = true;
+    sub = tree.child_with_lang(b, NodeKind::Module, "sub", std::nullopt);
+    inner = tree.child_with_lang(a, NodeKind::Module, "inner", std::nullopt);
+    other = tree.child_with_lang(kRootNode, NodeKind::Package, "other", Language::Rust);
+    model.files = {File{"src/a.rs", 9, a, false}, File{"src/b.rs", 9, b, false},
+                   File{"tests/b.rs", 9, b, true}, File{"other/src/lib.rs", 9, other, false},
+                   File{"src/a/inner.rs", 9, inner, false}};
+    Item module_item;
+    module_item.name = "sub";
+    module_item.node = sub;
+    module_item.module = b;
+    sub_module = add(module_item);
+    fa = function("fa", a, 0);
+    fb = function("fb", b, 1);
+    in_tests = function("in_tests", tests, 1);
+    in_test_file = function("in_test_file", b, 2);
+    fo = function("fo", other, 3);
+    fi = function("fi", inner, 4);
+    use(b, fb, fa);
+  }
+
+  ItemId add(const Item& item) {
+    model.items.push_back(item);
+    return static_cast<ItemId>(model.items.size() - 1);
+  }
+
+  ItemId function(const std::string& name, NodeId module, FileId file) {
+    Item item;
+    item.name = name;
+    item.file = file;
+    item.module = module;
+    item.kind = ItemKind::Function;
+    return add(item);
+  }
+
+  void use(NodeId written, ItemId holder, ItemId target, bool test = false) {
+    Reference reference;
+    reference.holder = holder;
+    reference.file = written == b ? 1 : written == other ? 3 : written == inner ? 4 : 0;
+    reference.line = static_cast<std::uint32_t>(model.references.size() + 1);
+    reference.node = written;
+    reference.target = target;
+    reference.test = test;
+    model.references.push_back(reference);
+  }
+};
+
+TEST(ModuleCycleTest, ClosingUseMakesOneCircleWithSortedKey) {
+  Workspace ws;
+  ws.use(ws.a, ws.fa, ws.fb);
+  std::vector<Diagnostic> found = check_module_cycles(ws.model, std::nullopt);
+  ASSERT_EQ(found.size(), 1u);
+  const Diagnostic& cycle = found[0];
+  EXPECT_EQ(cycle.lint, Lint::ModuleCycle);
+  EXPECT_EQ(cycle.key, "app::a,app::b");
+  EXPECT_EQ(cycle.message, "2 modules in `app` use each other in a circle");
+  const std::vector<std::string> notes = {
+      "members: a, b",
+      "src/a.rs:2:1: `a` uses `b` by 1 item: fb",
+      "src/b.rs:1:1: `b` uses `a` by 1 item: fa",
+  };
+  EXPECT_EQ(cycle.notes, notes);
+  EXPECT_EQ(cycle.location, (Location{"src/a.rs", 2}));
+  EXPECT_EQ(std::get<CirclePicture>(cycle.picture).steps.size(), 2u);
+
+  // The focus keeps the circle for one member; a node outside drops it.
+  EXPECT_EQ(check_module_cycles(ws.model, ws.b).size(), 1u);
+  EXPECT_EQ(check_module_cycles(ws.model, ws.sub).size(), 0u);
+}
+
+TEST(ModuleCycleTest, UsesThatTieNoSiblings) {
+  struct Case {
+    const char* name;
+    void (*uses)(Workspace&);
+  };
+  const Case cases[] = {
+      {"written in test code", [](Workspace& ws) { ws.use(ws.a, ws.fa, ws.fb, true); }},
+      {"of an item of a test module", [](Workspace& ws) { ws.use(ws.a, ws.fa, ws.in_tests); }},
+      {"of an item of a test file", [](Workspace& ws) { ws.use(ws.a, ws.fa, ws.in_test_file); }},
+      {"of a module item", [](Workspace& ws) { ws.use(ws.a, ws.fa, ws.sub_module); }},
+      {"of a descendant and of an ancestor",
+       [](Workspace& ws) {
+         ws.use(ws.a, ws.fa, ws.fi);
+         ws.use(ws.inner, ws.fi, ws.fa);
+       }},
+      {"between packages, both ways",
+       [](Workspace& ws) {
+         ws.use(ws.b, ws.fb, ws.fo);
+         ws.use(ws.other, ws.fo, ws.fa);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Workspace ws;
+    c.uses(ws);
+    EXPECT_TRUE(check_module_cycles(ws.model, std::nullopt).empty());
+  }
+}
+
+}  // namespace
+}  // namespace ordwell

@@ -1,0 +1,112 @@
+#include "lint/tangle.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+
+#include "lint/focus.h"
+#include "lint/naming.h"
+#include "lint/tie.h"
+#include "lint/wording.h"
+
+namespace ordwell {
+namespace {
+
+// Written: where one circle lives and how its members use each other.
+struct Written {
+  // The members' nodes and the nodes the uses between members are written
+  // in.
+  std::set<NodeId> written_in;
+  // (user thing, used thing) -> their tie.
+  std::map<std::pair<ThingId, ThingId>, Tie> ties;
+};
+
+std::vector<Written> gather(const Model& model, const Graph& graph) {
+  std::vector<Written> circles(graph.circles.size());
+  for (std::size_t c = 0; c < graph.circles.size(); ++c) {
+    for (ThingId member : graph.circles[c]) circles[c].written_in.insert(graph.things[member].node);
+  }
+  for (const Use& use : graph.uses) {
+    if (!use.user) continue;
+    std::optional<ThingId> used = graph.item_things[use.item];
+    if (!used || *used == *use.user) continue;
+    std::optional<std::uint32_t> circle = graph.thing_circles[*use.user];
+    if (!circle || graph.thing_circles[*used] != circle) continue;
+    const Reference& reference = model.references[use.reference];
+    Written& written = circles[*circle];
+    written.written_in.insert(reference.node);
+    written.ties[{*use.user, *used}].add(model, use.item, reference, reference.node);
+  }
+  return circles;
+}
+
+std::string joined(const std::vector<std::string>& texts) {
+  std::string out;
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    if (i > 0) out += ',';
+    out += texts[i];
+  }
+  return out;
+}
+
+Diagnostic report_circle(const Model& model, const Graph& graph,
+                         const std::vector<ThingId>& members, const Written& written) {
+  std::vector<std::string> names;
+  for (ThingId member : members) names.push_back(full_name(model, graph, member));
+  std::sort(names.begin(), names.end());
+
+  std::vector<TieEntry> entries;
+  for (const auto& [pair, tie] : written.ties) {
+    entries.push_back(
+        TieEntry{full_name(model, graph, pair.first), full_name(model, graph, pair.second), &tie});
+  }
+  CircleReport report = circle_report(model, "knows", "thing", members.size(), std::move(entries));
+
+  Diagnostic diagnostic;
+  diagnostic.lint = Lint::Tangle;
+  diagnostic.key = joined(names);
+  std::string count = std::to_string(members.size());
+  if (written.written_in.size() == 1) {
+    diagnostic.message = count + " things know each other in a circle, all in `" +
+                         model.tree.display(*written.written_in.begin()) + "`";
+  } else {
+    diagnostic.message = count + " things know each other in a circle, across " +
+                         counted(written.written_in.size(), "module");
+  }
+  diagnostic.notes.push_back("members: " + listed(names));
+  if (written.written_in.size() > 1) {
+    std::vector<std::string> modules;
+    for (NodeId node : written.written_in) modules.push_back(model.tree.display(node));
+    std::sort(modules.begin(), modules.end());
+    diagnostic.notes.push_back("written in: " + listed(modules));
+  }
+  diagnostic.notes.insert(diagnostic.notes.end(), std::make_move_iterator(report.notes.begin()),
+                          std::make_move_iterator(report.notes.end()));
+  diagnostic.location = std::move(report.location);
+  diagnostic.picture = std::move(report.picture);
+  return diagnostic;
+}
+
+}  // namespace
+
+std::vector<Diagnostic> check_tangles(const Model& model, const Graph& graph,
+                                      std::optional<NodeId> focus) {
+  std::vector<Written> circles = gather(model, graph);
+  std::vector<Diagnostic> found;
+  for (std::size_t c = 0; c < graph.circles.size(); ++c) {
+    const std::vector<ThingId>& members = graph.circles[c];
+    bool kept = std::any_of(members.begin(), members.end(), [&](ThingId member) {
+      return in_focus(model.tree, graph.things[member].node, focus);
+    });
+    if (!kept || members.empty()) continue;
+    // A small circle inside one module is ordinary cohesion.
+    if (circles[c].written_in.size() <= 1 && members.size() < kTangleMembers) continue;
+    found.push_back(report_circle(model, graph, members, circles[c]));
+  }
+  return found;
+}
+
+}  // namespace ordwell

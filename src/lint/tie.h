@@ -1,0 +1,66 @@
+// Ties: every use from one member of a circle to another, gathered so that
+// both circle lints can say what holds the circle together. The circle
+// report turns a circle's ties into notes, the place to look first and a
+// drawn walk around the circle.
+#pragma once
+
+#include <cstddef>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "lint/diagnostic.h"
+#include "model/model.h"
+
+namespace ordwell {
+
+// Tie: the uses from the user member of a circle to the used member.
+struct Tie {
+  // The items the uses reach.
+  std::set<ItemId> used;
+  // The items whose declaration or body holds a use.
+  std::set<ItemId> users;
+  // Every place a use is written.
+  std::set<Location> sites;
+  // Per node the caller files uses under: the smallest of their places.
+  std::map<NodeId, Location> first_sites;
+
+  // Records one use of `used_item` written at `reference`, filed under
+  // `node`.
+  void add(const Model& model, ItemId used_item, const Reference& reference, NodeId node);
+
+  // "{site}: `{user}` {verb} `{used}` by {n items}: {names}", then the
+  // first sites of the other nodes after "; also at ".
+  std::string note(const Model& model, std::string_view user, std::string_view used,
+                   std::string_view verb) const;
+
+  // The hop from `user`, at the first site, saying which items it uses.
+  Step step(const Model& model, std::string_view user) const;
+};
+
+// TieEntry: one row of a circle report: the names of the two members and
+// their tie, which the caller keeps alive while the report is made.
+struct TieEntry {
+  std::string user;
+  std::string used;
+  const Tie* tie = nullptr;
+};
+
+// CircleReport: what a circle lint adds to its diagnostic.
+struct CircleReport {
+  std::vector<std::string> notes;
+  // The first site of the weakest tie.
+  std::optional<Location> location;
+  CirclePicture picture;
+};
+
+// The notes of the seven weakest ties (fewest used items first), and the
+// shortest walk from the weakest tie back to its user, drawn. `noun` names
+// the members ("module", "thing") in the caption of what is left out.
+CircleReport circle_report(const Model& model, std::string_view verb, std::string_view noun,
+                           std::size_t members, std::vector<TieEntry> entries);
+
+}  // namespace ordwell
