@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "graph/graph.h"
+#include "lint/field_leak.h"
 #include "lint/layout.h"
 #include "lint/module_cycle.h"
+#include "lint/shallow_module.h"
 #include "lint/tangle.h"
 
 namespace ordwell {
@@ -25,9 +27,7 @@ std::vector<Diagnostic> layout_lints(const Model& model, const Graph&,
 
 // The lints in the order they run; each appends its findings.
 constexpr LintFunction kLints[] = {
-    module_cycle_lint,
-    check_tangles,
-    layout_lints,
+    module_cycle_lint, check_tangles, check_field_leaks, check_shallow_modules, layout_lints,
 };
 
 }  // namespace

@@ -28,8 +28,8 @@ TEST(CheckTest, FindingsSortedByLintThenKey) {
     found.push_back(std::string(wire_name(diagnostic.lint)) + " " + diagnostic.key);
   }
   const std::vector<std::string> expected = {
-      "wide-directory B/", "wide-directory a/",   "wide-directory a/b/",
-      "wide-directory b/", "long-file a.rs", "long-file z.rs",
+      "wide-directory B/", "wide-directory a/", "wide-directory a/b/",
+      "wide-directory b/", "long-file a.rs",    "long-file z.rs",
   };
   EXPECT_EQ(found, expected);
   EXPECT_TRUE(check(Model{}, std::nullopt).empty());

@@ -46,7 +46,8 @@ TEST(NamingTest, FullNamesAndTheFocusWord) {
   Model model;
   NodeId app = model.tree.child_with_lang(kRootNode, NodeKind::Package, "my_crate", Language::Rust);
   NodeId parse = model.tree.child_with_lang(app, NodeKind::Module, "parse", std::nullopt);
-  NodeId web = model.tree.child_with_lang(kRootNode, NodeKind::Package, "web", Language::TypeScript);
+  NodeId web =
+      model.tree.child_with_lang(kRootNode, NodeKind::Package, "web", Language::TypeScript);
   NodeId src = model.tree.child_with_lang(web, NodeKind::Module, "src", std::nullopt);
   Item parser;
   parser.name = "Parser<T>";

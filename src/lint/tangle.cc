@@ -55,6 +55,7 @@ std::string joined(const std::vector<std::string>& texts) {
 Diagnostic report_circle(const Model& model, const Graph& graph,
                          const std::vector<ThingId>& members, const Written& written) {
   std::vector<std::string> names;
+  names.reserve(members.size());
   for (ThingId member : members) names.push_back(full_name(model, graph, member));
   std::sort(names.begin(), names.end());
 

@@ -9,8 +9,8 @@
 #include "read/pipeline.h"
 #include "resolve/resolver.h"
 #include "support/temp_dir.h"
-#include "support/workspace_model.h"
 #include "support/type_builder.h"
+#include "support/workspace_model.h"
 
 namespace ordwell {
 namespace {

@@ -151,7 +151,6 @@ std::string scope_text(const ModuleScope& scope) {
   return scope.is_file() ? "file" : "inline#" + std::to_string(scope.inline_id);
 }
 
-
 const char* access_text(AccessMode mode) {
   switch (mode) {
     case AccessMode::Copy:

@@ -1,0 +1,27 @@
+// The `field-leak` lint: a field that code outside its type borrows, mutates
+// or uses as a non-plain value. Only types that look encapsulated are judged:
+// an instance method works on their fields and one field stays kept. Copies
+// and uses from the owner's own circle are skipped. Notes list the sites.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "graph/graph.h"
+#include "lint/diagnostic.h"
+#include "model/model.h"
+
+namespace ordwell {
+
+// The item's name after its last "::"; a field "Counter::count" gives
+// "count".
+std::string bare_name(const Model& model, ItemId item);
+
+// One finding per leaking field, owners in thing order and fields in item
+// order; with a focus, only fields whose owner or one leaking use lies at or
+// below it.
+std::vector<Diagnostic> check_field_leaks(const Model& model, const Graph& graph,
+                                          std::optional<NodeId> focus);
+
+}  // namespace ordwell
