@@ -15,14 +15,6 @@ namespace {
 
 using testing::TempDir;
 
-// A single-crate workspace named app with the given files.
-Model model_of(const std::vector<std::pair<std::string, std::string>>& files) {
-  TempDir dir;
-  dir.write("Cargo.toml", "[package]\nname = \"app\"\n");
-  for (const auto& [path, text] : files) dir.write(path, text);
-  return testing::model_of_workspace(dir.path());
-}
-
 ItemId item_named(const Model& model, std::string_view name) {
   for (ItemId id = 0; id < model.items.size(); ++id) {
     if (model.items[id].name == name) return id;
@@ -57,14 +49,15 @@ std::vector<std::string> uses_of(const Model& model, const Graph& graph) {
 }
 
 TEST(GraphTest, ThingsHoldTheirMembersAndLeaveTestCodeOut) {
-  Model model = model_of({{"src/lib.rs",
-                           "pub struct S { a: u8, b: u8 }\n"
-                           "impl S { fn f(&self) {} fn g(&self) {} fn h(&self) {} }\n"
-                           "pub fn free() {}\n"
-                           "pub const C: u8 = 1;\n"
-                           "mod inner {}\n"
-                           "#[cfg(test)]\n"
-                           "mod tests { fn t() { super::free(); } }\n"}});
+  Model model =
+      testing::model_of_crate({{"src/lib.rs",
+                                "pub struct S { a: u8, b: u8 }\n"
+                                "impl S { fn f(&self) {} fn g(&self) {} fn h(&self) {} }\n"
+                                "pub fn free() {}\n"
+                                "pub const C: u8 = 1;\n"
+                                "mod inner {}\n"
+                                "#[cfg(test)]\n"
+                                "mod tests { fn t() { super::free(); } }\n"}});
   Graph graph = Graph::build(model);
   const std::vector<std::string> expected = {
       "S -> S",    "S::a -> S", "S::b -> S",    "S -> S", "S::f -> S",
@@ -93,20 +86,21 @@ TEST(GraphTest, ImplementationOfAnotherPackageMakesThingsOfItsMethods) {
 }
 
 TEST(GraphTest, WrappersExpandIntoWhatTheyWrap) {
-  Model model = model_of({{"src/lib.rs",
-                           "pub struct Job;\n"
-                           "pub struct Worker;\n"
-                           "impl Worker { pub fn run(&self, job: Job) { let x = 1; x + 1; } }\n"
-                           "pub struct Boss { inner: Worker, name: String, items: Vec<Job> }\n"
-                           "impl Boss {\n"
-                           "    pub fn run(&self, job: Job) { self.inner.run(job) }\n"
-                           "    pub fn both(&mut self, tag: &str) -> &mut Vec<Job> {\n"
-                           "        let n = &self.name;\n"
-                           "        &mut self.items\n"
-                           "    }\n"
-                           "}\n"
-                           "fn user(b: Boss, j: Job) { b.run(j); let n = 1; n + 1; }\n"
-                           "fn other(b: &mut Boss) { b.both(\"x\"); }\n"}});
+  Model model = testing::model_of_crate(
+      {{"src/lib.rs",
+        "pub struct Job;\n"
+        "pub struct Worker;\n"
+        "impl Worker { pub fn run(&self, job: Job) { let x = 1; x + 1; } }\n"
+        "pub struct Boss { inner: Worker, name: String, items: Vec<Job> }\n"
+        "impl Boss {\n"
+        "    pub fn run(&self, job: Job) { self.inner.run(job) }\n"
+        "    pub fn both(&mut self, tag: &str) -> &mut Vec<Job> {\n"
+        "        let n = &self.name;\n"
+        "        &mut self.items\n"
+        "    }\n"
+        "}\n"
+        "fn user(b: Boss, j: Job) { b.run(j); let n = 1; n + 1; }\n"
+        "fn other(b: &mut Boss) { b.both(\"x\"); }\n"}});
   Graph graph = Graph::build(model);
   std::vector<std::string> uses = uses_of(model, graph);
   // Uses inside the wrappers themselves are left out; a call of the
@@ -133,13 +127,14 @@ TEST(GraphTest, WrappersExpandIntoWhatTheyWrap) {
 }
 
 TEST(GraphTest, CirclesOfThingsUsingEachOther) {
-  Model model = model_of({{"src/lib.rs",
-                           "pub fn a() { b(); b(); b(); let x = 1; x + 1; }\n"
-                           "pub fn b() { a(); let y = 2; y + 1; }\n"
-                           "pub fn c() { a(); c(); let z = 3; z + 1; }\n"
-                           "pub struct S;\n"
-                           "impl S { fn f(&self) { self.g(); let n = 1; n + 1; }\n"
-                           "         fn g(&self) { self.f(); let n = 1; n + 1; } }\n"}});
+  Model model =
+      testing::model_of_crate({{"src/lib.rs",
+                                "pub fn a() { b(); b(); b(); let x = 1; x + 1; }\n"
+                                "pub fn b() { a(); let y = 2; y + 1; }\n"
+                                "pub fn c() { a(); c(); let z = 3; z + 1; }\n"
+                                "pub struct S;\n"
+                                "impl S { fn f(&self) { self.g(); let n = 1; n + 1; }\n"
+                                "         fn g(&self) { self.f(); let n = 1; n + 1; } }\n"}});
   Graph graph = Graph::build(model);
   ASSERT_EQ(graph.circles.size(), 1u);
   std::vector<std::string> members;

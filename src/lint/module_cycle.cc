@@ -56,7 +56,6 @@ Diagnostic report_circle(const Model& model, NodeId parent, const Ties& ties,
     keys.push_back(model.tree.display(member));
     own_names.push_back(model.tree.node(member).name);
   }
-  std::sort(keys.begin(), keys.end());
   std::sort(own_names.begin(), own_names.end());
 
   auto is_member = [&](NodeId node) {
@@ -72,10 +71,7 @@ Diagnostic report_circle(const Model& model, NodeId parent, const Ties& ties,
 
   Diagnostic diagnostic;
   diagnostic.lint = Lint::ModuleCycle;
-  for (std::size_t i = 0; i < keys.size(); ++i) {
-    if (i > 0) diagnostic.key += ',';
-    diagnostic.key += keys[i];
-  }
+  diagnostic.key = circle_key(std::move(keys));
   diagnostic.message = counted(members.size(), "module") + " in `" + model.tree.display(parent) +
                        "` use each other in a circle";
   diagnostic.notes.push_back("members: " + listed(own_names));

@@ -6,21 +6,10 @@
 #include <utility>
 #include <vector>
 
-#include "support/temp_dir.h"
 #include "support/workspace_model.h"
 
 namespace ordwell {
 namespace {
-
-using testing::TempDir;
-
-// A single-crate workspace named app with the given files.
-Model model_of(const std::vector<std::pair<std::string, std::string>>& files) {
-  TempDir dir;
-  dir.write("Cargo.toml", "[package]\nname = \"app\"\n");
-  for (const auto& [path, text] : files) dir.write(path, text);
-  return testing::model_of_workspace(dir.path());
-}
 
 // Eight functions doing some work of their own, named {prefix}1 to
 // {prefix}8.
@@ -47,10 +36,11 @@ std::string calls(const std::string& path) {
 TEST(ShallowModuleTest, UsesFromInsideAModuleShowNothingForIt) {
   // outer::inner::deep's functions are used from outer: shown for inner,
   // internal to outer and to the package.
-  Model model = model_of({{"src/lib.rs", "mod outer;\n"},
-                          {"src/outer/mod.rs", "pub mod inner;\n" + calls("inner::deep::f")},
-                          {"src/outer/inner/mod.rs", "pub mod deep;\n"},
-                          {"src/outer/inner/deep.rs", functions("f")}});
+  Model model =
+      testing::model_of_crate({{"src/lib.rs", "mod outer;\n"},
+                               {"src/outer/mod.rs", "pub mod inner;\n" + calls("inner::deep::f")},
+                               {"src/outer/inner/mod.rs", "pub mod deep;\n"},
+                               {"src/outer/inner/deep.rs", functions("f")}});
   std::vector<Diagnostic> found = check_shallow_modules(model, Graph::build(model), std::nullopt);
   ASSERT_EQ(found.size(), 1u);
   const Diagnostic& shallow = found[0];
@@ -84,11 +74,11 @@ TEST(ShallowModuleTest, FreeFunctionsJoinTheTypesOfTheModuleTheyUse) {
   std::string ui = "pub fn run() -> u8 {\n    let s = crate::store::open();\n";
   for (int i = 1; i <= 7; ++i) ui += "    s.m" + std::to_string(i) + "();\n";
   ui += "    let o = crate::store::make();\n    let x = 1;\n    x + 1\n}\n";
-  Model model = model_of({{"src/lib.rs", "mod other;\nmod store;\nmod ui;\n"},
-                          {"src/other.rs", "pub struct Other;\n"},
-                          {"src/store/mod.rs", store},
-                          {"src/store/disk.rs", ""},
-                          {"src/ui.rs", ui}});
+  Model model = testing::model_of_crate({{"src/lib.rs", "mod other;\nmod store;\nmod ui;\n"},
+                                         {"src/other.rs", "pub struct Other;\n"},
+                                         {"src/store/mod.rs", store},
+                                         {"src/store/disk.rs", ""},
+                                         {"src/ui.rs", ui}});
   std::vector<Diagnostic> found = check_shallow_modules(model, Graph::build(model), std::nullopt);
   ASSERT_EQ(found.size(), 1u);
   EXPECT_EQ(found[0].message, "`app::store` is shallow: it shows 9 of its 9 functions");

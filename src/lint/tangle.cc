@@ -43,15 +43,6 @@ std::vector<Written> gather(const Model& model, const Graph& graph) {
   return circles;
 }
 
-std::string joined(const std::vector<std::string>& texts) {
-  std::string out;
-  for (std::size_t i = 0; i < texts.size(); ++i) {
-    if (i > 0) out += ',';
-    out += texts[i];
-  }
-  return out;
-}
-
 Diagnostic report_circle(const Model& model, const Graph& graph,
                          const std::vector<ThingId>& members, const Written& written) {
   std::vector<std::string> names;
@@ -68,7 +59,7 @@ Diagnostic report_circle(const Model& model, const Graph& graph,
 
   Diagnostic diagnostic;
   diagnostic.lint = Lint::Tangle;
-  diagnostic.key = joined(names);
+  diagnostic.key = circle_key(names);
   std::string count = std::to_string(members.size());
   if (written.written_in.size() == 1) {
     diagnostic.message = count + " things know each other in a circle, all in `" +

@@ -7,21 +7,10 @@
 #include <vector>
 
 #include "lint/naming.h"
-#include "support/temp_dir.h"
 #include "support/workspace_model.h"
 
 namespace ordwell {
 namespace {
-
-using testing::TempDir;
-
-// A single-crate workspace named app with the given files.
-Model model_of(const std::vector<std::pair<std::string, std::string>>& files) {
-  TempDir dir;
-  dir.write("Cargo.toml", "[package]\nname = \"app\"\n");
-  for (const auto& [path, text] : files) dir.write(path, text);
-  return testing::model_of_workspace(dir.path());
-}
 
 TEST(TangleTest, KeyDoesNotDependOnTheOrderOfTheMembers) {
   const std::string zeta =
@@ -36,7 +25,8 @@ TEST(TangleTest, KeyDoesNotDependOnTheOrderOfTheMembers) {
   std::vector<std::string> firsts;
   for (const char* lib : {"mod zeta;\nmod alpha;\n", "mod alpha;\nmod zeta;\n"}) {
     SCOPED_TRACE(lib);
-    Model model = model_of({{"src/lib.rs", lib}, {"src/zeta.rs", zeta}, {"src/alpha.rs", alpha}});
+    Model model = testing::model_of_crate(
+        {{"src/lib.rs", lib}, {"src/zeta.rs", zeta}, {"src/alpha.rs", alpha}});
     Graph graph = Graph::build(model);
     ASSERT_EQ(graph.circles.size(), 1u);
     firsts.push_back(full_name(model, graph, graph.circles[0].front()));
@@ -51,12 +41,13 @@ TEST(TangleTest, KeyDoesNotDependOnTheOrderOfTheMembers) {
 TEST(TangleTest, MembersInTwoModulesSpreadTheCircleWhereverItsUsesAreWritten) {
   // Y lives in q, but its method and every use of the circle are written
   // in p.
-  Model model = model_of({{"src/lib.rs", "mod p;\nmod q;\n"},
-                          {"src/q.rs", "pub struct Y;\n"},
-                          {"src/p.rs",
-                           "use crate::q::Y;\n"
-                           "pub struct X { pub y: Y }\n"
-                           "impl Y { pub fn make(&self) -> X { let y = Y; X { y } } }\n"}});
+  Model model =
+      testing::model_of_crate({{"src/lib.rs", "mod p;\nmod q;\n"},
+                               {"src/q.rs", "pub struct Y;\n"},
+                               {"src/p.rs",
+                                "use crate::q::Y;\n"
+                                "pub struct X { pub y: Y }\n"
+                                "impl Y { pub fn make(&self) -> X { let y = Y; X { y } } }\n"}});
   Graph graph = Graph::build(model);
   std::vector<Diagnostic> found = check_tangles(model, graph, std::nullopt);
   ASSERT_EQ(found.size(), 1u);

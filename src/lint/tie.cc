@@ -132,4 +132,14 @@ CircleReport circle_report(const Model& model, std::string_view verb, std::strin
   return report;
 }
 
+std::string circle_key(std::vector<std::string> names) {
+  std::sort(names.begin(), names.end());
+  std::string key;
+  for (const std::string& name : names) {
+    if (!key.empty()) key += ',';
+    key += name;
+  }
+  return key;
+}
+
 }  // namespace ordwell

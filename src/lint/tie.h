@@ -60,6 +60,10 @@ struct CircleReport {
 // The notes of the seven weakest ties (fewest used items first), and the
 // shortest walk from the weakest tie back to its user, drawn. `noun` names
 // the members ("module", "thing") in the caption of what is left out.
+// The key of a circle: its members' names sorted byte-wise and joined
+// with ",".
+std::string circle_key(std::vector<std::string> names);
+
 CircleReport circle_report(const Model& model, std::string_view verb, std::string_view noun,
                            std::size_t members, std::vector<TieEntry> entries);
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "resolve/lookup.h"
+#include "resolve/receivers.h"
 
 namespace ordwell {
 namespace {
@@ -109,14 +110,6 @@ void bind_member(FileDecls& decls, const ItemDecl& decl) {
     default:
       break;
   }
-}
-
-// The self type of a function: its block's self type, else its owning type.
-ItemId self_type_of(const ResolverState& state, ItemId function) {
-  if (state.owner_types[function] != kNone) return state.owner_types[function];
-  std::optional<ItemId> parent = state.items[function].parent;
-  if (parent && state.items[*parent].kind == ItemKind::Type) return *parent;
-  return kNone;
 }
 
 void bind_returns(FileDecls& decls, const ItemDecl& decl) {

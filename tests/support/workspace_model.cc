@@ -6,6 +6,7 @@
 
 #include "read/pipeline.h"
 #include "resolve/resolver.h"
+#include "support/temp_dir.h"
 
 namespace ordwell::testing {
 
@@ -16,6 +17,13 @@ Model model_of_workspace(const std::filesystem::path& root) {
     return Model{};
   }
   return resolve(std::move(reading.value()));
+}
+
+Model model_of_crate(const std::vector<std::pair<std::string, std::string>>& files) {
+  TempDir dir;
+  dir.write("Cargo.toml", "[package]\nname = \"app\"\n");
+  for (const auto& [path, text] : files) dir.write(path, text);
+  return model_of_workspace(dir.path());
 }
 
 NodeId node_named(const Tree& tree, std::string_view display) {
