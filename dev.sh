@@ -45,13 +45,16 @@ install_missing() {
     $sudo apt-get -o DPkg::Lock::Timeout=600 update -qq
     DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=600 install -y -qq "${missing[@]}"
   fi
-  # The grammar sources come pinned from the npm registry; reinstall only when
-  # the lock file changed.
-  local stamp=third_party/node_modules/.ordwell-lock
-  if ! cmp -s third_party/package-lock.json "$stamp"; then
-    (cd third_party && npm ci --ignore-scripts --no-audit --no-fund)
-    cp third_party/package-lock.json "$stamp"
-  fi
+  # The grammar sources, and the tools only the tests use, come pinned from
+  # the npm registry; each folder is reinstalled only when its lock file changed.
+  local folder stamp
+  for folder in third_party tests/tools; do
+    stamp=$folder/node_modules/.ordwell-lock
+    if ! cmp -s "$folder/package-lock.json" "$stamp"; then
+      (cd "$folder" && npm ci --ignore-scripts --no-audit --no-fund)
+      cp "$folder/package-lock.json" "$stamp"
+    fi
+  done
 }
 
 configure_and_build() {  # build directory, extra cmake arguments...
