@@ -4,6 +4,7 @@
 #include <array>
 
 #include "util/files.h"
+#include "util/utf8.h"
 
 namespace ordwell {
 namespace {
@@ -40,13 +41,6 @@ std::string in_quotes(std::string_view text) {
   out += text;
   out += '\'';
   return out;
-}
-
-// The Unicode White_Space characters.
-bool is_white_space(char32_t c) {
-  return (c >= 0x09 && c <= 0x0d) || c == 0x20 || c == 0x85 || c == 0xa0 || c == 0x1680 ||
-         (c >= 0x2000 && c <= 0x200a) || c == 0x2028 || c == 0x2029 || c == 0x202f || c == 0x205f ||
-         c == 0x3000;
 }
 
 // Feature lists are separated by commas and any white space.

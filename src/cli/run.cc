@@ -3,11 +3,14 @@
 #include <system_error>
 #include <variant>
 
+#include "allow/allow_list.h"
 #include "cli/exit_status.h"
 #include "cli/options.h"
 #include "lint/check.h"
 #include "lint/focus.h"
 #include "read/pipeline.h"
+#include "report/json.h"
+#include "report/sarif.h"
 #include "report/text.h"
 #include "resolve/resolver.h"
 #include "version.h"
@@ -60,10 +63,35 @@ int run(const std::vector<std::string>& words, std::ostream& out, std::ostream& 
     if (!focus) return fail(err, Error{*options.crate_or_mod + ": no such crate or module"});
   }
   std::vector<Diagnostic> diagnostics = check(model, focus);
-  // The allow list and the JSON and SARIF reports come with their own
-  // stage; until then every finding remains and is reported as text.
-  out << render(diagnostics, 0, std::nullopt, paint_for_stdout());
-  return diagnostics.empty() ? kExitClean : kExitFindings;
+
+  if (options.update_allow) {
+    const std::string& shown = *options.update_allow;
+    Status wrote = AllowList::write(start / shown, shown, AllowList::from_diagnostics(diagnostics));
+    if (!wrote.ok()) return fail(err, wrote.error());
+    err << kProgramName << ": wrote " << diagnostics.size() << " entries to " << shown << '\n';
+    return kExitClean;
+  }
+
+  Allowed allowed;
+  allowed.remaining = std::move(diagnostics);
+  if (options.allow) {
+    Result<AllowList> list = AllowList::read(start / *options.allow, *options.allow);
+    if (!list.ok()) return fail(err, list.error());
+    allowed = apply_allow_list(list.value(), std::move(allowed.remaining));
+  }
+  const std::vector<Diagnostic>& remaining = allowed.remaining;
+  switch (options.format) {
+    case OutputFormat::Text:
+      out << render(remaining, allowed.fixed_entries, options.allow, paint_for_stdout());
+      break;
+    case OutputFormat::Json:
+      out << render_json(remaining, allowed.fixed_entries, options.allow);
+      break;
+    case OutputFormat::Sarif:
+      out << sarif::render(remaining);
+      break;
+  }
+  return remaining.empty() ? kExitClean : kExitFindings;
 }
 
 }  // namespace ordwell

@@ -1,9 +1,14 @@
 #include "util/files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace ordwell {
 
@@ -40,6 +45,120 @@ bool is_file(const std::filesystem::path& path) {
 bool is_directory(const std::filesystem::path& path) {
   std::error_code code;
   return std::filesystem::is_directory(path, code);
+}
+
+std::optional<std::filesystem::path> create_parent_directories(const std::filesystem::path& path,
+                                                               std::string* error) {
+  std::vector<std::filesystem::path> missing;
+  std::error_code code;
+  for (std::filesystem::path up = path.parent_path(); !up.empty() && up != up.parent_path();
+       up = up.parent_path()) {
+    if (std::filesystem::exists(std::filesystem::symlink_status(up, code))) break;
+    missing.push_back(up);
+  }
+  for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
+    if (::mkdir(it->c_str(), 0777) != 0 && errno != EEXIST) {
+      if (error) *error = std::strerror(errno);
+      return *it;
+    }
+  }
+  return std::nullopt;
+}
+
+namespace {
+
+// Follows a chain of symbolic links that ends nowhere to the path it
+// finally names; the path itself when it is no link. A loop stops after a
+// bounded number of hops, and the replacement then fails as it should.
+std::filesystem::path final_target(std::filesystem::path path) {
+  std::error_code code;
+  for (int hops = 0; hops < 40; ++hops) {
+    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(path, code))) break;
+    std::filesystem::path target = std::filesystem::read_symlink(path, code);
+    if (code) break;
+    path = target.is_absolute() ? target : path.parent_path() / target;
+  }
+  return path;
+}
+
+bool write_all(int fd, std::string_view text) {
+  while (!text.empty()) {
+    ssize_t wrote = ::write(fd, text.data(), text.size());
+    if (wrote < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    text.remove_prefix(static_cast<std::size_t>(wrote));
+  }
+  return true;
+}
+
+// The system's text for errno, kept in `error` when asked for; always false.
+bool failed(std::string* error) {
+  if (error) *error = std::strerror(errno);
+  return false;
+}
+
+bool write_in_place(const std::filesystem::path& path, std::string_view text, std::string* error) {
+  int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+  if (fd < 0) return failed(error);
+  if (!write_all(fd, text)) {
+    failed(error);
+    ::close(fd);
+    return false;
+  }
+  return ::close(fd) == 0 || failed(error);
+}
+
+}  // namespace
+
+bool replace_file(const std::filesystem::path& path, std::string_view text, std::string* error) {
+  // What the rename replaces: the real file behind any links, or for a path
+  // that does not exist yet, where its links (if any) point.
+  std::filesystem::path target;
+  struct stat old {};
+  bool exists = ::stat(path.c_str(), &old) == 0;
+  if (exists && S_ISREG(old.st_mode)) {
+    std::error_code code;
+    target = std::filesystem::canonical(path, code);
+    if (code) target = path;
+  } else if (exists && !S_ISDIR(old.st_mode)) {
+    return write_in_place(path, text, error);
+  } else {
+    target = final_target(path);
+  }
+
+  // O_EXCL with a name of our own rather than mkstemp: the new file then gets
+  // the permissions the system gives new files, not 0600.
+  std::filesystem::path temporary;
+  int fd = -1;
+  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+    std::string name = ".";
+    name += target.filename().string();
+    name += ".tmp-";
+    name += std::to_string(::getpid());
+    name += '-';
+    name += std::to_string(attempt);
+    temporary = target;
+    temporary.replace_filename(name);
+    fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && errno != EEXIST) break;
+  }
+  if (fd < 0) return failed(error);
+  // From here on a failure removes the temporary file again.
+  auto give_up = [&](bool open) {
+    failed(error);
+    if (open) ::close(fd);
+    ::unlink(temporary.c_str());
+    return false;
+  };
+  if (exists && S_ISREG(old.st_mode) && ::fchmod(fd, old.st_mode & 07777) != 0) {
+    return give_up(true);
+  }
+  if (!write_all(fd, text) || ::fsync(fd) != 0) return give_up(true);
+  if (::close(fd) != 0) return give_up(false);
+  if (::rename(temporary.c_str(), target.c_str()) != 0) return give_up(false);
+  return true;
 }
 
 }  // namespace ordwell

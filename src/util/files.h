@@ -19,4 +19,21 @@ std::optional<std::string> read_file(const std::filesystem::path& path,
 bool is_file(const std::filesystem::path& path);
 bool is_directory(const std::filesystem::path& path);
 
+// Creates the missing directories above `path`, outermost first, with the
+// permissions the system gives new directories. On failure returns the
+// directory that could not be created and puts the system's error text in
+// `error`.
+std::optional<std::filesystem::path> create_parent_directories(const std::filesystem::path& path,
+                                                               std::string* error);
+
+// Makes `text` the whole content of `path` so that the old or the new file is
+// always whole: the text goes to a temporary file beside the target, is
+// flushed to disk and renamed over it, taking over the old file's
+// permissions. A symbolic link stays a link and its final target is the file
+// replaced. A target that is neither a regular file nor missing (a device
+// such as /dev/stdout, a pipe) is written through in place, since a rename
+// must not replace it. On failure the old file is untouched, no temporary
+// file is left and `error` holds the system's error text.
+bool replace_file(const std::filesystem::path& path, std::string_view text, std::string* error);
+
 }  // namespace ordwell

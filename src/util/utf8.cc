@@ -59,4 +59,32 @@ std::string lossy_utf8(std::string_view text) {
   return out;
 }
 
+bool is_white_space(char32_t c) {
+  return (c >= 0x09 && c <= 0x0d) || c == 0x20 || c == 0x85 || c == 0xa0 || c == 0x1680 ||
+         (c >= 0x2000 && c <= 0x200a) || c == 0x2028 || c == 0x2029 || c == 0x202f || c == 0x205f ||
+         c == 0x3000;
+}
+
+std::string_view trim_white_space(std::string_view text) {
+  // Forwards over leading white space, then backwards over trailing white
+  // space, stepping over whole characters each way.
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t next = start;
+    std::optional<char32_t> c = decode_utf8(text, next);
+    if (!c || !is_white_space(*c)) break;
+    start = next;
+  }
+  std::size_t end = text.size();
+  while (end > start) {
+    std::size_t begin = end - 1;
+    while (begin > start && (static_cast<unsigned char>(text[begin]) & 0xc0) == 0x80) --begin;
+    std::size_t next = begin;
+    std::optional<char32_t> c = decode_utf8(text, next);
+    if (!c || next != end || !is_white_space(*c)) break;
+    end = begin;
+  }
+  return text.substr(start, end - start);
+}
+
 }  // namespace ordwell

@@ -21,4 +21,10 @@ bool is_valid_utf8(std::string_view text);
 // by U+FFFD, for showing names that are not UTF-8.
 std::string lossy_utf8(std::string_view text);
 
+// The Unicode White_Space characters.
+bool is_white_space(char32_t c);
+
+// `text` without the white space (Unicode White_Space) at both ends.
+std::string_view trim_white_space(std::string_view text);
+
 }  // namespace ordwell

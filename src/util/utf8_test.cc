@@ -44,5 +44,24 @@ TEST(Utf8Test, DecodesCodePoints) {
   EXPECT_EQ(i, text.size());
 }
 
+TEST(Utf8Test, TrimsUnicodeWhiteSpaceAtBothEnds) {
+  struct Case {
+    std::string_view text;
+    std::string_view trimmed;
+  };
+  const Case kCases[] = {
+      {"", ""},
+      {" \t\r\n", ""},
+      {"  a b  ", "a b"},
+      // No-break space (U+00A0) and ideographic space (U+3000) are white space.
+      {"\xc2\xa0x\xe3\x80\x80", "x"},
+      // A multi-byte letter at either end stays whole.
+      {"\xc3\xa9 \xc3\xa9", "\xc3\xa9 \xc3\xa9"},
+      // Bytes that are no character end the trimming there.
+      {" \xff ", "\xff"},
+  };
+  for (const Case& c : kCases) EXPECT_EQ(trim_white_space(c.text), c.trimmed) << c.text;
+}
+
 }  // namespace
 }  // namespace ordwell

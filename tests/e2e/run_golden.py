@@ -9,10 +9,16 @@ Every `*.case` file under the cases directory holds one or more cases:
     cwd: <dir>                    (start directory inside the workspace)
     env: NAME=VALUE               (repeatable; the environment is otherwise clean)
     symlink: <path> -> <target>   (repeatable; made inside the workspace)
+    file-size-limit: <bytes>      (files the run writes cannot grow past this,
+                                   as on a full disk; writes fail, no signal)
     args: ["word", ...]           (JSON; "\\udcff" stands for the raw byte 0xff)
     status: <n>
     --- file <path>               (repeatable; a file of the workspace)
     ...
+    --- after <path>              (repeatable; the file's content after the run)
+    ...
+    --- tree                      (every entry of the workspace after the run:
+    ...                            "dir/", "file", "link -> target")
     --- stdout
     ...
     --- stderr
@@ -20,7 +26,8 @@ Every `*.case` file under the cases directory holds one or more cases:
 
 Each case runs in a fresh temporary copy of its workspace, with an empty HOME
 so no global git configuration leaks in. Standard output, standard error and
-the exit status must match exactly. Before the comparison the usage text in
+the exit status must match exactly, and so must the `after` files and the
+`tree` when a case has them. Before the comparison the usage text in
 the actual output becomes a line `{usage}`, and the temporary workspace path
 becomes `{root}`. With
 --update the expected sections are rewritten from the actual run.
@@ -28,7 +35,9 @@ becomes `{root}`. With
 import argparse
 import json
 import os
+import resource
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -45,11 +54,14 @@ class Case:
         self.cwd = "."
         self.env = {}
         self.symlinks = []
+        self.file_size_limit = None
         self.args = []
         self.status = 0
         self.files = {}
         self.stdout = ""
         self.stderr = ""
+        self.after = {}  # path -> expected content after the run
+        self.tree = None  # expected listing after the run, when checked
         self.header = []  # the raw header lines, kept for --update
 
 
@@ -73,6 +85,10 @@ def parse_cases(path):
                 case.stderr = text
             elif section.startswith("file "):
                 case.files[section[5:].strip()] = text
+            elif section.startswith("after "):
+                case.after[section[6:].strip()] = text
+            elif section == "tree":
+                case.tree = text
         section, body = None, []
 
     with open(path, encoding="utf-8", errors="surrogateescape") as f:
@@ -104,6 +120,8 @@ def parse_cases(path):
                 elif key == "symlink":
                     link, _, target = value.partition("->")
                     case.symlinks.append((link.strip(), target.strip()))
+                elif key == "file-size-limit":
+                    case.file_size_limit = int(value)
                 elif key == "args":
                     case.args = json.loads(value)
                 elif key == "status":
@@ -145,10 +163,59 @@ def run_case(case, binaries):
         env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "HOME": home, "LANG": "C.UTF-8"}
         env.update(case.env)
         argv = [binaries[case.tool]] + [os.fsencode(a) for a in case.args]
-        proc = subprocess.run(argv, cwd=cwd, env=env, capture_output=True, timeout=120)
+        proc = subprocess.run(
+            argv, cwd=cwd, env=env, capture_output=True, timeout=120, preexec_fn=limits(case)
+        )
         out = proc.stdout.decode("utf-8", errors="surrogateescape")
         err = proc.stderr.decode("utf-8", errors="surrogateescape")
-        return proc.returncode, contract(out, root), contract(err, root)
+        after = {rel: read_after(root, rel) for rel in case.after}
+        tree = listing(root) if case.tree is not None else None
+        return Outcome(proc.returncode, contract(out, root), contract(err, root), after, tree)
+
+
+def limits(case):
+    """The limits the child process runs under, set between fork and exec."""
+    if case.file_size_limit is None:
+        return None
+
+    def apply():
+        # An ignored signal stays ignored across exec, so a write past the
+        # limit fails with EFBIG instead of killing the program.
+        signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+        resource.setrlimit(resource.RLIMIT_FSIZE, (case.file_size_limit, case.file_size_limit))
+
+    return apply
+
+
+class Outcome:
+    def __init__(self, status, stdout, stderr, after=None, tree=None):
+        self.status, self.stdout, self.stderr = status, stdout, stderr
+        self.after = after or {}
+        self.tree = tree
+
+
+def read_after(root, rel):
+    path = os.path.join(root, rel)
+    if not os.path.lexists(path):
+        return "(missing)\n"
+    with open(path, encoding="utf-8", errors="surrogateescape") as f:
+        return f.read()
+
+
+def listing(root):
+    """Every entry under root, sorted: "dir/", "file" or "link -> target"."""
+    lines = []
+    for dirpath, dirnames, filenames in os.walk(root):
+        for name in dirnames + filenames:
+            path = os.path.join(dirpath, name)
+            rel = os.path.relpath(path, root)
+            if os.path.islink(path):
+                lines.append(f"{rel} -> {os.readlink(path)}")
+            elif os.path.isdir(path):
+                lines.append(rel + "/")
+            else:
+                lines.append(rel)
+    return "".join(line + "\n" for line in sorted(lines))
 
 
 def fenced(label, text):
@@ -157,19 +224,20 @@ def fenced(label, text):
 
 def write_cases(path, preamble, cases, results):
     out = list(preamble)
-    for case, (status, stdout, stderr) in zip(cases, results):
+    for case, result in zip(cases, results):
         out.append(f"=== {case.title}")
         for line in case.header:
-            out.append(f"status: {status}" if line.startswith("status:") else line)
+            out.append(f"status: {result.status}" if line.startswith("status:") else line)
         if not any(line.startswith("status:") for line in case.header):
-            out.append(f"status: {status}")
-        for rel, text in case.files.items():
-            out.append(f"--- file {rel}")
+            out.append(f"status: {result.status}")
+        sections = [(f"file {rel}", text) for rel, text in case.files.items()]
+        sections += [(f"after {rel}", result.after.get(rel, text)) for rel, text in case.after.items()]
+        if case.tree is not None:
+            sections.append(("tree", result.tree))
+        sections += [("stdout", result.stdout), ("stderr", result.stderr)]
+        for label, text in sections:
+            out.append(f"--- {label}")
             out.extend(text.rstrip("\n").split("\n") if text else [])
-        out.append("--- stdout")
-        out.extend(stdout.rstrip("\n").split("\n") if stdout else [])
-        out.append("--- stderr")
-        out.extend(stderr.rstrip("\n").split("\n") if stderr else [])
         out.append("")
     with open(path, "w", encoding="utf-8", errors="surrogateescape") as f:
         f.write("\n".join(out))
@@ -195,22 +263,34 @@ def main():
             results = []
             for case in cases:
                 if options.filter and options.filter not in f"{name} {case.title}":
-                    results.append((case.status, case.stdout, case.stderr))
+                    results.append(Outcome(case.status, case.stdout, case.stderr, case.after, case.tree))
                     continue
-                status, out, err = run_case(case, binaries)
-                results.append((status, out, err))
-                want_out, want_err = case.stdout, case.stderr
-                ok = status == case.status and out == want_out and err == want_err
+                result = run_case(case, binaries)
+                results.append(result)
+                ok = (
+                    result.status == case.status
+                    and result.stdout == case.stdout
+                    and result.stderr == case.stderr
+                    and result.after == case.after
+                    and result.tree == case.tree
+                )
                 if ok:
                     passed += 1
                     continue
                 failed += 1
                 sys.stdout.write(f"FAIL {name}: {case.title}\n")
-                sys.stdout.write(f"status: expected {case.status}, actual {status}\n")
-                sys.stdout.write(fenced("expected stdout", want_out))
-                sys.stdout.write(fenced("actual stdout", out))
-                sys.stdout.write(fenced("expected stderr", want_err))
-                sys.stdout.write(fenced("actual stderr", err))
+                sys.stdout.write(f"status: expected {case.status}, actual {result.status}\n")
+                sys.stdout.write(fenced("expected stdout", case.stdout))
+                sys.stdout.write(fenced("actual stdout", result.stdout))
+                sys.stdout.write(fenced("expected stderr", case.stderr))
+                sys.stdout.write(fenced("actual stderr", result.stderr))
+                for rel, text in case.after.items():
+                    if result.after.get(rel) != text:
+                        sys.stdout.write(fenced(f"expected {rel} after the run", text))
+                        sys.stdout.write(fenced(f"actual {rel} after the run", result.after.get(rel, "")))
+                if result.tree != case.tree:
+                    sys.stdout.write(fenced("expected tree", case.tree or ""))
+                    sys.stdout.write(fenced("actual tree", result.tree or ""))
             if options.update:
                 write_cases(path, preamble, cases, results)
     print(f"e2e: {passed} passed, {failed} failed")

@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Runs ordwell --sarif over workspaces that give every kind of result (none,
+# with and without a location, circles with related locations) and validates
+# each log against the SARIF 2.1.0 schema. A log broken on purpose must fail
+# the same validation, so the check cannot pass vacuously.
+#
+#   tests/sarif/check_schema.sh <ordwell binary>
+set -euo pipefail
+ordwell=$(realpath "$1")
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/../.." && pwd)
+tools=$root/tests/tools
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+
+# A workspace of its own for what the fixtures lack: a wide directory that no
+# file stands for (no location) and a long file whose name needs encoding.
+mkdir -p "$out/ws/odd/src/bin"
+printf '[package]\nname = "odd"\n' >"$out/ws/odd/Cargo.toml"
+printf '#[path = "caf\xc3\xa9 long.rs"]\nmod long;\n' >"$out/ws/odd/src/lib.rs"
+seq 1 2001 | sed 's/.*/\/\/ line &/' >"$out/ws/odd/src/café long.rs"
+for i in $(seq -w 1 16); do printf 'fn main() {}\n' >"$out/ws/odd/src/bin/tool$i.rs"; done
+
+workspaces=(
+  "$root/examples/shop"
+  "$root/tests/e2e/fixtures/two-module-cycles"
+  "$root/tests/e2e/fixtures/long-files"
+  "$root/tests/e2e/fixtures/single-crate"
+  "$out/ws/odd"
+)
+logs=()
+for ws in "${workspaces[@]}"; do
+  log=$out/$(basename "$ws").sarif
+  status=0
+  (cd "$ws" && HOME=$out NO_COLOR=1 "$ordwell" --sarif) >"$log" || status=$?
+  if [ "$status" -gt 1 ]; then
+    echo "ordwell --sarif in $ws ended with status $status" >&2
+    exit 1
+  fi
+  logs+=("$log")
+done
+grep -q '"relatedLocations"' "$out/two-module-cycles.sarif"
+grep -q '"uri": "src/caf%C3%A9%20long.rs"' "$out/odd.sarif"
+
+node "$here/validate.js" "$tools" "${logs[@]}"
+
+# The broken log: a result without its message.
+python3 - "$out/two-module-cycles.sarif" "$out/broken.sarif" <<'PY'
+import json, sys
+log = json.load(open(sys.argv[1]))
+del log["runs"][0]["results"][0]["message"]
+json.dump(log, open(sys.argv[2], "w"))
+PY
+if node "$here/validate.js" "$tools" "$out/broken.sarif" >/dev/null; then
+  echo "the validator accepted a result without a message" >&2
+  exit 1
+fi
+echo "sarif: ${#logs[@]} logs valid"
