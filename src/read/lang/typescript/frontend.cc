@@ -1,5 +1,6 @@
 #include "read/lang/typescript/frontend.h"
 
+#include "read/lang/typescript/discovery/discovery.h"
 #include "util/files.h"
 
 namespace ordwell::typescript {
@@ -12,11 +13,9 @@ bool TypeScriptFrontend::detect(const std::filesystem::path& root) const {
   return false;
 }
 
-// Discovery, extraction and import resolution of this language are not
-// written yet: the frontend is detected but contributes no files.
-Status TypeScriptFrontend::discover(const std::filesystem::path&, const Configuration&,
-                                    WorkspaceLayout&) {
-  return {};
+Status TypeScriptFrontend::discover(const std::filesystem::path& root, const Configuration&,
+                                    WorkspaceLayout& layout) {
+  return typescript::discover(root, layout);
 }
 
 FileSummary TypeScriptFrontend::extract_file(const DiscoveredFile& file, std::string_view text,

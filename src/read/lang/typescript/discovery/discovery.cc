@@ -1,0 +1,143 @@
+#include "read/lang/typescript/discovery/discovery.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "read/lang/typescript/discovery/packages.h"
+#include "read/walk/walker.h"
+#include "read/workspace/relative_path.h"
+#include "util/utf8.h"
+
+namespace ordwell::typescript {
+namespace {
+
+std::string ascii_lower(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return out;
+}
+
+// SourceFile: one source file met while walking a package.
+struct SourceFile {
+  std::string path;
+  // Against the workspace root.
+  std::string relative;
+  // Against the package directory.
+  std::string in_package;
+};
+
+bool is_test_directory(std::string_view part, bool first) {
+  if (part == "__tests__" || part == "__mocks__") return true;
+  return first && (part == "test" || part == "tests");
+}
+
+bool is_test_name(std::string_view name) {
+  return name.find(".test.") != std::string_view::npos ||
+         name.find(".spec.") != std::string_view::npos;
+}
+
+std::vector<std::string_view> split_slashes(std::string_view text) {
+  std::vector<std::string_view> parts;
+  std::size_t start = 0;
+  for (;;) {
+    std::size_t slash = text.find('/', start);
+    parts.push_back(text.substr(start, slash - start));
+    if (slash == std::string_view::npos) return parts;
+    start = slash + 1;
+  }
+}
+
+std::string in_backquotes(const std::filesystem::path& path) {
+  std::string text = "`";
+  text += lossy_utf8(path.native());
+  text += '`';
+  return text;
+}
+
+// The package's source files, by their path from the workspace root.
+Result<std::vector<SourceFile>> source_files(const std::filesystem::path& root,
+                                             const PackageDir& package) {
+  WalkOptions options;
+  options.enter_directory = [](const WalkEntry& entry) {
+    return !is_skipped_directory(entry.path.filename().native());
+  };
+  Result<std::vector<WalkEntry>> entries = walk(package.dir, options);
+  if (!entries.ok()) {
+    return Error{"cannot walk " + in_backquotes(package.dir) + ": " + entries.error().message};
+  }
+  std::vector<SourceFile> files;
+  for (const WalkEntry& entry : entries.value()) {
+    if (entry.directory) continue;
+    if (!is_source_file(lossy_utf8(entry.path.filename().native()))) continue;
+    files.push_back(SourceFile{entry.path.native(), relative_path(root, entry.path),
+                               relative_path(package.dir, entry.path)});
+  }
+  std::stable_sort(files.begin(), files.end(), [](const SourceFile& a, const SourceFile& b) {
+    return a.relative < b.relative;
+  });
+  return files;
+}
+
+void add_file(const SourceFile& file, NodeId package, WorkspaceLayout& layout) {
+  std::vector<std::string_view> parts = split_slashes(file.in_package);
+  std::string_view name = parts.back();
+  parts.pop_back();
+
+  NodeId node = package;
+  bool test = is_test_name(name);
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    node = layout.tree.child_with_lang(node, NodeKind::Module, parts[i], std::nullopt);
+    if (is_test_directory(parts[i], i == 0)) {
+      layout.tree.node(node).test = true;
+      test = true;
+    }
+  }
+  std::size_t dot = name.rfind('.');
+  std::string_view stem = dot == std::string_view::npos ? name : name.substr(0, dot);
+  if (stem != "index") {
+    node = layout.tree.child_with_lang(node, NodeKind::Module, stem, std::nullopt);
+  }
+  if (test) layout.tree.node(node).test = true;
+
+  layout.files.push_back(
+      DiscoveredFile{file.path, file.relative, node, package, test, Language::TypeScript});
+  layout.module_by_path[file.relative] = node;
+}
+
+}  // namespace
+
+bool is_source_file(std::string_view name) {
+  std::string lower = ascii_lower(name);
+  for (std::string_view declaration : {".d.ts", ".d.mts", ".d.cts"}) {
+    if (lower.ends_with(declaration)) return false;
+  }
+  for (std::string_view extension :
+       {".ts", ".tsx", ".mts", ".cts", ".js", ".jsx", ".mjs", ".cjs"}) {
+    if (lower.ends_with(extension)) return true;
+  }
+  return false;
+}
+
+bool is_tsx_file(std::string_view name) {
+  std::string lower = ascii_lower(name);
+  return lower.ends_with(".tsx") || lower.ends_with(".jsx");
+}
+
+Status discover(const std::filesystem::path& root, WorkspaceLayout& layout) {
+  Result<std::vector<PackageDir>> found = packages(root);
+  if (!found.ok()) return found.error();
+  for (const PackageDir& package : found.value()) {
+    NodeId node = layout.tree.child_with_lang(kRootNode, NodeKind::Package, package.name,
+                                              Language::TypeScript);
+    layout.package_roots.emplace(package.name, node);
+    Result<std::vector<SourceFile>> files = source_files(root, package);
+    if (!files.ok()) return files.error();
+    for (const SourceFile& file : files.value()) add_file(file, node, layout);
+  }
+  return {};
+}
+
+}  // namespace ordwell::typescript

@@ -1,0 +1,174 @@
+#include "read/walk/walker.h"
+
+#include <algorithm>
+#include <system_error>
+#include <utility>
+
+#include "read/walk/git_paths.h"
+#include "read/walk/ignore_rules.h"
+#include "util/files.h"
+
+namespace ordwell {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Child {
+  std::string name;
+  bool directory = false;
+};
+
+// Directory: one directory whose children are being listed.
+struct Directory {
+  fs::path path;          // the root as given, joined with `relative`
+  std::string absolute;   // "/"-separated, ending in "/"
+  std::string relative;   // "" for the root, else ending in "/"
+  std::size_t depth = 0;  // of its children
+};
+
+// DirectoryRules: the ignore files in force for one directory's children.
+struct DirectoryRules {
+  std::vector<IgnoreFile> own;  // read in this directory
+  // The inherited files and then `own`, shallowest first. Moving the rules
+  // keeps `own`'s elements where they are, so these stay valid.
+  std::vector<const IgnoreFile*> in_force;
+  bool in_work_tree = false;
+};
+
+std::string directory_prefix(const fs::path& absolute) {
+  std::string text = absolute.generic_string();
+  if (!text.ends_with('/')) text += '/';
+  return text;
+}
+
+// Regular files and directories only, hidden names and symbolic links left
+// out, sorted by name.
+std::vector<Child> list_children(const fs::path& dir, std::error_code& code) {
+  std::vector<Child> children;
+  for (fs::directory_iterator it(dir, code), end; !code && it != end; it.increment(code)) {
+    std::string name = it->path().filename().string();
+    if (name.starts_with('.')) continue;
+    std::error_code status_code;
+    fs::file_status status = it->symlink_status(status_code);
+    if (status_code) continue;
+    if (fs::is_directory(status) || fs::is_regular_file(status)) {
+      children.push_back({std::move(name), fs::is_directory(status)});
+    }
+  }
+  std::sort(children.begin(), children.end(),
+            [](const Child& a, const Child& b) { return a.name < b.name; });
+  return children;
+}
+
+class Walker {
+ public:
+  explicit Walker(const WalkOptions& options) : options_(options) {}
+
+  DirectoryRules rules_for(const fs::path& dir, const std::string& absolute,
+                           const DirectoryRules& inherited);
+  void visit(const Directory& dir, const std::vector<Child>& children,
+             const DirectoryRules& inherited);
+  std::vector<WalkEntry> take_entries() { return std::move(entries_); }
+
+ private:
+  const std::optional<std::string>& global_ignore_text();
+
+  const WalkOptions& options_;
+  std::vector<WalkEntry> entries_;
+  bool global_read_ = false;
+  std::optional<std::string> global_text_;
+};
+
+const std::optional<std::string>& Walker::global_ignore_text() {
+  if (!global_read_) {
+    global_read_ = true;
+    if (auto file = global_git_ignore_file()) global_text_ = read_file(*file);
+  }
+  return global_text_;
+}
+
+DirectoryRules Walker::rules_for(const fs::path& dir, const std::string& absolute,
+                                 const DirectoryRules& inherited) {
+  DirectoryRules rules;
+  bool top = is_work_tree_top(dir);
+  rules.in_work_tree = inherited.in_work_tree || top;
+  if (top) {
+    if (auto exclude =
+            read_ignore_file(git_exclude_file(dir), IgnoreSource::GitExclude, absolute)) {
+      rules.own.push_back(std::move(*exclude));
+    }
+    if (const auto& text = global_ignore_text()) {
+      rules.own.push_back(parse_ignore_file(*text, IgnoreSource::GitGlobal, absolute));
+    }
+  }
+  if (auto file = read_ignore_file(dir / ".ignore", IgnoreSource::Ignore, absolute)) {
+    rules.own.push_back(std::move(*file));
+  }
+  if (rules.in_work_tree) {
+    if (auto file = read_ignore_file(dir / ".gitignore", IgnoreSource::GitIgnore, absolute)) {
+      rules.own.push_back(std::move(*file));
+    }
+  }
+  for (const IgnoreFile* file : inherited.in_force) {
+    // A new work tree owes nothing to the git files of an enclosing one.
+    if (top && file->source != IgnoreSource::Ignore) continue;
+    rules.in_force.push_back(file);
+  }
+  for (const IgnoreFile& file : rules.own) rules.in_force.push_back(&file);
+  return rules;
+}
+
+// One call per directory level: opening a directory needs its whole path,
+// which PATH_MAX caps, so the recursion cannot run deep.
+void Walker::visit(const Directory& dir, const std::vector<Child>& children,
+                   const DirectoryRules& inherited) {
+  DirectoryRules rules = rules_for(dir.path, dir.absolute, inherited);
+  for (const Child& child : children) {
+    std::string absolute = dir.absolute + child.name;
+    if (match_ignore_files(rules.in_force, absolute, child.directory) == IgnoreMatch::Ignored) {
+      continue;
+    }
+    WalkEntry entry{dir.path / child.name, dir.relative + child.name, child.directory, dir.depth};
+    if (!child.directory) {
+      entries_.push_back(std::move(entry));
+      continue;
+    }
+    if (options_.enter_directory && !options_.enter_directory(entry)) continue;
+    Directory below{entry.path, absolute + '/', entry.relative + '/', dir.depth + 1};
+    entries_.push_back(std::move(entry));
+    if (options_.max_depth && below.depth > *options_.max_depth) continue;
+    std::error_code code;
+    std::vector<Child> grandchildren = list_children(below.path, code);
+    if (!code) visit(below, grandchildren, rules);
+  }
+}
+
+}  // namespace
+
+Result<std::vector<WalkEntry>> walk(const fs::path& root, const WalkOptions& options) {
+  std::error_code code;
+  auto failure = [&] { return Error{root.string() + ": " + code.message()}; };
+  std::vector<Child> children = list_children(root, code);
+  if (code) return failure();
+  fs::path absolute = fs::absolute(root, code).lexically_normal();
+  if (code) return failure();
+  if (absolute.has_relative_path() && !absolute.has_filename()) absolute = absolute.parent_path();
+  if (options.max_depth == std::size_t{0}) return std::vector<WalkEntry>{};
+
+  // The parents' rules come first, from the file-system root down; each
+  // level points into those above it.
+  std::vector<fs::path> parents;
+  for (fs::path dir = absolute; dir.has_relative_path();) {
+    dir = dir.parent_path();
+    parents.push_back(dir);
+  }
+  Walker walker(options);
+  std::vector<DirectoryRules> levels(1);
+  for (auto dir = parents.rbegin(); dir != parents.rend(); ++dir) {
+    levels.push_back(walker.rules_for(*dir, directory_prefix(*dir), levels.back()));
+  }
+  walker.visit({root, directory_prefix(absolute), "", 1}, children, levels.back());
+  return walker.take_entries();
+}
+
+}  // namespace ordwell

@@ -1,0 +1,53 @@
+// Lists a directory tree as discovery sees it: without hidden entries and
+// without what ignore files exclude. Symbolic links are never followed, so a
+// walk cannot loop and never leaves the tree.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "util/error.h"
+
+namespace ordwell {
+
+// WalkEntry: one regular file or directory below the root.
+struct WalkEntry {
+  std::filesystem::path path;  // the root as given, joined with `relative`
+  std::string relative;        // "/"-separated from the root
+  bool directory = false;
+  std::size_t depth = 0;  // 1 for the root's children
+};
+
+// WalkOptions: limits on a walk.
+struct WalkOptions {
+  // Entries deeper than this are left out; none: no limit.
+  std::optional<std::size_t> max_depth;
+  // Asked for each directory that is not ignored; false leaves out the
+  // directory and everything below it (node_modules, vendor and the like).
+  // Empty: every directory is kept.
+  std::function<bool(const WalkEntry&)> enter_directory;
+};
+
+// The regular files and directories below `root`, depth first: each
+// directory's children in byte order of their names, a directory just
+// before its contents. Left out are names starting with ".", symbolic links,
+// other special files, and what ignore files exclude; nothing below an
+// excluded directory can come back. The ignore files:
+//  1. `.ignore` in every directory of the walk and in every parent of the
+//     root up to the file-system root;
+//  2. only inside a git work tree (the nearest directory at or above the
+//     directory in question holding `.git`): `.gitignore` in its directories
+//     from the work tree's top down, its `info/exclude`, and the global git
+//     ignore file (see `global_git_ignore_file`). A nested work tree starts
+//     afresh: the outer one's files stop at its top.
+// Which file wins is `match_ignore_files`' order. The root itself is always
+// walked. An unreadable root is an error; an unreadable directory below it is
+// listed but not entered, and an unreadable ignore file counts as absent.
+Result<std::vector<WalkEntry>> walk(const std::filesystem::path& root,
+                                    const WalkOptions& options = {});
+
+}  // namespace ordwell
