@@ -9,18 +9,26 @@ Every `*.txt` file under the cases directory holds one or more cases:
     <expected dump>
 
 Lines before the first `===` are the file's own comment. Each snippet is
-written to `snippet.rs` in a fresh temporary directory and extracted there
-with `ordwell-dump extract snippet.rs`, with a clean environment (no compiler
-flags), so the dump names the file `snippet.rs`. The whole output must match
-the expected dump exactly; trailing blank lines of both sections are ignored.
+written to `snippet.rs` (or the name --file gives) in a fresh temporary
+directory and extracted there with `ordwell-dump extract snippet.rs`, with a
+clean environment (no compiler flags), so the dump names the file
+`snippet.rs`. A title ending in a file name in brackets, as in
+`=== a component [view.tsx]`, names that case's file instead. The whole
+output must match the expected dump exactly; trailing blank lines of both
+sections are ignored.
 With --update the expected dumps are rewritten from the actual runs, for
 review.
 """
 import argparse
 import os
+import re
 import subprocess
 import sys
 import tempfile
+
+
+# A case's own file name at the end of its title: `=== title [name.ext]`.
+FILE_IN_TITLE = re.compile(r"\s\[([\w.-]+\.\w+)\]$")
 
 
 class Case:
@@ -28,6 +36,10 @@ class Case:
         self.title = title
         self.snippet = []
         self.expected = []
+
+    def file_name(self, default):
+        match = FILE_IN_TITLE.search(self.title)
+        return match.group(1) if match else default
 
 
 def trimmed(lines):
@@ -59,13 +71,14 @@ def parse_cases(path):
     return trimmed(preamble), cases
 
 
-def run_case(case, dump):
+def run_case(case, dump, default_file):
+    name = case.file_name(default_file)
     with tempfile.TemporaryDirectory(prefix="ordwell-snippet-") as temp:
-        with open(os.path.join(temp, "snippet.rs"), "w", encoding="utf-8",
+        with open(os.path.join(temp, name), "w", encoding="utf-8",
                   errors="surrogateescape") as f:
             f.write("".join(line + "\n" for line in case.snippet))
         env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "HOME": temp, "LANG": "C.UTF-8"}
-        proc = subprocess.run([dump, "extract", "snippet.rs"], cwd=temp, env=env,
+        proc = subprocess.run([dump, "extract", name], cwd=temp, env=env,
                               capture_output=True, timeout=60)
     out = proc.stdout.decode("utf-8", errors="surrogateescape")
     err = proc.stderr.decode("utf-8", errors="surrogateescape")
@@ -98,6 +111,8 @@ def main():
     parser.add_argument("--dump", required=True, help="the ordwell-dump binary")
     parser.add_argument("--update", action="store_true", help="rewrite the expected dumps")
     parser.add_argument("--filter", default="", help="run only cases whose file or title has this")
+    parser.add_argument("--file", default="snippet.rs",
+                        help="the file snippets are written to; its extension picks the language")
     parser.add_argument("cases", help="directory of *.txt case files")
     options = parser.parse_args()
     dump = os.path.abspath(options.dump)
@@ -114,7 +129,7 @@ def main():
                 if options.filter and options.filter not in f"{name} {case.title}":
                     results.append(case.expected)
                     continue
-                actual = run_case(case, dump)
+                actual = run_case(case, dump, options.file)
                 results.append(actual)
                 if actual == case.expected:
                     passed += 1

@@ -3,16 +3,17 @@
 //
 //   ordwell-dump [files|summaries] [--json] [ordwell's Rust and --lang flags]
 //   ordwell-dump model [ordwell's Rust and --lang flags]
-//   ordwell-dump extract [--json] [ordwell's Rust flags] <file.rs>...
+//   ordwell-dump extract [--json] [ordwell's Rust flags] <file>...
 //
 // Run inside a workspace, as ordwell is. "files" (the default) lists the
 // discovered files; "summaries" adds every file's summary; "model" prints
 // the resolver's items and name tables. "extract" skips
-// discovery: it extracts the given Rust files as they are (each its own
-// file module at the root, not test code) and prints their summaries, so
-// extraction tests need no workspace. Its hidden flag --parse-only parses
-// the files with the same per-thread parser and does nothing else, the floor
-// extraction is measured against.
+// discovery: it extracts the given files as they are (each its own file
+// module at the root, not test code) and prints their summaries, so
+// extraction tests need no workspace. Files named .ts, .tsx, .mts, .cts, .js,
+// .jsx, .mjs or .cjs are read as TypeScript, any other as Rust. Its hidden
+// flag --parse-only parses the files with the same per-thread parser and
+// does nothing else, the floor extraction is measured against.
 #include <iostream>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "dump.h"
 #include "read/lang/rust/cfg/contexts.h"
 #include "read/lang/rust/extract/extract.h"
+#include "read/lang/typescript/extract/extract.h"
 #include "read/pipeline.h"
 #include "resolve/resolver.h"
 #include "resolved.h"
@@ -35,7 +37,7 @@ using namespace ordwell;
 int usage() {
   std::cerr << "usage: ordwell-dump [files|summaries] [--json] [ordwell flags]\n"
                "       ordwell-dump model [ordwell flags]\n"
-               "       ordwell-dump extract [--json] [ordwell's Rust flags] <file.rs>...\n";
+               "       ordwell-dump extract [--json] [ordwell's Rust flags] <file>...\n";
   return 2;
 }
 
@@ -49,6 +51,18 @@ std::optional<std::string> read_source(const std::string& path) {
   }
   if (!is_valid_utf8(*text)) text->clear();
   return text;
+}
+
+// The language "extract" reads a file in, by its extension.
+Language language_of(std::string_view path) {
+  for (std::string_view extension :
+       {".ts", ".tsx", ".mts", ".cts", ".js", ".jsx", ".mjs", ".cjs"}) {
+    if (path.size() >= extension.size() &&
+        path.substr(path.size() - extension.size()) == extension) {
+      return Language::TypeScript;
+    }
+  }
+  return Language::Rust;
 }
 
 int extract_files(const std::vector<std::string>& words) {
@@ -76,7 +90,7 @@ int extract_files(const std::vector<std::string>& words) {
   }
   const Configuration& configuration = std::get<Options>(command.value()).configuration;
 
-  // Each file is read with the features of its nearest manifest; the
+  // Each Rust file is read with the features of its nearest manifest; the
   // contexts are made here, before the threads start.
   rust::CfgContexts contexts(configuration, rust::CompilerCfgs::from_environment());
   std::vector<std::pair<DiscoveredFile, const rust::CfgContext*>> files;
@@ -84,8 +98,9 @@ int extract_files(const std::vector<std::string>& words) {
     DiscoveredFile file;
     file.path = path;
     file.relative_path = path;
-    file.language = Language::Rust;
-    const rust::CfgContext* context = &contexts.for_file(file.path);
+    file.language = language_of(path);
+    const rust::CfgContext* context =
+        file.language == Language::Rust ? &contexts.for_file(file.path) : nullptr;
     files.emplace_back(std::move(file), context);
   }
   struct Extracted {
@@ -100,7 +115,10 @@ int extract_files(const std::vector<std::string>& words) {
         if (!text) return result;
         result.read = true;
         if (parse_only) {
-          SyntaxTree tree = parse_text(thread_parser(Grammar::Rust), *text);
+          SyntaxTree tree =
+              parse_text(thread_parser(grammar_for_file(file.language, file.path)), *text);
+        } else if (file.language == Language::TypeScript) {
+          result.summary = typescript::extract_typescript(file, *text);
         } else {
           result.summary = rust::extract_rust(file, *text, *context);
         }

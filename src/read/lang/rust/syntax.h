@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "read/summary.h"
+#include "treesitter/parent_finder.h"
 
 namespace ordwell::rust {
 
@@ -100,37 +101,6 @@ TSNode first_named(TSNode node);
 
 // The named children that are not comments, in order.
 std::vector<TSNode> named_children(TSNode node);
-
-// ParentFinder: the parent and the next sibling of a node of one tree. The
-// library finds them by searching down from the root, which costs a scan of
-// the children of every level; this walks one cursor from the previous
-// question instead. Questions mostly move forward through the file (captures
-// are handled in start order), so all of a phase's questions cost about one
-// pass over the tree. Parents equal ts_node_parent's.
-class ParentFinder {
- public:
-  explicit ParentFinder(TSNode root);
-  ~ParentFinder();
-  ParentFinder(const ParentFinder&) = delete;
-  ParentFinder& operator=(const ParentFinder&) = delete;
-
-  TSNode parent(TSNode node);
-
-  // The next sibling, named or not. Unlike ts_node_next_sibling this also
-  // gives an empty node that broken text put there.
-  TSNode next_sibling(TSNode node);
-
- private:
-  // Moves the cursor onto `node`; false for a node the walk cannot reach
-  // (an empty node, or one of another tree).
-  bool seek(TSNode node);
-  void restart();
-
-  TSNode root_;
-  TSTreeCursor cursor_;
-  // The cursor's path: the root first, its current node last.
-  std::vector<TSNode> path_;
-};
 
 // Source: the text a tree was parsed from and where that text sits in the
 // file. A macro's token tree is parsed on its own, so its nodes carry

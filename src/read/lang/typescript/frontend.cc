@@ -1,6 +1,8 @@
 #include "read/lang/typescript/frontend.h"
 
 #include "read/lang/typescript/discovery/discovery.h"
+#include "read/lang/typescript/extract/extract.h"
+#include "read/lang/typescript/resolve/resolve_import.h"
 #include "util/files.h"
 
 namespace ordwell::typescript {
@@ -20,14 +22,14 @@ Status TypeScriptFrontend::discover(const std::filesystem::path& root, const Con
 
 FileSummary TypeScriptFrontend::extract_file(const DiscoveredFile& file, std::string_view text,
                                              const Configuration&) const {
-  return summary_header(file, text);
+  return extract_typescript(file, text);
 }
 
-std::optional<ResolvedImport> TypeScriptFrontend::resolve_import(const WorkspaceLayout&,
-                                                                 const DiscoveredFile&,
-                                                                 const FileSummary&, NodeId,
-                                                                 const RawImport&) const {
-  return std::nullopt;
+std::optional<ResolvedImport> TypeScriptFrontend::resolve_import(const WorkspaceLayout& layout,
+                                                                 const DiscoveredFile& file,
+                                                                 const FileSummary& summary, NodeId,
+                                                                 const RawImport& import) const {
+  return typescript::resolve_import(resolver_, layout, file, summary, import);
 }
 
 }  // namespace ordwell::typescript

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "read/frontend.h"
+#include "read/lang/typescript/resolve/module_resolver.h"
 
 namespace ordwell::typescript {
 
@@ -16,6 +17,11 @@ class TypeScriptFrontend final : public LanguageFrontend {
                                                const DiscoveredFile& file,
                                                const FileSummary& summary, NodeId scope,
                                                const RawImport& import) const override;
+
+ private:
+  // One for the run: it caches what it reads from package.json and
+  // tsconfig.json files, for every worker thread.
+  ModuleResolver resolver_;
 };
 
 }  // namespace ordwell::typescript

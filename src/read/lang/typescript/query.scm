@@ -25,6 +25,10 @@
     (lexical_declaration)
     (variable_declaration)
   ] @decl)
+; A namespace that stands alone is parsed as an expression statement.
+(program (expression_statement (internal_module) @decl))
+(internal_module body: (statement_block (expression_statement (internal_module) @decl)))
+(module body: (statement_block (expression_statement (internal_module) @decl)))
 (export_statement
   declaration: [
     (class_declaration)

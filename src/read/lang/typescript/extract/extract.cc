@@ -1,0 +1,282 @@
+// The driver of TypeScript extraction: the grammar by file name, the parse,
+// the one query run that files every capture into its bucket, and the
+// phases in their fixed order.
+#include "read/lang/typescript/extract/extract.h"
+
+#include <algorithm>
+#include <iterator>
+#include <optional>
+#include <utility>
+
+#include "read/frontend.h"
+#include "read/lang/typescript/discovery/discovery.h"
+#include "read/lang/typescript/extract/extractor.h"
+#include "treesitter/grammar.h"
+#include "treesitter/query.h"
+#include "util/fatal.h"
+
+namespace ordwell::typescript {
+namespace {
+
+enum class Capture : std::uint8_t {
+  Ignored,
+  Import,
+  Export,
+  CommonJsDeclarator,
+  CommonJsFunction,
+  CommonJsSource,
+  Decl,
+  DefaultFunction,
+  DefaultClass,
+  Field,
+  Method,
+  ParamProperty,
+  EnumMember,
+  FunctionBody,
+  TypeRef,
+  TypePathRef,
+  New,
+  Call,
+  Member,
+  ValueRef,
+  Local,
+  Unary,
+  Computes,
+};
+
+struct CaptureName {
+  std::string_view name;
+  Capture capture;
+};
+
+constexpr CaptureName kCaptures[] = {
+    {"import", Capture::Import},
+    {"export", Capture::Export},
+    {"cjs.declarator", Capture::CommonJsDeclarator},
+    {"cjs.function", Capture::CommonJsFunction},
+    {"cjs.source", Capture::CommonJsSource},
+    {"decl", Capture::Decl},
+    {"default_function", Capture::DefaultFunction},
+    {"default_class", Capture::DefaultClass},
+    {"field", Capture::Field},
+    {"method", Capture::Method},
+    {"param_property", Capture::ParamProperty},
+    {"enum_member", Capture::EnumMember},
+    {"function_body", Capture::FunctionBody},
+    {"type_ref", Capture::TypeRef},
+    {"type_path_ref", Capture::TypePathRef},
+    {"new", Capture::New},
+    {"call", Capture::Call},
+    {"member", Capture::Member},
+    {"value_ref", Capture::ValueRef},
+    {"local", Capture::Local},
+    {"unary", Capture::Unary},
+    {"computes", Capture::Computes},
+};
+
+std::vector<Capture> make_roles(Grammar grammar) {
+  const CompiledQuery& query = query_for(grammar);
+  std::vector<Capture> table(query.capture_names().size(), Capture::Ignored);
+  for (const CaptureName& entry : kCaptures) {
+    std::optional<std::uint32_t> index = query.capture_index(entry.name);
+    require(index.has_value(), "the TypeScript query has every capture the extractor reads");
+    table[*index] = entry.capture;
+  }
+  return table;
+}
+
+// The role of every capture index of the grammar's compiled query, looked
+// up once. A name above that the query lacks stops the program; a capture
+// of the query that is not above is ignored.
+const std::vector<Capture>& capture_roles(Grammar grammar) {
+  static const std::vector<Capture> typescript = make_roles(Grammar::TypeScript);
+  static const std::vector<Capture> tsx = make_roles(Grammar::Tsx);
+  return grammar == Grammar::Tsx ? tsx : typescript;
+}
+
+std::uint32_t start_of(TSNode node) { return ts_node_start_byte(node); }
+std::uint32_t start_of(const CommonJsSite& site) { return ts_node_start_byte(site.declarator); }
+
+bool same(TSNode a, TSNode b) { return ts_node_eq(a, b); }
+bool same(const CommonJsSite& a, const CommonJsSite& b) {
+  return ts_node_eq(a.declarator, b.declarator) && ts_node_eq(a.source, b.source);
+}
+
+// Sorts stably by start and drops a node two patterns both captured (a
+// parameter with both `private` and `readonly`); such twins are neighbours
+// once sorted.
+template <typename T>
+void sort_by_start(std::vector<T>& list) {
+  std::stable_sort(list.begin(), list.end(),
+                   [](const T& a, const T& b) { return start_of(a) < start_of(b); });
+  list.erase(
+      std::unique(list.begin(), list.end(), [](const T& a, const T& b) { return same(a, b); }),
+      list.end());
+}
+
+std::vector<TSNode>* bucket_of(Buckets& buckets, Capture capture) {
+  switch (capture) {
+    case Capture::Import:
+      return &buckets.imports;
+    case Capture::Export:
+      return &buckets.exports;
+    case Capture::Decl:
+      return &buckets.decls;
+    case Capture::DefaultFunction:
+      return &buckets.default_functions;
+    case Capture::DefaultClass:
+      return &buckets.default_classes;
+    case Capture::Field:
+      return &buckets.fields;
+    case Capture::Method:
+      return &buckets.methods;
+    case Capture::ParamProperty:
+      return &buckets.param_properties;
+    case Capture::EnumMember:
+      return &buckets.enum_members;
+    case Capture::FunctionBody:
+      return &buckets.function_bodies;
+    case Capture::TypeRef:
+      return &buckets.type_refs;
+    case Capture::TypePathRef:
+      return &buckets.type_path_refs;
+    case Capture::New:
+      return &buckets.constructions;
+    case Capture::Call:
+      return &buckets.calls;
+    case Capture::Member:
+      return &buckets.members;
+    case Capture::ValueRef:
+      return &buckets.value_refs;
+    case Capture::Local:
+      return &buckets.locals;
+    case Capture::Unary:
+      return &buckets.unaries;
+    case Capture::Computes:
+      return &buckets.computes;
+    default:
+      return nullptr;
+  }
+}
+
+// The part of a relative path after its last "/".
+std::string_view file_name_of(std::string_view path) {
+  std::size_t slash = path.rfind('/');
+  return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
+
+Buckets collect(TSNode root, Grammar grammar) {
+  const std::vector<Capture>& roles = capture_roles(grammar);
+  Buckets buckets;
+  query_for(grammar).for_each_match(root, {}, [&](const TSQueryMatch& match) {
+    CommonJsSite site{};
+    for (uint16_t i = 0; i < match.capture_count; ++i) {
+      const TSQueryCapture& capture = match.captures[i];
+      Capture role = capture.index < roles.size() ? roles[capture.index] : Capture::Ignored;
+      if (role == Capture::CommonJsDeclarator) {
+        site.declarator = capture.node;
+      } else if (role == Capture::CommonJsFunction) {
+        site.function = capture.node;
+      } else if (role == Capture::CommonJsSource) {
+        site.source = capture.node;
+      } else if (std::vector<TSNode>* bucket = bucket_of(buckets, role)) {
+        bucket->push_back(capture.node);
+      }
+    }
+    if (!ts_node_is_null(site.declarator)) buckets.common_js.push_back(site);
+  });
+  for (std::vector<TSNode>* bucket :
+       {&buckets.imports, &buckets.exports, &buckets.decls, &buckets.default_functions,
+        &buckets.default_classes, &buckets.fields, &buckets.methods, &buckets.param_properties,
+        &buckets.enum_members, &buckets.function_bodies, &buckets.type_refs,
+        &buckets.type_path_refs, &buckets.constructions, &buckets.calls, &buckets.members,
+        &buckets.value_refs, &buckets.locals, &buckets.unaries, &buckets.computes}) {
+    sort_by_start(*bucket);
+  }
+  sort_by_start(buckets.common_js);
+  return buckets;
+}
+
+void RangeIndex::seal() {
+  std::stable_sort(entries_.begin(), entries_.end(),
+                   [](const Entry& a, const Entry& b) { return span_before(a.span, b.span); });
+  // Outer ranges come first, so the ranges still open when a range starts
+  // are the ones around it, innermost on top.
+  std::vector<std::uint32_t> open;
+  for (std::uint32_t i = 0; i < entries_.size(); ++i) {
+    const Span& span = entries_[i].span;
+    while (!open.empty() && entries_[open.back()].span.end < span.end) open.pop_back();
+    entries_[i].outer = open.empty() ? kNone : open.back();
+    open.push_back(i);
+  }
+}
+
+std::optional<LocalDeclId> RangeIndex::innermost(std::uint32_t position) const {
+  auto after = std::upper_bound(entries_.begin(), entries_.end(), position,
+                                [](std::uint32_t p, const Entry& e) { return p < e.span.start; });
+  std::uint32_t at = after == entries_.begin()
+                         ? kNone
+                         : static_cast<std::uint32_t>(std::prev(after) - entries_.begin());
+  while (at != kNone && !entries_[at].span.contains(position)) at = entries_[at].outer;
+  if (at == kNone) return std::nullopt;
+  return entries_[at].id;
+}
+
+void SpanUnion::add(Span span) {
+  if (span.start >= span.end) return;
+  if (!spans_.empty() && span.start <= spans_.back().end) {
+    spans_.back().end = std::max(spans_.back().end, span.end);
+    return;
+  }
+  spans_.push_back(span);
+}
+
+bool SpanUnion::contains(std::uint32_t position) const {
+  auto after = std::upper_bound(spans_.begin(), spans_.end(), position,
+                                [](std::uint32_t p, const Span& s) { return p < s.start; });
+  return after != spans_.begin() && std::prev(after)->contains(position);
+}
+
+Extractor::Extractor(const Source& source, FileSummary& summary)
+    : source_(source), k_(source.k), summary_(summary) {}
+
+void Extractor::run(const Buckets& buckets) {
+  declarations(buckets);
+  body_facts_.resize(summary_.decls.size());
+  function_bodies(buckets);
+  locals(buckets);
+  computes(buckets);
+  unaries(buckets);
+  references(buckets);
+  bodies();
+  auto by_start = [](const auto& a, const auto& b) { return a.first < b.first; };
+  std::stable_sort(imports_.begin(), imports_.end(), by_start);
+  std::stable_sort(refs_.begin(), refs_.end(), by_start);
+  summary_.imports.reserve(imports_.size());
+  for (const auto& [start, import] : imports_) summary_.imports.push_back(import);
+  summary_.refs.reserve(refs_.size());
+  for (const auto& [start, ref] : refs_) summary_.refs.push_back(ref);
+}
+
+// 1. The grammar follows the file's name (is_tsx_file).
+// 2. A text that gives no tree gives the header alone.
+// 3. Otherwise the query runs once and the phases read its buckets.
+FileSummary extract_typescript(const DiscoveredFile& file, std::string_view text) {
+  FileSummary summary = summary_header(file, text);
+  summary.language = Language::TypeScript;
+  Grammar grammar =
+      is_tsx_file(file_name_of(file.relative_path)) ? Grammar::Tsx : Grammar::TypeScript;
+  SyntaxTree tree = parse_text(thread_parser(grammar), text);
+  if (!tree) return summary;
+  ParentFinder parents(tree.root());
+  Source source{text, kinds(grammar), &parents};
+  Buckets buckets = collect(tree.root(), grammar);
+  Extractor extractor(source, summary);
+  extractor.run(buckets);
+  summary.shrink();
+  return summary;
+}
+
+}  // namespace ordwell::typescript

@@ -1,0 +1,53 @@
+// ModuleResolver: the file an import specifier reaches from an importing
+// file, symbolic links resolved, or none. It follows Node's resolution with
+// options fixed for ordwell, plus the `paths` and `baseUrl` of the nearest
+// tsconfig.json or jsconfig.json. Every failure is none and nothing is
+// reported: a built-in module, a malformed package.json, an unreadable
+// directory, an unexported subpath.
+//
+// One resolver serves one run and caches what it reads: package.json files,
+// the configuration of each directory, what each path is (file, directory or
+// nothing) and real paths; a file changed during the run is not read again.
+// Each cache sits behind its own shared_mutex, so worker threads may call
+// resolve() at once. Entries are computed outside the lock; when two threads
+// compute the same entry, the first one stored wins and both agree.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+namespace ordwell::typescript {
+
+class ModuleResolver {
+ public:
+  ModuleResolver();
+  ~ModuleResolver();
+  ModuleResolver(const ModuleResolver&) = delete;
+  ModuleResolver& operator=(const ModuleResolver&) = delete;
+
+  // Tries, in order, stopping at the first step that decides:
+  //  1. "node:" specifiers are built-ins: none.
+  //  2. Relative and absolute specifiers: the file itself (an import ending
+  //     ".js" tries ".ts", ".tsx", then ".js"; ".mjs" and ".cjs" likewise),
+  //     the file with each extension added, then the directory: its
+  //     package.json main fields, then `index` with each extension.
+  //  3. Other specifiers go through the nearest configuration's `paths`,
+  //     each substitution as in 2.
+  //  4. Node's built-in modules ("fs", "fs/promises"): none.
+  //  5. "#name": the `imports` of the nearest package.json, and nothing else.
+  //  6. The configuration's `baseUrl`, as in 2.
+  //  7. The package's own name, when the nearest package.json has `exports`.
+  //  8. `node_modules` directories from the importing file's upwards: a
+  //     package with `exports` is decided by them alone; otherwise its
+  //     subpath as in 2, and on to the next directory up when it is missing.
+  std::optional<std::filesystem::path> resolve(const std::filesystem::path& importing_file,
+                                               std::string_view specifier) const;
+
+ private:
+  class Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace ordwell::typescript
