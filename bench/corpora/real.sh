@@ -10,7 +10,7 @@ sudo=""
 RUST_CRATES=(librust-regex-dev librust-serde-dev librust-syn-dev librust-tokio-dev)
 GO_PACKAGES=(golang-github-spf13-cobra-dev golang-golang-x-tools-dev)
 PYTHON_PACKAGES=(python3-requests python3-rich)
-NPM_PACKAGES=(rxjs@7.8.1 zod@3.23.8)
+NPM_PACKAGES=(rxjs@7.8.1 zod@3.23.8 typescript@5.9.3)
 
 $sudo apt-get -o DPkg::Lock::Timeout=600 update -qq
 DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends \
@@ -30,7 +30,7 @@ done
 for pkg in requests rich; do
   [ -d "/usr/lib/python3/dist-packages/$pkg" ] && echo "python-$pkg /usr/lib/python3/dist-packages/$pkg" >> "$list"
 done
-for pkg in rxjs zod; do
+for pkg in rxjs zod typescript; do
   echo "npm-$pkg $here/npm/node_modules/$pkg" >> "$list"
 done
 cat "$list"

@@ -1,5 +1,7 @@
 #include "read/lang/go/frontend.h"
 
+#include "read/lang/go/discovery/discovery.h"
+#include "read/lang/go/resolve_import.h"
 #include "util/files.h"
 
 namespace ordwell::go {
@@ -8,10 +10,9 @@ bool GoFrontend::detect(const std::filesystem::path& root) const {
   return is_file(root / "go.mod") || is_file(root / "go.work");
 }
 
-// Discovery, extraction and import resolution of this language are not
-// written yet: the frontend is detected but contributes no files.
-Status GoFrontend::discover(const std::filesystem::path&, const Configuration&, WorkspaceLayout&) {
-  return {};
+Status GoFrontend::discover(const std::filesystem::path& root, const Configuration&,
+                            WorkspaceLayout& layout) {
+  return go::discover(root, layout);
 }
 
 FileSummary GoFrontend::extract_file(const DiscoveredFile& file, std::string_view text,
@@ -19,10 +20,11 @@ FileSummary GoFrontend::extract_file(const DiscoveredFile& file, std::string_vie
   return summary_header(file, text);
 }
 
-std::optional<ResolvedImport> GoFrontend::resolve_import(const WorkspaceLayout&,
-                                                         const DiscoveredFile&, const FileSummary&,
-                                                         NodeId, const RawImport&) const {
-  return std::nullopt;
+std::optional<ResolvedImport> GoFrontend::resolve_import(const WorkspaceLayout& layout,
+                                                         const DiscoveredFile&,
+                                                         const FileSummary& summary, NodeId,
+                                                         const RawImport& import) const {
+  return go::resolve_import(layout, summary, import);
 }
 
 }  // namespace ordwell::go
