@@ -122,8 +122,9 @@ enum class ImportKind : std::uint8_t {
 struct RawImport {
   // The imported path as segments, without the language's separator.
   Slice path;
-  // The module specifier as written (TypeScript; Go without quotes); kNone
-  // for Rust and Python.
+  // The module specifier as written (TypeScript; Go without quotes), the
+  // dotted module text for Python (relative ones with their leading dots);
+  // kNone for Rust.
   NameId specifier = kNone;
   ImportKind kind = ImportKind::Glob;
   // Named: the member; Default and Namespace: the binding.

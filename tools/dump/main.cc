@@ -11,7 +11,8 @@
 // discovery: it extracts the given files as they are (each its own file
 // module at the root, not test code) and prints their summaries, so
 // extraction tests need no workspace. Files named .ts, .tsx, .mts, .cts, .js,
-// .jsx, .mjs or .cjs are read as TypeScript, any other as Rust. Its hidden
+// .jsx, .mjs or .cjs are read as TypeScript, files named .go as Go, any other
+// as Rust. Its hidden
 // flag --parse-only parses the files with the same per-thread parser and
 // does nothing else, the floor extraction is measured against.
 #include <iostream>
@@ -20,6 +21,7 @@
 
 #include "cli/options.h"
 #include "dump.h"
+#include "read/lang/go/extract/extract.h"
 #include "read/lang/rust/cfg/contexts.h"
 #include "read/lang/rust/extract/extract.h"
 #include "read/lang/typescript/extract/extract.h"
@@ -62,6 +64,7 @@ Language language_of(std::string_view path) {
       return Language::TypeScript;
     }
   }
+  if (path.size() >= 3 && path.substr(path.size() - 3) == ".go") return Language::Go;
   return Language::Rust;
 }
 
@@ -119,6 +122,8 @@ int extract_files(const std::vector<std::string>& words) {
               parse_text(thread_parser(grammar_for_file(file.language, file.path)), *text);
         } else if (file.language == Language::TypeScript) {
           result.summary = typescript::extract_typescript(file, *text);
+        } else if (file.language == Language::Go) {
+          result.summary = go::summarize(file, *text);
         } else {
           result.summary = rust::extract_rust(file, *text, *context);
         }

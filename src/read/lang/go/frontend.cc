@@ -1,6 +1,7 @@
 #include "read/lang/go/frontend.h"
 
 #include "read/lang/go/discovery/discovery.h"
+#include "read/lang/go/extract/extract.h"
 #include "read/lang/go/resolve_import.h"
 #include "util/files.h"
 
@@ -17,7 +18,7 @@ Status GoFrontend::discover(const std::filesystem::path& root, const Configurati
 
 FileSummary GoFrontend::extract_file(const DiscoveredFile& file, std::string_view text,
                                      const Configuration&) const {
-  return summary_header(file, text);
+  return go::summarize(file, text);
 }
 
 std::optional<ResolvedImport> GoFrontend::resolve_import(const WorkspaceLayout& layout,

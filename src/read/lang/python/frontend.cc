@@ -1,6 +1,8 @@
 #include "read/lang/python/frontend.h"
 
-#include "read/lang/python/discovery.h"
+#include "read/lang/python/discovery/discovery.h"
+#include "read/lang/python/discovery/project.h"
+#include "read/lang/python/resolve_import.h"
 #include "util/files.h"
 
 namespace ordwell::python {
@@ -12,23 +14,23 @@ bool PythonFrontend::detect(const std::filesystem::path& root) const {
   return holds_python(root) || holds_python(root / "src");
 }
 
-// Discovery, extraction and import resolution of this language are not
-// written yet: the frontend is detected but contributes no files.
-Status PythonFrontend::discover(const std::filesystem::path&, const Configuration&,
-                                WorkspaceLayout&) {
-  return {};
+Status PythonFrontend::discover(const std::filesystem::path& root, const Configuration&,
+                                WorkspaceLayout& layout) {
+  return python::discover(root, layout);
 }
 
+// Extraction of this language is not written yet: its files give summaries
+// without imports or declarations.
 FileSummary PythonFrontend::extract_file(const DiscoveredFile& file, std::string_view text,
                                          const Configuration&) const {
   return summary_header(file, text);
 }
 
-std::optional<ResolvedImport> PythonFrontend::resolve_import(const WorkspaceLayout&,
-                                                             const DiscoveredFile&,
-                                                             const FileSummary&, NodeId,
-                                                             const RawImport&) const {
-  return std::nullopt;
+std::optional<ResolvedImport> PythonFrontend::resolve_import(const WorkspaceLayout& layout,
+                                                             const DiscoveredFile& file,
+                                                             const FileSummary& summary, NodeId,
+                                                             const RawImport& import) const {
+  return python::resolve_import(layout, file, summary, import);
 }
 
 }  // namespace ordwell::python
