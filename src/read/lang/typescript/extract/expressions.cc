@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "read/lang/typescript/extract/uppercase.h"
+#include "util/uppercase.h"
 
 namespace ordwell::typescript {
 

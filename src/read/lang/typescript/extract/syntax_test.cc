@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "read/lang/typescript/extract/uppercase.h"
+#include "util/uppercase.h"
 #include "treesitter/grammar.h"
 
 namespace ordwell::typescript {

@@ -1,4 +1,4 @@
-#include "read/lang/typescript/extract/uppercase.h"
+#include "util/uppercase.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -8,7 +8,7 @@
 
 #include "util/utf8.h"
 
-namespace ordwell::typescript {
+namespace ordwell {
 namespace {
 
 // Runs of code points with the Uppercase property (Unicode 14.0.0), each every
@@ -67,6 +67,8 @@ constexpr Run kUppercase[] = {
 };
 // clang-format on
 
+}  // namespace
+
 bool is_uppercase(char32_t c) {
   // The last run starting at or before `c`.
   const Run* run = std::upper_bound(std::begin(kUppercase), std::end(kUppercase), c,
@@ -76,12 +78,10 @@ bool is_uppercase(char32_t c) {
   return c <= run->last && (c - run->first) % run->step == 0;
 }
 
-}  // namespace
-
 bool starts_uppercase(std::string_view name) {
   std::size_t at = 0;
   std::optional<char32_t> first = name.empty() ? std::nullopt : decode_utf8(name, at);
   return first.has_value() && is_uppercase(*first);
 }
 
-}  // namespace ordwell::typescript
+}  // namespace ordwell
