@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "util/uppercase.h"
 #include "treesitter/grammar.h"
+#include "util/uppercase.h"
 
 namespace ordwell::typescript {
 namespace {
