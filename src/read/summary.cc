@@ -1,7 +1,9 @@
 #include "read/summary.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <limits>
+#include <vector>
 
 #include "util/fatal.h"
 
@@ -43,6 +45,26 @@ ExprId FileSummary::add_expr(Expr expr) {
   ExprId id = next_index(exprs.size());
   exprs.push_back(expr);
   return id;
+}
+
+ExprId FileSummary::add_field(ExprId base, std::string_view field) {
+  const Expr inner = exprs[base];
+  if (inner.kind == ExprKind::Unknown) return base;
+  if (inner.kind != ExprKind::Field) {
+    Slice fields = add_segments(std::initializer_list<std::string_view>{field});
+    return add_expr(Expr{ExprKind::Field, kNone, fields, base});
+  }
+  NameId added = name(field);
+  Slice fields = inner.segments;
+  if (fields.first + fields.count != segments.size()) {
+    std::vector<NameId> copy(segments.begin() + fields.first,
+                             segments.begin() + fields.first + fields.count);
+    fields.first = next_index(segments.size());
+    segments.insert(segments.end(), copy.begin(), copy.end());
+  }
+  segments.push_back(added);
+  ++fields.count;
+  return add_expr(Expr{ExprKind::Field, kNone, fields, inner.base});
 }
 
 namespace {

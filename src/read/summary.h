@@ -400,6 +400,12 @@ struct FileSummary {
   }
   TypeId add_type(TypeExpr type);
   ExprId add_expr(Expr expr);
+  // The receiver `base` followed by the field `field`: Unknown stays
+  // Unknown, a Field chain gets one more name, anything else becomes a
+  // one-field chain on it. A chain whose names end the pool (the usual case
+  // when a chain is read link by link) grows in place, so its prefixes share
+  // one run of names and a long chain costs linear memory.
+  ExprId add_field(ExprId base, std::string_view field);
   // Gives the lists' spare room back once the summary is complete.
   void shrink();
 };

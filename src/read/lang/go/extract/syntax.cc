@@ -216,27 +216,7 @@ ExprId Syntax::identifier(std::string_view name, std::string_view receiver) {
   return leaf(path ? ExprKind::Path : ExprKind::Local, summary_.name(name));
 }
 
-ExprId Syntax::extend(ExprId base, std::string_view name) {
-  const Expr inner = summary_.exprs[base];
-  if (inner.kind == ExprKind::Unknown) return base;
-  if (inner.kind != ExprKind::Field) {
-    Slice fields = summary_.add_segments(std::initializer_list<std::string_view>{name});
-    return summary_.add_expr(Expr{ExprKind::Field, kNone, fields, base});
-  }
-  // A chain read innermost first ends at the end of the pool, so the next
-  // link extends it in place and the prefixes share one run of names.
-  NameId added = summary_.name(name);
-  Slice fields = inner.segments;
-  if (fields.first + fields.count != summary_.segments.size()) {
-    std::vector<NameId> copy(summary_.segments.begin() + fields.first,
-                             summary_.segments.begin() + fields.first + fields.count);
-    fields.first = next_index(summary_.segments.size());
-    summary_.segments.insert(summary_.segments.end(), copy.begin(), copy.end());
-  }
-  summary_.segments.push_back(added);
-  ++fields.count;
-  return summary_.add_expr(Expr{ExprKind::Field, kNone, fields, inner.base});
-}
+ExprId Syntax::extend(ExprId base, std::string_view name) { return summary_.add_field(base, name); }
 
 Syntax::Key Syntax::key_of(TSNode node, std::string_view receiver) {
   return Key{ts_node_start_byte(node), ts_node_end_byte(node), ts_node_symbol(node),

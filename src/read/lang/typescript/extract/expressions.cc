@@ -103,25 +103,7 @@ ExprId ExprReader::path(const std::vector<std::string_view>& segments) {
 }
 
 ExprId ExprReader::field_of(ExprId base, std::string_view name) {
-  const Expr inner = summary_.exprs[base];
-  if (inner.kind == ExprKind::Unknown) return base;
-  if (inner.kind != ExprKind::Field) {
-    Slice fields = summary_.add_segments(std::initializer_list<std::string_view>{name});
-    return summary_.add_expr(Expr{ExprKind::Field, kNone, fields, base});
-  }
-  // A chain read outermost first ends at the end of the pool, so the next
-  // link extends it in place and the prefixes share one run of names.
-  NameId added = summary_.name(name);
-  Slice fields = inner.segments;
-  if (fields.first + fields.count != summary_.segments.size()) {
-    std::vector<NameId> copy(summary_.segments.begin() + fields.first,
-                             summary_.segments.begin() + fields.first + fields.count);
-    fields.first = next_index(summary_.segments.size());
-    summary_.segments.insert(summary_.segments.end(), copy.begin(), copy.end());
-  }
-  summary_.segments.push_back(added);
-  ++fields.count;
-  return summary_.add_expr(Expr{ExprKind::Field, kNone, fields, inner.base});
+  return summary_.add_field(base, name);
 }
 
 ExprId ExprReader::receiver_of(TSNode node) {
