@@ -11,8 +11,8 @@
 // discovery: it extracts the given files as they are (each its own file
 // module at the root, not test code) and prints their summaries, so
 // extraction tests need no workspace. Files named .ts, .tsx, .mts, .cts, .js,
-// .jsx, .mjs or .cjs are read as TypeScript, files named .go as Go, any other
-// as Rust. Its hidden
+// .jsx, .mjs or .cjs are read as TypeScript, files named .go as Go, .py as
+// Python, any other as Rust. Its hidden
 // flag --parse-only parses the files with the same per-thread parser and
 // does nothing else, the floor extraction is measured against.
 #include <iostream>
@@ -22,6 +22,7 @@
 #include "cli/options.h"
 #include "dump.h"
 #include "read/lang/go/extract/extract.h"
+#include "read/lang/python/extract/extract.h"
 #include "read/lang/rust/cfg/contexts.h"
 #include "read/lang/rust/extract/extract.h"
 #include "read/lang/typescript/extract/extract.h"
@@ -65,6 +66,7 @@ Language language_of(std::string_view path) {
     }
   }
   if (path.size() >= 3 && path.substr(path.size() - 3) == ".go") return Language::Go;
+  if (path.size() >= 3 && path.substr(path.size() - 3) == ".py") return Language::Python;
   return Language::Rust;
 }
 
@@ -124,6 +126,8 @@ int extract_files(const std::vector<std::string>& words) {
           result.summary = typescript::extract_typescript(file, *text);
         } else if (file.language == Language::Go) {
           result.summary = go::summarize(file, *text);
+        } else if (file.language == Language::Python) {
+          result.summary = python::summarize(file, *text);
         } else {
           result.summary = rust::extract_rust(file, *text, *context);
         }

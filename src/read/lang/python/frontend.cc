@@ -2,6 +2,7 @@
 
 #include "read/lang/python/discovery/discovery.h"
 #include "read/lang/python/discovery/project.h"
+#include "read/lang/python/extract/extract.h"
 #include "read/lang/python/resolve_import.h"
 #include "util/files.h"
 
@@ -19,11 +20,9 @@ Status PythonFrontend::discover(const std::filesystem::path& root, const Configu
   return python::discover(root, layout);
 }
 
-// Extraction of this language is not written yet: its files give summaries
-// without imports or declarations.
 FileSummary PythonFrontend::extract_file(const DiscoveredFile& file, std::string_view text,
                                          const Configuration&) const {
-  return summary_header(file, text);
+  return summarize(file, text);
 }
 
 std::optional<ResolvedImport> PythonFrontend::resolve_import(const WorkspaceLayout& layout,

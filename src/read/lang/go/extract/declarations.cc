@@ -159,7 +159,7 @@ void Extractor::function(TSNode node) {
 }
 
 void Extractor::method(TSNode node) {
-  TSNode receiver;
+  TSNode receiver{};
   for (TSNode part : named_children(child(node, k_.field.receiver))) {
     if (is(part, k_.parameter_declaration)) {
       receiver = part;

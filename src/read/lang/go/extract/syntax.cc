@@ -227,7 +227,7 @@ ExprId Syntax::receiver_of(TSNode node, std::string_view receiver) {
   // One link of the chain below the receiver, met on the way down: a field
   // read, or a method called.
   struct Link {
-    TSNode node;
+    TSNode node{};
     std::string_view name;
     bool call = false;
   };

@@ -99,7 +99,7 @@ struct Init {
 // A selector chain `a.b.c` read as its innermost operand and the field
 // names after it, innermost first.
 struct FlatSelector {
-  TSNode base;
+  TSNode base{};
   std::vector<std::string_view> names;
 };
 

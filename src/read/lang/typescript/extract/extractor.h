@@ -27,9 +27,9 @@ namespace ordwell::typescript {
 // A `const x = require("m")` match: the declarator, the called name and the
 // string argument.
 struct CommonJsSite {
-  TSNode declarator;
-  TSNode function;
-  TSNode source;
+  TSNode declarator{};
+  TSNode function{};
+  TSNode source{};
 };
 
 // Buckets: the captured nodes of one query run over one tree, each list in

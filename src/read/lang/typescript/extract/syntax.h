@@ -145,7 +145,7 @@ std::vector<std::string> binding_names(TSNode pattern, const Source& source);
 // A member chain read as its innermost object and the property names after
 // it, outermost last.
 struct FlatMember {
-  TSNode base;
+  TSNode base{};
   std::vector<std::string> fields;
 };
 

@@ -1,0 +1,352 @@
+// Declarations and imports: every class, the functions a module or class
+// body holds directly, module constants, class attributes and instance
+// fields, and each import. Nested functions and lambdas become lambda spans,
+// whose work is their own.
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "read/lang/python/extract/extractor.h"
+#include "util/fatal.h"
+#include "util/utf8.h"
+
+namespace ordwell::python {
+namespace {
+
+Span span_of(TSNode node) { return {ts_node_start_byte(node), ts_node_end_byte(node)}; }
+
+// The last dotted part of a decorator's expression: `functools.cached_property`
+// reads as `cached_property`, `name.setter` as `setter`.
+std::string_view decorator_word(std::string_view text) {
+  text = trim_white_space(text);
+  if (!text.empty() && text.front() == '@') text.remove_prefix(1);
+  std::size_t dot = text.rfind('.');
+  if (dot != std::string_view::npos) text.remove_prefix(dot + 1);
+  return trim_white_space(text);
+}
+
+// The children an import statement holds in its field `name`, in order.
+std::vector<TSNode> name_children(TSNode node) {
+  std::vector<TSNode> names;
+  uint32_t count = ts_node_child_count(node);
+  for (uint32_t i = 0; i < count; ++i) {
+    const char* field = ts_node_field_name_for_child(node, i);
+    if (field != nullptr && std::string_view(field) == "name")
+      names.push_back(ts_node_child(node, i));
+  }
+  return names;
+}
+
+// The segments joined with ".".
+std::string joined(const std::vector<std::string_view>& segments) {
+  std::string text;
+  for (std::size_t i = 0; i < segments.size(); ++i) {
+    if (i > 0) text += '.';
+    text += segments[i];
+  }
+  return text;
+}
+
+}  // namespace
+
+LocalDeclId Extractor::push_decl(std::string_view name, ItemKind kind, LocalDeclId parent) {
+  require(summary_.decls.size() < kNone, "fewer than 2^32 declarations");
+  ItemDecl decl;
+  decl.name = summary_.name(name);
+  decl.kind = kind;
+  decl.parent = parent;
+  decl.scope = ModuleScope::file();
+  decl.in_test = summary_.is_test;
+  return ordwell::push_decl(summary_, decl);
+}
+
+LocalDeclId Extractor::field(LocalDeclId owner, std::string_view name, TypeId type) {
+  auto [entry, fresh] = fields_.try_emplace({owner, summary_.name(name)}, 0);
+  if (!fresh) {
+    ItemDecl& existing = summary_.decls[entry->second];
+    if (existing.ty == kNone) existing.ty = type;
+    return entry->second;
+  }
+  LocalDeclId id = push_decl(name, ItemKind::Field, owner);
+  summary_.decls[id].ty = type;
+  entry->second = id;
+  return id;
+}
+
+void Extractor::declarations(const Buckets& buckets) {
+  for (TSNode node : buckets.class_definition) class_definition(node);
+  index_.finalize();
+  for (TSNode node : buckets.class_definition) {
+    auto found = class_starts_.find(ts_node_start_byte(node));
+    if (found == class_starts_.end()) continue;
+    summary_.decls[found->second].parent = index_.parent_decl_of(span_of(node)).value_or(kNone);
+  }
+  for (TSNode node : buckets.function) function(node);
+  for (TSNode node : buckets.skip) index_.lambda_spans.push_back(span_of(node));
+  index_.finalize();
+
+  std::string_view path = file_.relative_path;
+  std::string_view file_name = path.substr(path.rfind('/') + 1);
+  for (TSNode node : buckets.import) {
+    bool reexport =
+        file_name == "__init__.py" && !index_.holder_at(ts_node_start_byte(node)).has_value();
+    if (is(node, k_.import_from_statement)) {
+      import_from(node, reexport);
+    } else {
+      import_names(node, reexport);
+    }
+  }
+  for (TSNode node : buckets.assignment) assignment(node);
+  for (const SelfField& pending : self_fields_) field(pending.owner, pending.name, pending.ty);
+  index_.finalize();
+}
+
+void Extractor::class_definition(TSNode node) {
+  TSNode name = child(node, k_.field.name);
+  if (ts_node_is_null(name)) return;
+  LocalDeclId id = push_decl(syntax_.text(name), ItemKind::Type, kNone);
+  summary_.decls[id].exported = true;
+  index_.add_holder(span_of(node), id);
+  index_.add_parent(span_of(node), id);
+  class_starts_.emplace(ts_node_start_byte(node), id);
+}
+
+void Extractor::function(TSNode node) {
+  TSNode owner = syntax_.scope_owner(node);
+  LocalDeclId parent = kNone;
+  bool declared = is(owner, k_.module);
+  if (is(owner, k_.class_definition)) {
+    auto found = class_starts_.find(ts_node_start_byte(owner));
+    declared = found != class_starts_.end();
+    if (declared) parent = found->second;
+  }
+  TSNode name = child(node, k_.field.name);
+  if (!declared || ts_node_is_null(name)) {
+    index_.lambda_spans.push_back(span_of(node));
+    return;
+  }
+  DecoratorFlags flags;
+  for (TSNode decorator : syntax_.decorators(node)) {
+    std::string_view word = decorator_word(syntax_.text(decorator));
+    flags.setter = flags.setter || word == "setter";
+    flags.property = flags.property || word == "property" || word == "cached_property";
+    flags.classmethod = flags.classmethod || word == "classmethod";
+    flags.staticmethod = flags.staticmethod || word == "staticmethod";
+  }
+  // The declaration's id is the next one: its annotations are held by it.
+  auto id = static_cast<LocalDeclId>(summary_.decls.size());
+  std::vector<Param> params = parameters(node, id);
+  TSNode return_type = child(node, k_.field.return_type);
+  TypeId returns = syntax_.type_expression(return_type);
+  if (!ts_node_is_null(return_type)) annotations_.emplace_back(return_type, id);
+
+  push_decl(syntax_.text(name), ItemKind::Function, parent);
+  ItemDecl& decl = summary_.decls[id];
+  decl.exported = parent == kNone;
+  decl.has_receiver = parent != kNone && !flags.staticmethod && !flags.classmethod &&
+                      !params.empty() && params.front().name == "self";
+  FunctionSig sig;
+  sig.params = Slice{next_index(summary_.params.size()), static_cast<std::uint32_t>(params.size())};
+  for (const Param& param : params) {
+    summary_.params.push_back(ParamDecl{summary_.name(param.name), param.ty});
+  }
+  sig.returns = returns;
+  decl.signature = next_index(summary_.signatures.size());
+  summary_.signatures.push_back(sig);
+  decorator_flags_.emplace(id, flags);
+  index_.add_holder(span_of(node), id);
+  if (TSNode body = child(node, k_.field.body); !ts_node_is_null(body)) {
+    bodies_.emplace_back(id, body);
+    body_ranges_.emplace(id, span_of(body));
+  }
+  params_.emplace(id, std::move(params));
+}
+
+std::vector<Param> Extractor::parameters(TSNode node, LocalDeclId holder) {
+  std::vector<Param> params;
+  auto typed = [&](std::string_view name, TSNode type) {
+    if (ts_node_is_null(type)) {
+      params.push_back(Param{name, kNone});
+      return;
+    }
+    params.push_back(Param{name, syntax_.type_expression(type)});
+    annotations_.emplace_back(type, holder);
+  };
+  // The identifier a splat pattern binds.
+  auto splatted = [&](TSNode pattern) {
+    for (TSNode part : named_children(pattern)) {
+      if (is(part, k_.identifier)) return syntax_.text(part);
+    }
+    return std::string_view{};
+  };
+  for (TSNode param : named_children(child(node, k_.field.parameters))) {
+    TSSymbol kind = ts_node_symbol(param);
+    if (kind == k_.identifier) {
+      typed(syntax_.text(param), TSNode{});
+    } else if (kind == k_.typed_parameter) {
+      TSNode first = first_named(param);
+      std::string_view name =
+          is(first, k_.list_splat_pattern) || is(first, k_.dictionary_splat_pattern)
+              ? splatted(first)
+              : syntax_.text(first);
+      typed(name, child(param, k_.field.type));
+    } else if (kind == k_.default_parameter) {
+      typed(syntax_.text(child(param, k_.field.name)), TSNode{});
+    } else if (kind == k_.typed_default_parameter) {
+      typed(syntax_.text(child(param, k_.field.name)), child(param, k_.field.type));
+    } else if (kind == k_.list_splat_pattern || kind == k_.dictionary_splat_pattern) {
+      typed(splatted(param), TSNode{});
+    }
+  }
+  return params;
+}
+
+void Extractor::push_import(TSNode node, RawImport import) {
+  import.scope = ModuleScope::file();
+  imports_.emplace_back(ts_node_start_byte(node), import);
+}
+
+// `from .a.b import c as d`, `from . import x`, `from m import *`.
+void Extractor::import_from(TSNode node, bool reexport) {
+  TSNode module = child(node, k_.field.module_name);
+  std::string_view prefix;
+  TSNode dotted{};
+  if (is(module, k_.relative_import)) {
+    for (TSNode part : named_children(module)) {
+      if (is(part, k_.import_prefix)) prefix = syntax_.text(part);
+      if (is(part, k_.dotted_name)) dotted = part;
+    }
+  } else if (is(module, k_.dotted_name)) {
+    dotted = module;
+  }
+  std::vector<std::string_view> segments = dotted_segments(syntax_.text(dotted));
+  std::string specifier = std::string(prefix) + joined(segments);
+  if (specifier.empty()) return;
+  RawImport base;
+  base.path = summary_.add_segments(segments);
+  base.specifier = summary_.name(specifier);
+  base.reexport = reexport;
+  for (TSNode part : named_children(node)) {
+    if (!is(part, k_.wildcard_import)) continue;
+    RawImport import = base;
+    import.kind = ImportKind::Glob;
+    push_import(node, import);
+    return;
+  }
+  for (TSNode name : name_children(node)) {
+    RawImport import = base;
+    import.kind = ImportKind::Named;
+    if (is(name, k_.aliased_import)) {
+      TSNode original = child(name, k_.field.name);
+      TSNode alias = child(name, k_.field.alias);
+      if (ts_node_is_null(original) || ts_node_is_null(alias)) continue;
+      import.name = summary_.name(syntax_.text(original));
+      import.alias = summary_.name(syntax_.text(alias));
+      syntax_.imported_names.emplace(syntax_.text(alias));
+    } else if (is(name, k_.dotted_name)) {
+      import.name = summary_.name(syntax_.text(name));
+      syntax_.imported_names.emplace(syntax_.text(name));
+    } else {
+      continue;
+    }
+    push_import(node, import);
+  }
+}
+
+// `import a.b` binds `a`; `import a.b as c` binds `c` to a.b.
+void Extractor::import_names(TSNode node, bool reexport) {
+  for (TSNode name : name_children(node)) {
+    RawImport import;
+    import.kind = ImportKind::Namespace;
+    import.reexport = reexport;
+    std::string_view bound;
+    if (is(name, k_.aliased_import)) {
+      TSNode original = child(name, k_.field.name);
+      TSNode alias = child(name, k_.field.alias);
+      if (ts_node_is_null(alias)) continue;
+      std::vector<std::string_view> segments = dotted_segments(syntax_.text(original));
+      import.path = summary_.add_segments(segments);
+      import.specifier = summary_.name(joined(segments));
+      bound = syntax_.text(alias);
+    } else if (is(name, k_.dotted_name)) {
+      std::vector<std::string_view> segments = dotted_segments(syntax_.text(name));
+      if (segments.empty()) continue;
+      import.path = summary_.add_segments(std::vector<std::string_view>{segments.front()});
+      import.specifier = summary_.name(syntax_.text(name));
+      bound = segments.front();
+    } else {
+      continue;
+    }
+    import.name = summary_.name(bound);
+    syntax_.imported_names.emplace(bound);
+    push_import(node, import);
+  }
+}
+
+void Extractor::assignment(TSNode node) {
+  TSNode left = child(node, k_.field.left);
+  if (ts_node_is_null(left)) return;
+  TSNode annotation = child(node, k_.field.type);
+  TypeId declared = syntax_.type_expression(annotation);
+  bool annotated = !ts_node_is_null(annotation);
+  TSNode right = child(node, k_.field.right);
+  std::optional<LocalDeclId> holder = index_.holder_at(ts_node_start_byte(node));
+  std::optional<ItemKind> holder_kind;
+  if (holder) holder_kind = summary_.decls[*holder].kind;
+
+  if (is(left, k_.identifier)) {
+    std::string_view name = syntax_.text(left);
+    if (!holder) {
+      LocalDeclId id = push_decl(name, ItemKind::Constant, kNone);
+      summary_.decls[id].exported = true;
+      summary_.decls[id].ty = declared;
+      index_.add_holder(span_of(node), id);
+      if (annotated) annotations_.emplace_back(annotation, id);
+    } else if (holder_kind == ItemKind::Type) {
+      LocalDeclId id =
+          field(*holder, name, annotated ? declared : syntax_.inferred_value_type(right));
+      if (annotated) annotations_.emplace_back(annotation, id);
+    } else if (holder_kind == ItemKind::Function) {
+      LocalBinding local;
+      local.name = summary_.name(name);
+      local.ty = declared;
+      Init init = syntax_.init_expr(right);
+      local.init = init.kind;
+      local.init_name = init.name;
+      local.init_segments = init.segments;
+      local.init_expr = init.expr;
+      facts_[*holder].locals.push_back(local);
+      if (annotated) annotations_.emplace_back(annotation, *holder);
+    }
+    return;
+  }
+
+  TSNode object = child(left, k_.field.object);
+  TSNode attribute = child(left, k_.field.attribute);
+  if (!is(left, k_.attribute) || !is(object, k_.identifier) || syntax_.text(object) != "self" ||
+      ts_node_is_null(attribute) || !holder) {
+    return;
+  }
+  LocalDeclId owner = holder_kind == ItemKind::Type ? *holder : summary_.decls[*holder].parent;
+  if (owner == kNone) return;
+  TypeId type = declared;
+  if (!annotated) {
+    type = kNone;
+    if (is(right, k_.identifier)) {
+      if (auto params = params_.find(*holder); params != params_.end()) {
+        for (const Param& param : params->second) {
+          if (param.name == syntax_.text(right) && param.ty != kNone) {
+            type = param.ty;
+            break;
+          }
+        }
+      }
+    }
+    if (type == kNone) type = syntax_.inferred_value_type(right);
+  }
+  self_fields_.push_back(SelfField{syntax_.text(attribute), type, owner});
+  if (annotated) annotations_.emplace_back(annotation, *holder);
+}
+
+}  // namespace ordwell::python

@@ -1,0 +1,215 @@
+// References and body facts: what each body computes and calls, the names,
+// attribute chains and annotation types the file uses, each with its
+// holder, line and access mode. A chain on `self` also tells its body which
+// fields it reads and writes.
+#include <algorithm>
+#include <iterator>
+#include <string_view>
+#include <vector>
+
+#include "read/lang/python/extract/extractor.h"
+
+namespace ordwell::python {
+namespace {
+
+// Methods that change the value they are called on.
+constexpr std::string_view kMutatingMethods[] = {
+    "add",
+    "pop",
+    "clear",
+    "append",
+    "extend",
+    "insert",
+    "remove",
+    "discard",
+    "popleft",
+    "popitem",
+    "reverse",
+    "rotate",
+    "update",
+    "sort",
+    "setdefault",
+    "appendleft",
+    "extendleft",
+    "__setitem__",
+    "__delitem__",
+    "difference_update",
+    "intersection_update",
+    "symmetric_difference_update",
+};
+
+// Unary operators that compute.
+constexpr std::string_view kComputingOperators[] = {"not", "+", "-", "~"};
+
+template <typename List>
+bool contains_name(const List& list, std::string_view name) {
+  return std::find(std::begin(list), std::end(list), name) != std::end(list);
+}
+
+}  // namespace
+
+// Bucket by bucket, in a fixed order; references are sorted by start later.
+void Extractor::references(const Buckets& buckets) {
+  for (TSNode node : buckets.computes) {
+    if (std::optional<LocalDeclId> owner = body_owner(node)) facts_[*owner].computes = true;
+  }
+  for (TSNode node : buckets.unary) {
+    std::optional<LocalDeclId> owner = body_owner(node);
+    if (owner &&
+        contains_name(kComputingOperators, syntax_.text(child(node, k_.field.operator_token)))) {
+      facts_[*owner].computes = true;
+    }
+  }
+  for (TSNode node : buckets.call) {
+    if (in_annotation(node)) continue;
+    if (std::optional<LocalDeclId> owner = body_owner(node)) ++facts_[*owner].calls;
+    TSNode function = child(node, k_.field.function);
+    if (is(function, k_.identifier)) push_name(function, syntax_.text(function));
+  }
+  for (TSNode node : buckets.member) member(node);
+  for (TSNode node : buckets.value_ref) value_ref(node);
+  for (const auto& [annotation, holder] : annotations_) {
+    for (const std::vector<std::string_view>& path : syntax_.type_paths(annotation)) {
+      push_ref_at(annotation, RawRef::path(summary_.add_segments(path)), holder.value_or(kNone));
+    }
+  }
+}
+
+void Extractor::push_ref_at(TSNode node, RawRef ref, std::optional<LocalDeclId> holder,
+                            AccessMode access) {
+  std::uint32_t start = ts_node_start_byte(node);
+  ref.scope = ModuleScope::file();
+  ref.holder = holder ? *holder : index_.holder_at(start).value_or(kNone);
+  ref.line = ts_node_start_point(node).row + 1;
+  ref.in_test = summary_.is_test;
+  ref.access = access;
+  refs_.emplace_back(start, ref);
+}
+
+void Extractor::push_name(TSNode node, std::string_view name) {
+  push_ref_at(node, RawRef::path(summary_.add_segments(std::vector<std::string_view>{name})));
+}
+
+bool Extractor::in_annotation(TSNode node) const {
+  TSNode at = node;
+  for (TSNode parent = parents_.parent(at); !ts_node_is_null(parent);
+       at = parent, parent = parents_.parent(at)) {
+    TSSymbol kind = ts_node_symbol(parent);
+    if (kind == k_.block || kind == k_.module || kind == k_.class_definition ||
+        kind == k_.decorated_definition) {
+      return false;
+    }
+    if (kind == k_.assignment || kind == k_.typed_parameter || kind == k_.typed_default_parameter) {
+      return contains(child(parent, k_.field.type), node);
+    }
+    if (kind == k_.function_definition) return contains(child(parent, k_.field.return_type), node);
+  }
+  return false;
+}
+
+// The outermost attribute of a chain reads the whole chain: one member per
+// name, each taken from the receiver the names before it reach.
+void Extractor::member(TSNode node) {
+  if (in_annotation(node)) return;
+  TSNode parent = syntax_.parent(node);
+  if (is(parent, k_.attribute) && is_field_of(node, parent, k_.field.object)) return;
+  FlatAttribute chain = syntax_.flatten_attribute(node);
+  if (ts_node_is_null(chain.base)) return;
+  bool called = is(parent, k_.call) && is_field_of(node, parent, k_.field.function);
+  bool written = syntax_.in_write_position(node);
+  bool indexed = is(parent, k_.subscript) && is_field_of(node, parent, k_.field.value);
+  bool mutating = called && contains_name(kMutatingMethods, chain.names.back());
+  AccessMode access = written || indexed || mutating ? AccessMode::Write
+                      : called                       ? AccessMode::Read
+                                                     : AccessMode::Copy;
+  ExprId receiver = syntax_.receiver_of(chain.base);
+  for (std::size_t i = 0; i < chain.names.size(); ++i) {
+    bool last = i + 1 == chain.names.size();
+    RawRef ref = RawRef::member(summary_.name(chain.names[i]), receiver, called && last);
+    push_ref_at(node, ref, std::nullopt, access);
+    if (!last) receiver = summary_.add_field(receiver, chain.names[i]);
+  }
+  if (is(chain.base, k_.identifier) && syntax_.text(chain.base) == "self") {
+    self_facts(node, chain, called, written, indexed);
+  }
+}
+
+// What a chain on `self` tells its body: a field read or returned, a field
+// set from a parameter, or other work.
+void Extractor::self_facts(TSNode node, const FlatAttribute& chain, bool called, bool written,
+                           bool indexed) {
+  std::optional<LocalDeclId> owner = body_owner(node);
+  if (!owner) return;
+  BodyFacts& facts = facts_[*owner];
+  bool one = chain.names.size() == 1;
+  if (called) {
+    if (contains_name(kMutatingMethods, chain.names.back())) facts.mutates = true;
+    facts.receiver_work = true;
+  } else if (written) {
+    facts.mutates = true;
+    auto params = params_.find(*owner);
+    std::vector<std::string_view> names;
+    if (params != params_.end()) {
+      for (const Param& param : params->second) names.push_back(param.name);
+    }
+    if (one && syntax_.assigned_param(node, names)) {
+      facts.field_ops.push_back(FieldOp{summary_.name(chain.names.front()), true, false});
+    } else {
+      facts.receiver_work = true;
+    }
+  } else if (one && !indexed) {
+    facts.field_ops.push_back(
+        FieldOp{summary_.name(chain.names.front()), false, syntax_.in_return_position(node)});
+  } else {
+    facts.receiver_work = true;
+  }
+}
+
+// Whether the identifier is bound here: an assignment or loop target, or an
+// `as` target, through the lists and patterns around it.
+bool Extractor::in_binding(TSNode node) const {
+  TSNode at = node;
+  for (TSNode parent = parents_.parent(at); !ts_node_is_null(parent);
+       at = parent, parent = parents_.parent(at)) {
+    TSSymbol kind = ts_node_symbol(parent);
+    if (kind == k_.list || kind == k_.tuple || kind == k_.pattern_list || kind == k_.list_pattern ||
+        kind == k_.tuple_pattern || kind == k_.list_splat_pattern ||
+        kind == k_.dictionary_splat_pattern || kind == k_.parenthesized_expression) {
+      continue;
+    }
+    if (kind == k_.as_pattern_target) return true;
+    if (kind == k_.assignment || kind == k_.augmented_assignment || kind == k_.for_statement ||
+        kind == k_.for_in_clause) {
+      return contains(child(parent, k_.field.left), at);
+    }
+    return false;
+  }
+  return false;
+}
+
+void Extractor::value_ref(TSNode node) {
+  std::string_view name = syntax_.text(node);
+  if (name.empty() || name == "_" || name == "cls" || name == "self") return;
+  if (in_annotation(node) || in_binding(node)) return;
+  TSNode parent = syntax_.parent(node);
+  if (ts_node_is_null(parent)) return;
+  TSSymbol kind = ts_node_symbol(parent);
+  if (kind == k_.attribute || kind == k_.parameters || kind == k_.typed_parameter ||
+      kind == k_.lambda_parameters || kind == k_.dotted_name || kind == k_.aliased_import ||
+      kind == k_.import_statement || kind == k_.import_from_statement ||
+      kind == k_.global_statement || kind == k_.nonlocal_statement ||
+      kind == k_.as_pattern_target || kind == k_.list_splat_pattern ||
+      kind == k_.dictionary_splat_pattern) {
+    return;
+  }
+  if (kind == k_.call && is_field_of(node, parent, k_.field.function)) return;
+  if ((kind == k_.class_definition || kind == k_.function_definition ||
+       kind == k_.keyword_argument || kind == k_.default_parameter ||
+       kind == k_.typed_default_parameter) &&
+      is_field_of(node, parent, k_.field.name)) {
+    return;
+  }
+  push_name(node, name);
+}
+
+}  // namespace ordwell::python
