@@ -9,7 +9,7 @@ sudo=""
 
 RUST_CRATES=(librust-regex-dev librust-serde-dev librust-syn-dev librust-tokio-dev)
 GO_PACKAGES=(golang-github-spf13-cobra-dev golang-golang-x-tools-dev)
-PYTHON_PACKAGES=(python3-requests python3-rich)
+PYTHON_PACKAGES=(python3-requests python3-rich python3-django python3-sympy)
 NPM_PACKAGES=(rxjs@7.8.1 zod@3.23.8 typescript@5.9.3)
 
 $sudo apt-get -o DPkg::Lock::Timeout=600 update -qq
@@ -27,8 +27,19 @@ done
 for dir in /usr/share/gocode/src/github.com/spf13/cobra /usr/share/gocode/src/golang.org/x/tools; do
   [ -d "$dir" ] && echo "go-$(basename "$dir") $dir" >> "$list"
 done
-for pkg in requests rich; do
-  [ -d "/usr/lib/python3/dist-packages/$pkg" ] && echo "python-$pkg /usr/lib/python3/dist-packages/$pkg" >> "$list"
+# Each Python package is copied into a project of its own, so that its
+# absolute imports (`from django.db import models`) name a package of the
+# workspace, as in the package's own repository.
+for pkg in requests rich django sympy; do
+  src=/usr/lib/python3/dist-packages/$pkg
+  [ -d "$src" ] || continue
+  dest=$here/python/$pkg
+  rm -rf "$dest"
+  mkdir -p "$dest"
+  cp -r "$src" "$dest/$pkg"
+  find "$dest" -name __pycache__ -prune -exec rm -rf {} +
+  printf '[project]\nname = "%s"\n' "$pkg" > "$dest/pyproject.toml"
+  echo "python-$pkg $dest" >> "$list"
 done
 for pkg in rxjs zod typescript; do
   echo "npm-$pkg $here/npm/node_modules/$pkg" >> "$list"
