@@ -10,9 +10,9 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-# What the build needs, as "test|Debian package": a command on the PATH or a
-# file that must exist. Node.js may come from elsewhere with its own npm, so
-# commands are tested rather than package names.
+# What the build and the tests need, as "test|Debian package": a command on
+# the PATH or a file that must exist. Node.js may come from elsewhere with its
+# own npm, so commands are tested rather than package names.
 REQUIREMENTS=(
   "cmake|cmake"
   "ninja|ninja-build"
@@ -25,6 +25,10 @@ REQUIREMENTS=(
   "/usr/include/nlohmann/json.hpp|nlohmann-json3-dev"
   "/usr/include/gtest/gtest.h|libgtest-dev"
   "/usr/include/jemalloc/jemalloc.h|libjemalloc-dev"
+  "pre-commit|pre-commit"
+  "/usr/lib/python3/dist-packages/yaml/__init__.py|python3-yaml"
+  "dpkg-shlibdeps|dpkg-dev"
+  "lexgrog|man-db"
 )
 
 install_missing() {

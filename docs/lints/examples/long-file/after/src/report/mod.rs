@@ -1,0 +1,2 @@
+pub mod expenses;
+pub mod income;

@@ -1,0 +1,3 @@
+pub struct Error {
+    pub at: usize,
+}

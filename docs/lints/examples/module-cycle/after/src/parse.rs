@@ -1,0 +1,10 @@
+use crate::error::Error;
+use crate::lexer::{lex, Token};
+
+pub fn parse(text: &str) -> Result<Vec<Token>, Error> {
+    let tokens = lex(text)?;
+    match tokens.first() {
+        Some(first) if first.byte == b')' => Err(Error { at: first.at }),
+        _ => Ok(tokens),
+    }
+}

@@ -1,0 +1,4 @@
+pub mod currency;
+pub mod price;
+pub mod product;
+pub mod tax;

@@ -1,0 +1,3 @@
+pub fn tax_id(n: u32) -> u32 {
+    n + 1
+}

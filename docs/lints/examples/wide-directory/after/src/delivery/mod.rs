@@ -1,0 +1,4 @@
+pub mod invoice;
+pub mod shipping;
+pub mod stock;
+pub mod warehouse;

@@ -1,0 +1,4 @@
+pub mod catalog;
+pub mod customer;
+pub mod delivery;
+pub mod sales;

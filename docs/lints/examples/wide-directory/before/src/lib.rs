@@ -1,0 +1,16 @@
+pub mod cart;
+pub mod checkout;
+pub mod coupon;
+pub mod currency;
+pub mod customer;
+pub mod discount;
+pub mod invoice;
+pub mod order;
+pub mod payment;
+pub mod price;
+pub mod product;
+pub mod refund;
+pub mod shipping;
+pub mod stock;
+pub mod tax;
+pub mod warehouse;
