@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "util/fatal.h"
@@ -46,6 +47,26 @@ std::string_view grammar_name(Grammar grammar) {
       return "Python";
   }
   return "";
+}
+
+TSSymbol grammar_symbol(Grammar grammar, std::string_view name, bool named) {
+  TSSymbol id = ts_language_symbol_for_name(grammar_language(grammar), name.data(),
+                                            static_cast<std::uint32_t>(name.size()), named);
+  if (id == 0) {
+    fatal("the " + std::string(grammar_name(grammar)) +
+          " grammar has every node kind the extractor reads");
+  }
+  return id;
+}
+
+TSFieldId grammar_field(Grammar grammar, std::string_view name) {
+  TSFieldId id = ts_language_field_id_for_name(grammar_language(grammar), name.data(),
+                                               static_cast<std::uint32_t>(name.size()));
+  if (id == 0) {
+    fatal("the " + std::string(grammar_name(grammar)) +
+          " grammar has every field the extractor reads");
+  }
+  return id;
 }
 
 Grammar grammar_for_file(Language language, std::string_view path) {

@@ -17,6 +17,12 @@ const TSLanguage* grammar_language(Grammar grammar);
 
 std::string_view grammar_name(Grammar grammar);
 
+// The id of a node kind of the grammar, named or anonymous; of a field. A
+// name the bundled grammar lacks is an invariant violation: extractors look
+// their kinds and fields up once, at start.
+TSSymbol grammar_symbol(Grammar grammar, std::string_view name, bool named = true);
+TSFieldId grammar_field(Grammar grammar, std::string_view name);
+
 // The grammar that reads a file of `language`: TypeScript files whose
 // extension is .tsx or .jsx are read with the TSX grammar.
 Grammar grammar_for_file(Language language, std::string_view path);

@@ -136,6 +136,11 @@ const CompiledQuery& query_for(Grammar grammar) {
   return *queries[slot];
 }
 
+void missing_capture(Grammar grammar, std::string_view name) {
+  fatal("the " + std::string(grammar_name(grammar)) + " query has the capture @" +
+        std::string(name) + " that the extractor reads");
+}
+
 std::string_view node_text(TSNode node, std::string_view source) {
   uint32_t start = ts_node_start_byte(node);
   uint32_t end = ts_node_end_byte(node);

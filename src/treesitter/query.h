@@ -7,6 +7,8 @@
 
 #include <tree_sitter/api.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -49,5 +51,61 @@ const CompiledQuery& query_for(Grammar grammar);
 
 // The slice of `source` that `node` spans.
 std::string_view node_text(TSNode node, std::string_view source);
+
+// Stops the program: the grammar's query lacks a capture an extractor reads.
+[[noreturn]] void missing_capture(Grammar grammar, std::string_view name);
+
+// CaptureRole: what an extractor does with the captures of one name.
+template <typename Role>
+struct CaptureRole {
+  std::string_view name;
+  Role role;
+};
+
+// The role of every capture index of the grammar's query: the role `entries`
+// gives its name, `ignored` for a capture they do not list. A listed name the
+// query lacks is an invariant violation.
+template <typename Role, std::size_t N>
+std::vector<Role> capture_roles(Grammar grammar, const CaptureRole<Role> (&entries)[N],
+                                Role ignored = Role{}) {
+  const CompiledQuery& query = query_for(grammar);
+  std::vector<Role> table(query.capture_names().size(), ignored);
+  for (const CaptureRole<Role>& entry : entries) {
+    std::optional<std::uint32_t> index = query.capture_index(entry.name);
+    if (!index) missing_capture(grammar, entry.name);
+    table[*index] = entry.role;
+  }
+  return table;
+}
+
+// Buckets of captured nodes: a struct of node lists, and the list of each
+// capture index of a query (null: the capture is not kept).
+template <typename Buckets>
+using BucketOf = std::vector<TSNode> Buckets::*;
+
+// Runs the grammar's query over the tree below `root` and files every
+// capture into the list `roles` gives its index; then sorts every list by
+// start byte, stably.
+template <typename Buckets>
+Buckets collect_buckets(Grammar grammar, TSNode root, const std::vector<BucketOf<Buckets>>& roles) {
+  Buckets buckets;
+  query_for(grammar).for_each_match(root, {}, [&](const TSQueryMatch& match) {
+    for (std::uint16_t i = 0; i < match.capture_count; ++i) {
+      const TSQueryCapture& capture = match.captures[i];
+      BucketOf<Buckets> bucket = capture.index < roles.size() ? roles[capture.index] : nullptr;
+      if (bucket) (buckets.*bucket).push_back(capture.node);
+    }
+  });
+  std::vector<BucketOf<Buckets>> sorted;
+  for (BucketOf<Buckets> bucket : roles) {
+    if (!bucket || std::find(sorted.begin(), sorted.end(), bucket) != sorted.end()) continue;
+    sorted.push_back(bucket);
+    std::vector<TSNode>& list = buckets.*bucket;
+    std::stable_sort(list.begin(), list.end(), [](TSNode a, TSNode b) {
+      return ts_node_start_byte(a) < ts_node_start_byte(b);
+    });
+  }
+  return buckets;
+}
 
 }  // namespace ordwell

@@ -1,7 +1,6 @@
 #include "read/lang/rust/syntax.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "treesitter/grammar.h"
 #include "util/fatal.h"
@@ -9,35 +8,21 @@
 namespace ordwell::rust {
 namespace {
 
-TSSymbol symbol(const TSLanguage* language, const char* name, bool named) {
-  TSSymbol id =
-      ts_language_symbol_for_name(language, name, static_cast<uint32_t>(std::strlen(name)), named);
-  require(id != 0, "the Rust grammar has every node kind the extractor reads");
-  return id;
-}
-
-TSFieldId field_id(const TSLanguage* language, const char* name) {
-  TSFieldId id =
-      ts_language_field_id_for_name(language, name, static_cast<uint32_t>(std::strlen(name)));
-  require(id != 0, "the Rust grammar has every field the extractor reads");
-  return id;
-}
-
 NodeKinds make_kinds() {
-  const TSLanguage* language = grammar_language(ordwell::Grammar::Rust);
+  constexpr auto kRust = ordwell::Grammar::Rust;
   NodeKinds kinds{};
-#define ORDWELL_LOOKUP(name) kinds.name = symbol(language, #name, true);
+#define ORDWELL_LOOKUP(name) kinds.name = grammar_symbol(kRust, #name);
   ORDWELL_RUST_KINDS(ORDWELL_LOOKUP)
 #undef ORDWELL_LOOKUP
-#define ORDWELL_LOOKUP(name) kinds.field.name = field_id(language, #name);
+#define ORDWELL_LOOKUP(name) kinds.field.name = grammar_field(kRust, #name);
   ORDWELL_RUST_FIELDS(ORDWELL_LOOKUP)
 #undef ORDWELL_LOOKUP
-  kinds.amp = symbol(language, "&", false);
-  kinds.minus = symbol(language, "-", false);
-  kinds.bang = symbol(language, "!", false);
-  kinds.star = symbol(language, "*", false);
-  kinds.wildcard = symbol(language, "_", false);
-  kinds.dot = symbol(language, ".", false);
+  kinds.amp = grammar_symbol(kRust, "&", false);
+  kinds.minus = grammar_symbol(kRust, "-", false);
+  kinds.bang = grammar_symbol(kRust, "!", false);
+  kinds.star = grammar_symbol(kRust, "*", false);
+  kinds.wildcard = grammar_symbol(kRust, "_", false);
+  kinds.dot = grammar_symbol(kRust, ".", false);
   return kinds;
 }
 

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "read/body_summary.h"
 #include "read/lang/go/extract/extractor.h"
 
 namespace ordwell::go {
@@ -65,20 +66,10 @@ std::optional<ForwardingCandidate> Extractor::forwarding_candidate(LocalDeclId i
     return std::nullopt;
   }
   ExprId receiver = syntax_.receiver_of(operand, receiver_name(ts_node_start_byte(call)));
-  const Expr base = summary_.exprs[receiver];
-  bool accepted = false;
-  if (base.kind == ExprKind::SelfValue) {
-    accepted = true;
-  } else if (base.kind == ExprKind::Local) {
-    accepted = names_param(id, summary_.text(base.name));
-  } else if (base.kind == ExprKind::Path && base.segments.count == 1) {
-    accepted = names_param(id, summary_.text(summary_.segments[base.segments.first]));
-  } else if (base.kind == ExprKind::Field &&
-             summary_.exprs[base.base].kind == ExprKind::SelfValue) {
-    accepted = true;
-    candidate.fields = base.segments;
-  }
-  if (!accepted) return std::nullopt;
+  std::optional<Slice> fields = forwarded_fields(
+      summary_, receiver, [&](std::string_view name) { return names_param(id, name); });
+  if (!fields) return std::nullopt;
+  candidate.fields = *fields;
   NameId name = summary_.name(syntax_.text(field));
   candidate.callee = summary_.add_expr(Expr{ExprKind::CalleeMethod, name, {}, receiver});
   return candidate;
@@ -103,22 +94,12 @@ void Extractor::finish_bodies() {
     bool hands_out = std::any_of(facts.field_ops.begin(), facts.field_ops.end(),
                                  [](const FieldOp& op) { return op.assigned || op.returned; });
     if (!body.computes && summary_.decls[id].has_receiver && hands_out) {
-      // One entry per field, in the order the fields are first used.
-      std::vector<AccessorFieldOp> ops;
+      std::vector<AccessorFieldOp> uses;
       for (const FieldOp& op : facts.field_ops) {
-        auto same = std::find_if(ops.begin(), ops.end(), [&](const AccessorFieldOp& seen) {
-          return seen.field == op.field;
-        });
-        if (same == ops.end()) same = ops.insert(ops.end(), AccessorFieldOp{op.field});
-        same->touched = same->touched || op.assigned || op.address_taken;
-        same->replaced = same->replaced || op.assigned;
+        uses.push_back(
+            AccessorFieldOp{op.field, op.assigned || op.address_taken, false, op.assigned});
       }
-      AccessorCandidate accessor;
-      accessor.ops =
-          Slice{next_index(summary_.accessor_ops.size()), static_cast<std::uint32_t>(ops.size())};
-      summary_.accessor_ops.insert(summary_.accessor_ops.end(), ops.begin(), ops.end());
-      body.accessor = next_index(summary_.accessors.size());
-      summary_.accessors.push_back(accessor);
+      body.accessor = add_accessor(summary_, uses);
     }
     summary_.decls[id].body = next_index(summary_.bodies.size());
     summary_.bodies.push_back(body);

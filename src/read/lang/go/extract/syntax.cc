@@ -1,7 +1,6 @@
 #include "read/lang/go/extract/syntax.h"
 
 #include <algorithm>
-#include <cstring>
 #include <initializer_list>
 #include <utility>
 
@@ -13,30 +12,15 @@
 namespace ordwell::go {
 namespace {
 
-TSSymbol symbol(const TSLanguage* language, const char* name) {
-  TSSymbol id =
-      ts_language_symbol_for_name(language, name, static_cast<uint32_t>(std::strlen(name)), true);
-  require(id != 0, "the Go grammar has every node kind the extractor reads");
-  return id;
-}
-
-TSFieldId field_id(const TSLanguage* language, const char* name) {
-  TSFieldId id =
-      ts_language_field_id_for_name(language, name, static_cast<uint32_t>(std::strlen(name)));
-  require(id != 0, "the Go grammar has every field the extractor reads");
-  return id;
-}
-
 NodeKinds make_kinds() {
-  const TSLanguage* language = grammar_language(Grammar::Go);
   NodeKinds kinds{};
-#define ORDWELL_LOOKUP(name) kinds.name = symbol(language, #name);
+#define ORDWELL_LOOKUP(name) kinds.name = grammar_symbol(Grammar::Go, #name);
   ORDWELL_GO_KINDS(ORDWELL_LOOKUP)
 #undef ORDWELL_LOOKUP
-#define ORDWELL_LOOKUP(name) kinds.field.name = field_id(language, #name);
+#define ORDWELL_LOOKUP(name) kinds.field.name = grammar_field(Grammar::Go, #name);
   ORDWELL_GO_FIELDS(ORDWELL_LOOKUP)
 #undef ORDWELL_LOOKUP
-  kinds.field.operator_token = field_id(language, "operator");
+  kinds.field.operator_token = grammar_field(Grammar::Go, "operator");
   return kinds;
 }
 

@@ -16,14 +16,7 @@
 namespace ordwell::python {
 namespace {
 
-using BucketField = std::vector<TSNode> Buckets::*;
-
-struct CaptureName {
-  std::string_view name;
-  BucketField bucket;
-};
-
-constexpr CaptureName kCaptures[] = {
+constexpr CaptureRole<BucketOf<Buckets>> kCaptures[] = {
     {"import", &Buckets::import},       {"class", &Buckets::class_definition},
     {"function", &Buckets::function},   {"assignment", &Buckets::assignment},
     {"member", &Buckets::member},       {"call", &Buckets::call},
@@ -31,42 +24,11 @@ constexpr CaptureName kCaptures[] = {
     {"unary", &Buckets::unary},         {"skip", &Buckets::skip},
 };
 
-// The bucket of every capture index of the compiled query, looked up once.
-// A name above that the query lacks stops the program; a capture of the
-// query that is not above is ignored.
-const std::vector<BucketField>& capture_buckets() {
-  static const std::vector<BucketField> table = [] {
-    const CompiledQuery& query = query_for(Grammar::Python);
-    std::vector<BucketField> buckets(query.capture_names().size(), nullptr);
-    for (const CaptureName& entry : kCaptures) {
-      std::optional<std::uint32_t> index = query.capture_index(entry.name);
-      require(index.has_value(), "the Python query has every capture the extractor reads");
-      buckets[*index] = entry.bucket;
-    }
-    return buckets;
-  }();
-  return table;
-}
-
 }  // namespace
 
 Buckets collect_matches(TSNode root) {
-  const std::vector<BucketField>& buckets_of = capture_buckets();
-  Buckets buckets;
-  query_for(Grammar::Python).for_each_match(root, {}, [&](const TSQueryMatch& match) {
-    for (uint16_t i = 0; i < match.capture_count; ++i) {
-      const TSQueryCapture& capture = match.captures[i];
-      BucketField bucket = capture.index < buckets_of.size() ? buckets_of[capture.index] : nullptr;
-      if (bucket) (buckets.*bucket).push_back(capture.node);
-    }
-  });
-  for (const CaptureName& entry : kCaptures) {
-    std::vector<TSNode>& list = buckets.*entry.bucket;
-    std::stable_sort(list.begin(), list.end(), [](TSNode a, TSNode b) {
-      return ts_node_start_byte(a) < ts_node_start_byte(b);
-    });
-  }
-  return buckets;
+  static const std::vector<BucketOf<Buckets>> roles = capture_roles(Grammar::Python, kCaptures);
+  return collect_buckets<Buckets>(Grammar::Python, root, roles);
 }
 
 Extractor::Extractor(std::string_view text, const DiscoveredFile& file, ParentFinder& parents,

@@ -1,7 +1,6 @@
 #include "read/lang/python/extract/syntax.h"
 
 #include <algorithm>
-#include <cstring>
 #include <initializer_list>
 #include <utility>
 
@@ -14,33 +13,18 @@
 namespace ordwell::python {
 namespace {
 
-TSSymbol symbol(const TSLanguage* language, const char* name) {
-  TSSymbol id =
-      ts_language_symbol_for_name(language, name, static_cast<uint32_t>(std::strlen(name)), true);
-  require(id != 0, "the Python grammar has every node kind the extractor reads");
-  return id;
-}
-
-TSFieldId field_id(const TSLanguage* language, const char* name) {
-  TSFieldId id =
-      ts_language_field_id_for_name(language, name, static_cast<uint32_t>(std::strlen(name)));
-  require(id != 0, "the Python grammar has every field the extractor reads");
-  return id;
-}
-
 NodeKinds make_kinds() {
-  const TSLanguage* language = grammar_language(Grammar::Python);
   NodeKinds kinds{};
-#define ORDWELL_LOOKUP(name) kinds.name = symbol(language, #name);
+#define ORDWELL_LOOKUP(name) kinds.name = grammar_symbol(Grammar::Python, #name);
   ORDWELL_PYTHON_KINDS(ORDWELL_LOOKUP)
 #undef ORDWELL_LOOKUP
-#define ORDWELL_LOOKUP(name) kinds.field.name = field_id(language, #name);
+#define ORDWELL_LOOKUP(name) kinds.field.name = grammar_field(Grammar::Python, #name);
   ORDWELL_PYTHON_FIELDS(ORDWELL_LOOKUP)
 #undef ORDWELL_LOOKUP
-  kinds.true_literal = symbol(language, "true");
-  kinds.false_literal = symbol(language, "false");
-  kinds.float_literal = symbol(language, "float");
-  kinds.field.operator_token = field_id(language, "operator");
+  kinds.true_literal = grammar_symbol(Grammar::Python, "true");
+  kinds.false_literal = grammar_symbol(Grammar::Python, "false");
+  kinds.float_literal = grammar_symbol(Grammar::Python, "float");
+  kinds.field.operator_token = grammar_field(Grammar::Python, "operator");
   return kinds;
 }
 

@@ -55,18 +55,13 @@ enum class Capture : std::uint8_t {
   Computes
 };
 
-struct CaptureRole {
+struct Role {
   Capture capture = Capture::Ignored;
   DeclKind decl = DeclKind::Struct;
   RefKind ref = RefKind::Type;
 };
 
-struct CaptureName {
-  std::string_view name;
-  CaptureRole role;
-};
-
-constexpr CaptureName kCaptures[] = {
+constexpr CaptureRole<Role> kCaptures[] = {
     {"attr", {Capture::Attribute}},
     {"module", {Capture::Module}},
     {"decl.struct", {Capture::Decl, DeclKind::Struct}},
@@ -95,17 +90,8 @@ constexpr CaptureName kCaptures[] = {
 // The role of every capture index of the compiled query, looked up once. A
 // name above that the query lacks stops the program; a capture of the query
 // that is not above is ignored.
-const std::vector<CaptureRole>& capture_roles() {
-  static const std::vector<CaptureRole> roles = [] {
-    const CompiledQuery& query = query_for(Grammar::Rust);
-    std::vector<CaptureRole> table(query.capture_names().size());
-    for (const CaptureName& entry : kCaptures) {
-      std::optional<std::uint32_t> index = query.capture_index(entry.name);
-      require(index.has_value(), "the Rust query has every capture the extractor reads");
-      table[*index] = entry.role;
-    }
-    return table;
-  }();
+const std::vector<Role>& roles_by_index() {
+  static const std::vector<Role> roles = capture_roles(Grammar::Rust, kCaptures);
   return roles;
 }
 
@@ -138,13 +124,13 @@ TSNode annotated_item(TSNode attribute, const Source& source) {
 }  // namespace
 
 Buckets collect(TSNode root) {
-  const std::vector<CaptureRole>& roles = capture_roles();
+  const std::vector<Role>& roles = roles_by_index();
   Buckets buckets;
   query_for(Grammar::Rust).for_each_match(root, {}, [&](const TSQueryMatch& match) {
     for (uint16_t i = 0; i < match.capture_count; ++i) {
       const TSQueryCapture& capture = match.captures[i];
       if (capture.index >= roles.size()) continue;
-      const CaptureRole& role = roles[capture.index];
+      const Role& role = roles[capture.index];
       switch (role.capture) {
         case Capture::Ignored:
           break;

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <utility>
 
+#include "read/body_summary.h"
 #include "read/lang/typescript/extract/extractor.h"
 
 namespace ordwell::typescript {
@@ -125,22 +126,11 @@ void Extractor::bodies() {
     bool hands_out = std::any_of(uses.field_ops.begin(), uses.field_ops.end(),
                                  [](const FieldOp& op) { return op.written || op.returned; });
     if (decl.has_receiver && !body.computes && hands_out) {
-      // One entry per field, in the order the fields are first used.
-      std::vector<AccessorFieldOp> ops;
+      std::vector<AccessorFieldOp> field_uses;
       for (const FieldOp& op : uses.field_ops) {
-        auto same = std::find_if(ops.begin(), ops.end(), [&](const AccessorFieldOp& seen) {
-          return seen.field == op.field;
-        });
-        if (same == ops.end()) same = ops.insert(ops.end(), AccessorFieldOp{op.field});
-        same->touched = same->touched || op.written;
-        same->replaced = same->replaced || op.written;
+        field_uses.push_back(AccessorFieldOp{op.field, op.written, false, op.written});
       }
-      AccessorCandidate accessor;
-      accessor.ops =
-          Slice{next_index(summary_.accessor_ops.size()), static_cast<std::uint32_t>(ops.size())};
-      summary_.accessor_ops.insert(summary_.accessor_ops.end(), ops.begin(), ops.end());
-      body.accessor = next_index(summary_.accessors.size());
-      summary_.accessors.push_back(accessor);
+      body.accessor = add_accessor(summary_, field_uses);
     }
     body.locals =
         Slice{next_index(summary_.locals.size()), static_cast<std::uint32_t>(uses.locals.size())};

@@ -44,12 +44,7 @@ enum class Capture : std::uint8_t {
   Computes,
 };
 
-struct CaptureName {
-  std::string_view name;
-  Capture capture;
-};
-
-constexpr CaptureName kCaptures[] = {
+constexpr CaptureRole<Capture> kCaptures[] = {
     {"import", Capture::Import},
     {"export", Capture::Export},
     {"cjs.declarator", Capture::CommonJsDeclarator},
@@ -74,23 +69,13 @@ constexpr CaptureName kCaptures[] = {
     {"computes", Capture::Computes},
 };
 
-std::vector<Capture> make_roles(Grammar grammar) {
-  const CompiledQuery& query = query_for(grammar);
-  std::vector<Capture> table(query.capture_names().size(), Capture::Ignored);
-  for (const CaptureName& entry : kCaptures) {
-    std::optional<std::uint32_t> index = query.capture_index(entry.name);
-    require(index.has_value(), "the TypeScript query has every capture the extractor reads");
-    table[*index] = entry.capture;
-  }
-  return table;
-}
-
 // The role of every capture index of the grammar's compiled query, looked
 // up once. A name above that the query lacks stops the program; a capture
 // of the query that is not above is ignored.
-const std::vector<Capture>& capture_roles(Grammar grammar) {
-  static const std::vector<Capture> typescript = make_roles(Grammar::TypeScript);
-  static const std::vector<Capture> tsx = make_roles(Grammar::Tsx);
+const std::vector<Capture>& roles_by_index(Grammar grammar) {
+  static const std::vector<Capture> typescript =
+      capture_roles(Grammar::TypeScript, kCaptures, Capture::Ignored);
+  static const std::vector<Capture> tsx = capture_roles(Grammar::Tsx, kCaptures, Capture::Ignored);
   return grammar == Grammar::Tsx ? tsx : typescript;
 }
 
@@ -168,7 +153,7 @@ std::string_view file_name_of(std::string_view path) {
 }  // namespace
 
 Buckets collect(TSNode root, Grammar grammar) {
-  const std::vector<Capture>& roles = capture_roles(grammar);
+  const std::vector<Capture>& roles = roles_by_index(grammar);
   Buckets buckets;
   query_for(grammar).for_each_match(root, {}, [&](const TSQueryMatch& match) {
     CommonJsSite site{};

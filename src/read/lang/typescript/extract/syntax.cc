@@ -1,7 +1,6 @@
 #include "read/lang/typescript/extract/syntax.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "util/fatal.h"
 #include "util/utf8.h"
@@ -9,33 +8,18 @@
 namespace ordwell::typescript {
 namespace {
 
-TSSymbol symbol(const TSLanguage* language, const char* name) {
-  TSSymbol id =
-      ts_language_symbol_for_name(language, name, static_cast<uint32_t>(std::strlen(name)), true);
-  require(id != 0, "the TypeScript grammars have every node kind the extractor reads");
-  return id;
-}
-
-TSFieldId field_id(const TSLanguage* language, const char* name) {
-  TSFieldId id =
-      ts_language_field_id_for_name(language, name, static_cast<uint32_t>(std::strlen(name)));
-  require(id != 0, "the TypeScript grammars have every field the extractor reads");
-  return id;
-}
-
 NodeKinds make_kinds(Grammar grammar) {
-  const TSLanguage* language = grammar_language(grammar);
   NodeKinds kinds{};
-#define ORDWELL_LOOKUP(name) kinds.name = symbol(language, #name);
+#define ORDWELL_LOOKUP(name) kinds.name = grammar_symbol(grammar, #name);
   ORDWELL_TYPESCRIPT_KINDS(ORDWELL_LOOKUP)
 #undef ORDWELL_LOOKUP
-  kinds.this_value = symbol(language, "this");
-  kinds.class_value = symbol(language, "class");
-  kinds.module_block = symbol(language, "module");
-#define ORDWELL_LOOKUP(name) kinds.field.name = field_id(language, #name);
+  kinds.this_value = grammar_symbol(grammar, "this");
+  kinds.class_value = grammar_symbol(grammar, "class");
+  kinds.module_block = grammar_symbol(grammar, "module");
+#define ORDWELL_LOOKUP(name) kinds.field.name = grammar_field(grammar, #name);
   ORDWELL_TYPESCRIPT_FIELDS(ORDWELL_LOOKUP)
 #undef ORDWELL_LOOKUP
-  kinds.field.operator_token = field_id(language, "operator");
+  kinds.field.operator_token = grammar_field(grammar, "operator");
   return kinds;
 }
 
