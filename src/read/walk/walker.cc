@@ -18,6 +18,19 @@ struct Child {
   bool directory = false;
 };
 
+// The hidden entries that a directory's ignore rules depend on, noted while
+// listing it, so that no file is probed that is not there.
+struct HiddenEntries {
+  bool git = false;
+  bool ignore = false;
+  bool gitignore = false;
+};
+
+struct Listing {
+  std::vector<Child> children;
+  HiddenEntries hidden;
+};
+
 // Directory: one directory whose children are being listed.
 struct Directory {
   fs::path path;          // the root as given, joined with `relative`
@@ -42,32 +55,40 @@ std::string directory_prefix(const fs::path& absolute) {
 }
 
 // Regular files and directories only, hidden names and symbolic links left
-// out, sorted by name.
-std::vector<Child> list_children(const fs::path& dir, std::error_code& code) {
-  std::vector<Child> children;
+// out, sorted by name. The entry types come with the listing where the file
+// system gives them, so most entries cost no call of their own.
+Listing list_children(const fs::path& dir, std::error_code& code) {
+  Listing listing;
   for (fs::directory_iterator it(dir, code), end; !code && it != end; it.increment(code)) {
     std::string name = it->path().filename().string();
-    if (name.starts_with('.')) continue;
-    std::error_code status_code;
-    fs::file_status status = it->symlink_status(status_code);
-    if (status_code) continue;
-    if (fs::is_directory(status) || fs::is_regular_file(status)) {
-      children.push_back({std::move(name), fs::is_directory(status)});
+    if (name.starts_with('.')) {
+      listing.hidden.git = listing.hidden.git || name == ".git";
+      listing.hidden.ignore = listing.hidden.ignore || name == ".ignore";
+      listing.hidden.gitignore = listing.hidden.gitignore || name == ".gitignore";
+      continue;
     }
+    std::error_code status_code;
+    if (it->is_symlink(status_code) || status_code) continue;
+    bool directory = it->is_directory(status_code);
+    if (status_code) continue;
+    bool regular = !directory && it->is_regular_file(status_code);
+    if (status_code) continue;
+    if (directory || regular) listing.children.push_back({std::move(name), directory});
   }
-  std::sort(children.begin(), children.end(),
+  std::sort(listing.children.begin(), listing.children.end(),
             [](const Child& a, const Child& b) { return a.name < b.name; });
-  return children;
+  return listing;
 }
 
 class Walker {
  public:
   explicit Walker(const WalkOptions& options) : options_(options) {}
 
+  // `hidden` tells which ignore files the directory holds; without it they
+  // are looked for.
   DirectoryRules rules_for(const fs::path& dir, const std::string& absolute,
-                           const DirectoryRules& inherited);
-  void visit(const Directory& dir, const std::vector<Child>& children,
-             const DirectoryRules& inherited);
+                           const DirectoryRules& inherited, const HiddenEntries* hidden);
+  void visit(const Directory& dir, const Listing& listing, const DirectoryRules& inherited);
   std::vector<WalkEntry> take_entries() { return std::move(entries_); }
 
  private:
@@ -88,9 +109,9 @@ const std::optional<std::string>& Walker::global_ignore_text() {
 }
 
 DirectoryRules Walker::rules_for(const fs::path& dir, const std::string& absolute,
-                                 const DirectoryRules& inherited) {
+                                 const DirectoryRules& inherited, const HiddenEntries* hidden) {
   DirectoryRules rules;
-  bool top = is_work_tree_top(dir);
+  bool top = hidden ? hidden->git && is_work_tree_top(dir) : is_work_tree_top(dir);
   rules.in_work_tree = inherited.in_work_tree || top;
   if (top) {
     if (auto exclude =
@@ -101,10 +122,12 @@ DirectoryRules Walker::rules_for(const fs::path& dir, const std::string& absolut
       rules.own.push_back(parse_ignore_file(*text, IgnoreSource::GitGlobal, absolute));
     }
   }
-  if (auto file = read_ignore_file(dir / ".ignore", IgnoreSource::Ignore, absolute)) {
-    rules.own.push_back(std::move(*file));
+  if (!hidden || hidden->ignore) {
+    if (auto file = read_ignore_file(dir / ".ignore", IgnoreSource::Ignore, absolute)) {
+      rules.own.push_back(std::move(*file));
+    }
   }
-  if (rules.in_work_tree) {
+  if (rules.in_work_tree && (!hidden || hidden->gitignore)) {
     if (auto file = read_ignore_file(dir / ".gitignore", IgnoreSource::GitIgnore, absolute)) {
       rules.own.push_back(std::move(*file));
     }
@@ -120,10 +143,9 @@ DirectoryRules Walker::rules_for(const fs::path& dir, const std::string& absolut
 
 // One call per directory level: opening a directory needs its whole path,
 // which PATH_MAX caps, so the recursion cannot run deep.
-void Walker::visit(const Directory& dir, const std::vector<Child>& children,
-                   const DirectoryRules& inherited) {
-  DirectoryRules rules = rules_for(dir.path, dir.absolute, inherited);
-  for (const Child& child : children) {
+void Walker::visit(const Directory& dir, const Listing& listing, const DirectoryRules& inherited) {
+  DirectoryRules rules = rules_for(dir.path, dir.absolute, inherited, &listing.hidden);
+  for (const Child& child : listing.children) {
     std::string absolute = dir.absolute + child.name;
     if (match_ignore_files(rules.in_force, absolute, child.directory) == IgnoreMatch::Ignored) {
       continue;
@@ -138,7 +160,7 @@ void Walker::visit(const Directory& dir, const std::vector<Child>& children,
     entries_.push_back(std::move(entry));
     if (options_.max_depth && below.depth > *options_.max_depth) continue;
     std::error_code code;
-    std::vector<Child> grandchildren = list_children(below.path, code);
+    Listing grandchildren = list_children(below.path, code);
     if (!code) visit(below, grandchildren, rules);
   }
 }
@@ -148,7 +170,7 @@ void Walker::visit(const Directory& dir, const std::vector<Child>& children,
 Result<std::vector<WalkEntry>> walk(const fs::path& root, const WalkOptions& options) {
   std::error_code code;
   auto failure = [&] { return Error{root.string() + ": " + code.message()}; };
-  std::vector<Child> children = list_children(root, code);
+  Listing children = list_children(root, code);
   if (code) return failure();
   fs::path absolute = fs::absolute(root, code).lexically_normal();
   if (code) return failure();
@@ -165,7 +187,7 @@ Result<std::vector<WalkEntry>> walk(const fs::path& root, const WalkOptions& opt
   Walker walker(options);
   std::vector<DirectoryRules> levels(1);
   for (auto dir = parents.rbegin(); dir != parents.rend(); ++dir) {
-    levels.push_back(walker.rules_for(*dir, directory_prefix(*dir), levels.back()));
+    levels.push_back(walker.rules_for(*dir, directory_prefix(*dir), levels.back(), nullptr));
   }
   walker.visit({root, directory_prefix(absolute), "", 1}, children, levels.back());
   return walker.take_entries();
