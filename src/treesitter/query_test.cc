@@ -36,7 +36,7 @@ TEST(QueryTest, EveryEmbeddedQueryCompilesWithItsCaptures) {
         "value_ref"}},
       {Grammar::Python,
        {"import", "class", "function", "assignment", "member", "call", "value_ref", "computes",
-        "unary", "skip"}},
+        "unary", "skip", "annotation"}},
   };
   for (const auto& c : cases) {
     const CompiledQuery& query = query_for(c.grammar);

@@ -36,3 +36,7 @@
 ] @computes
 (unary_operator) @unary
 (lambda) @skip
+; Every annotation's type: the extractor keeps the ranges of those that
+; annotate an assignment, a parameter or a return, and asks them whether a
+; node lies in an annotation instead of climbing the tree for each node.
+(type) @annotation

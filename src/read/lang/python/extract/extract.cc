@@ -17,11 +17,12 @@ namespace ordwell::python {
 namespace {
 
 constexpr CaptureRole<BucketOf<Buckets>> kCaptures[] = {
-    {"import", &Buckets::import},       {"class", &Buckets::class_definition},
-    {"function", &Buckets::function},   {"assignment", &Buckets::assignment},
-    {"member", &Buckets::member},       {"call", &Buckets::call},
-    {"value_ref", &Buckets::value_ref}, {"computes", &Buckets::computes},
-    {"unary", &Buckets::unary},         {"skip", &Buckets::skip},
+    {"import", &Buckets::import},         {"class", &Buckets::class_definition},
+    {"function", &Buckets::function},     {"assignment", &Buckets::assignment},
+    {"member", &Buckets::member},         {"call", &Buckets::call},
+    {"value_ref", &Buckets::value_ref},   {"computes", &Buckets::computes},
+    {"unary", &Buckets::unary},           {"skip", &Buckets::skip},
+    {"annotation", &Buckets::annotation},
 };
 
 }  // namespace
@@ -47,6 +48,7 @@ Extractor::Extractor(std::string_view text, const DiscoveredFile& file, ParentFi
 //    summaries are made.
 // 4. Imports and references are placed in start order.
 void Extractor::run(const Buckets& buckets) {
+  find_annotations(buckets.annotation);
   declarations(buckets);
   references(buckets);
   return_types_from_fields();

@@ -37,6 +37,7 @@ struct Buckets {
   std::vector<TSNode> computes;
   std::vector<TSNode> unary;
   std::vector<TSNode> skip;
+  std::vector<TSNode> annotation;
 };
 
 // Runs the Python query below `root` and files every capture.
@@ -117,7 +118,10 @@ class Extractor {
   void member(TSNode node);
   void self_facts(TSNode node, const FlatAttribute& chain, bool called, bool written, bool indexed);
   void value_ref(TSNode node);
+  // Whether `node` lies in the type of an annotated assignment or parameter,
+  // or in a return type.
   bool in_annotation(TSNode node) const;
+  void find_annotations(const std::vector<TSNode>& types);
   bool in_binding(TSNode node) const;
 
   // body.cc
@@ -148,6 +152,9 @@ class Extractor {
   std::vector<SelfField> self_fields_;
   // Annotations with the declaration that holds them, in the order met.
   std::vector<std::pair<TSNode, std::optional<LocalDeclId>>> annotations_;
+  // The ranges of every annotation in the file, in start order; they never
+  // overlap.
+  std::vector<Span> annotation_spans_;
   std::unordered_map<LocalDeclId, BodyFacts> facts_;
   // Imports and references with the start byte of their node.
   std::vector<std::pair<std::uint32_t, RawImport>> imports_;

@@ -90,21 +90,27 @@ void Extractor::push_name(TSNode node, std::string_view name) {
   push_ref_at(node, RawRef::path(summary_.add_segments(std::vector<std::string_view>{name})));
 }
 
-bool Extractor::in_annotation(TSNode node) const {
-  TSNode at = node;
-  for (TSNode parent = parents_.parent(at); !ts_node_is_null(parent);
-       at = parent, parent = parents_.parent(at)) {
-    TSSymbol kind = ts_node_symbol(parent);
-    if (kind == k_.block || kind == k_.module || kind == k_.class_definition ||
-        kind == k_.decorated_definition) {
-      return false;
-    }
-    if (kind == k_.assignment || kind == k_.typed_parameter || kind == k_.typed_default_parameter) {
-      return contains(child(parent, k_.field.type), node);
-    }
-    if (kind == k_.function_definition) return contains(child(parent, k_.field.return_type), node);
+// An annotation is the `type` of an assignment or a typed parameter, or the
+// `return_type` of a function; the types nested in it are parts of it.
+void Extractor::find_annotations(const std::vector<TSNode>& types) {
+  for (TSNode type : types) {
+    TSNode parent = parents_.parent(type);
+    bool annotation =
+        ((is(parent, k_.assignment) || is(parent, k_.typed_parameter) ||
+          is(parent, k_.typed_default_parameter)) &&
+         is_field_of(type, parent, k_.field.type)) ||
+        (is(parent, k_.function_definition) && is_field_of(type, parent, k_.field.return_type));
+    if (annotation) annotation_spans_.push_back({ts_node_start_byte(type), ts_node_end_byte(type)});
   }
-  return false;
+}
+
+bool Extractor::in_annotation(TSNode node) const {
+  std::uint32_t start = ts_node_start_byte(node);
+  auto after = std::upper_bound(annotation_spans_.begin(), annotation_spans_.end(), start,
+                                [](std::uint32_t at, const Span& span) { return at < span.start; });
+  if (after == annotation_spans_.begin()) return false;
+  const Span& span = *std::prev(after);
+  return span.start <= start && ts_node_end_byte(node) <= span.end;
 }
 
 // The outermost attribute of a chain reads the whole chain: one member per
