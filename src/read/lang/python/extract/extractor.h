@@ -122,7 +122,8 @@ class Extractor {
   // or in a return type.
   bool in_annotation(TSNode node) const;
   void find_annotations(const std::vector<TSNode>& types);
-  bool in_binding(TSNode node) const;
+  // `parent` is the node's own.
+  bool in_binding(TSNode node, TSNode parent) const;
 
   // body.cc
   // The declared function in whose body `node` stands, outside lambdas and

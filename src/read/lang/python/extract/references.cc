@@ -173,10 +173,9 @@ void Extractor::self_facts(TSNode node, const FlatAttribute& chain, bool called,
 
 // Whether the identifier is bound here: an assignment or loop target, or an
 // `as` target, through the lists and patterns around it.
-bool Extractor::in_binding(TSNode node) const {
+bool Extractor::in_binding(TSNode node, TSNode parent) const {
   TSNode at = node;
-  for (TSNode parent = parents_.parent(at); !ts_node_is_null(parent);
-       at = parent, parent = parents_.parent(at)) {
+  for (; !ts_node_is_null(parent); at = parent, parent = parents_.parent(at)) {
     TSSymbol kind = ts_node_symbol(parent);
     if (kind == k_.list || kind == k_.tuple || kind == k_.pattern_list || kind == k_.list_pattern ||
         kind == k_.tuple_pattern || kind == k_.list_splat_pattern ||
@@ -193,10 +192,12 @@ bool Extractor::in_binding(TSNode node) const {
   return false;
 }
 
+// The parent is looked at first: most names it passes over (attribute
+// names, parameters, imports) need no climb.
 void Extractor::value_ref(TSNode node) {
   std::string_view name = syntax_.text(node);
   if (name.empty() || name == "_" || name == "cls" || name == "self") return;
-  if (in_annotation(node) || in_binding(node)) return;
+  if (in_annotation(node)) return;
   TSNode parent = syntax_.parent(node);
   if (ts_node_is_null(parent)) return;
   TSSymbol kind = ts_node_symbol(parent);
@@ -215,6 +216,7 @@ void Extractor::value_ref(TSNode node) {
       is_field_of(node, parent, k_.field.name)) {
     return;
   }
+  if (in_binding(node, parent)) return;
   push_name(node, name);
 }
 
