@@ -8,7 +8,7 @@ sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 
 RUST_CRATES=(librust-regex-dev librust-serde-dev librust-syn-dev librust-tokio-dev)
-GO_PACKAGES=(golang-github-spf13-cobra-dev golang-golang-x-tools-dev)
+GO_PACKAGES=(golang-github-spf13-cobra-dev golang-golang-x-tools-dev golang-google-genproto-dev)
 PYTHON_PACKAGES=(python3-requests python3-rich python3-django python3-sympy)
 NPM_PACKAGES=(rxjs@7.8.1 zod@3.23.8 typescript@5.9.3)
 
@@ -24,7 +24,8 @@ for crate in regex serde syn tokio; do
   dir=$(ls -d /usr/share/cargo/registry/"$crate"-[0-9]* 2>/dev/null | sort -V | tail -1)
   [ -n "$dir" ] && echo "rust-$crate $dir" >> "$list"
 done
-for dir in /usr/share/gocode/src/github.com/spf13/cobra /usr/share/gocode/src/golang.org/x/tools; do
+for dir in /usr/share/gocode/src/github.com/spf13/cobra /usr/share/gocode/src/golang.org/x/tools \
+  /usr/share/gocode/src/google.golang.org/genproto; do
   [ -d "$dir" ] && echo "go-$(basename "$dir") $dir" >> "$list"
 done
 # Each Python package is copied into a project of its own, so that its
