@@ -60,6 +60,9 @@ void Extractor::path_ref(TSNode node) {
 void Extractor::call(TSNode node) {
   if (std::optional<LocalDeclId> owner = body_owner(node)) ++body_facts_[*owner].calls;
   TSNode function = child(node, k_.field.function);
+  // The grammar reads `await f<T>(x)` as a call of `await f`; the call is
+  // still f's.
+  if (is(function, k_.await_expression)) function = first_named(function, k_);
   if (is(function, k_.identifier)) {
     std::string_view name = source_.text_of(function);
     if (name != "import" && name != "require") path_ref(function);
