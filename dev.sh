@@ -2,7 +2,7 @@
 # Set-up, build and test for ordwell on Debian 12. Installs what is missing and
 # can be run again at any time.
 #
-#   ./dev.sh example   build, then run ordwell on the bundled example workspace
+#   ./dev.sh example   build, then run ordwell on each example workspace
 #   ./dev.sh test      build, check, then run every test (also under the sanitizers)
 #   ./dev.sh build     install what is missing and build build/ordwell
 #   ./dev.sh check     build, then check formatting, include direction and clang-tidy
@@ -122,7 +122,13 @@ case "${1:-}" in
   example)
     install_missing
     build_release
-    (cd examples/shop && ../../build/ordwell) || [ $? -eq 1 ]
+    # One workspace per language; each shows every lint, so status 1
+    # (findings) is what they are for.
+    for workspace in examples/*/; do
+      printf '== %s\n' "${workspace%/}"
+      (cd "$workspace" && ../../build/ordwell) || [ $? -eq 1 ]
+      echo
+    done
     ;;
   check)
     install_missing

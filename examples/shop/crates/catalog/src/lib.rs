@@ -2,4 +2,5 @@
 pub mod price;
 pub mod product;
 
+pub use price::Price;
 pub use product::Product;

@@ -1,0 +1,8 @@
+package locale
+
+var ca = Messages{
+	Subtotal: "Subtotal",
+	Discount: "Descompte",
+	Shipping: "Enviament",
+	Total:    "Total",
+}

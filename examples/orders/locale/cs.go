@@ -1,0 +1,8 @@
+package locale
+
+var cs = Messages{
+	Subtotal: "Mezisoučet",
+	Discount: "Sleva",
+	Shipping: "Doprava",
+	Total:    "Celkem",
+}

@@ -1,0 +1,8 @@
+package locale
+
+var da = Messages{
+	Subtotal: "Subtotal",
+	Discount: "Rabat",
+	Shipping: "Forsendelse",
+	Total:    "I alt",
+}

@@ -1,0 +1,8 @@
+package locale
+
+var no = Messages{
+	Subtotal: "Delsum",
+	Discount: "Rabatt",
+	Shipping: "Frakt",
+	Total:    "Totalt",
+}

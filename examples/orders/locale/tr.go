@@ -1,0 +1,8 @@
+package locale
+
+var tr = Messages{
+	Subtotal: "Ara toplam",
+	Discount: "İndirim",
+	Shipping: "Kargo",
+	Total:    "Toplam",
+}

@@ -1,0 +1,8 @@
+import type { Messages } from "./index";
+
+export const messages: Messages = {
+  subtotal: "Subtotale",
+  discount: "Sconto",
+  shipping: "Spedizione",
+  total: "Totale",
+};

@@ -1,0 +1,1 @@
+"""Stock, bins and purchasing for the warehouse floor."""
