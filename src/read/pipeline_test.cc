@@ -2,15 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <filesystem>
-#include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "support/snippets.h"
 #include "support/temp_dir.h"
-#include "util/files.h"
 
 namespace ordwell {
 namespace {
@@ -35,37 +31,10 @@ Reading reading_of(const TempDir& dir, const std::vector<std::string>& files) {
   return reading;
 }
 
-// The snippets of the extraction goldens: every construct the Rust extractor
-// reads, broken text and macros included.
-std::vector<std::string> snippet_corpus() {
-  std::vector<std::filesystem::path> files;
-  for (const auto& entry :
-       std::filesystem::directory_iterator(ORDWELL_SOURCE_DIR "/tests/extract/rust")) {
-    if (entry.path().extension() == ".txt") files.push_back(entry.path());
-  }
-  std::sort(files.begin(), files.end());
-  std::vector<std::string> snippets;
-  for (const auto& file : files) {
-    std::istringstream lines(*read_file(file));
-    std::optional<std::string> snippet;
-    for (std::string line; std::getline(lines, line);) {
-      if (line.starts_with("=== ")) {
-        snippet = std::string();
-      } else if (line == "---" && snippet) {
-        snippets.push_back(std::move(*snippet));
-        snippet.reset();
-      } else if (snippet) {
-        *snippet += line + "\n";
-      }
-    }
-  }
-  return snippets;
-}
-
 TEST(PipelineTest, ParallelExtractionEqualsSequential) {
   TempDir dir;
   dir.write("Cargo.toml", "[package]\nname = \"p\"\n");
-  std::vector<std::string> snippets = snippet_corpus();
+  std::vector<std::string> snippets = testing::extraction_snippets("rust");
   ASSERT_GE(snippets.size(), 50u);
   std::vector<std::string> files;
   for (std::size_t i = 0; i < snippets.size(); ++i) {

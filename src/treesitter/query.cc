@@ -46,7 +46,7 @@ std::string query_error_text(TSQueryError error, uint32_t offset, std::string_vi
 
 }  // namespace
 
-CompiledQuery::CompiledQuery(Grammar grammar, std::string_view text) {
+CompiledQuery::CompiledQuery(Grammar grammar, std::string_view text, QueryRunner runner) {
   uint32_t error_offset = 0;
   TSQueryError error = TSQueryErrorNone;
   query_ = ts_query_new(grammar_language(grammar), text.data(), static_cast<uint32_t>(text.size()),
@@ -60,6 +60,9 @@ CompiledQuery::CompiledQuery(Grammar grammar, std::string_view text) {
     uint32_t length = 0;
     const char* name = ts_query_capture_name_for_id(query_, i, &length);
     capture_names_.emplace_back(name, length);
+  }
+  if (runner == QueryRunner::Fastest) {
+    chains_ = ChainQuery::read(grammar_language(grammar), text, capture_names_);
   }
 }
 
@@ -92,6 +95,11 @@ struct ThreadCursor {
 
 void CompiledQuery::for_each_match(TSNode root, std::string_view source,
                                    const std::function<void(const TSQueryMatch&)>& callback) const {
+  (void)source;  // the queries use no text predicates
+  if (chains_) {
+    chains_->for_each_match(root, callback);
+    return;
+  }
   // The cursor holds the iteration state, so the shared query is never
   // written.
   thread_local ThreadCursor thread_cursor;
@@ -103,11 +111,25 @@ void CompiledQuery::for_each_match(TSNode root, std::string_view source,
   }
   bool* busy = own ? nullptr : &thread_cursor.busy;
   if (busy) *busy = true;
-  (void)source;  // the queries use no text predicates
   ts_query_cursor_exec(cursor, query_, root);
   TSQueryMatch match;
   while (ts_query_cursor_next_match(cursor, &match)) callback(match);
   if (busy) *busy = false;
+}
+
+std::string_view embedded_query_text(Grammar grammar) {
+  switch (grammar) {
+    case Grammar::Rust:
+      return kRustQuery;
+    case Grammar::TypeScript:
+    case Grammar::Tsx:
+      return kTypeScriptQuery;
+    case Grammar::Go:
+      return kGoQuery;
+    case Grammar::Python:
+      return kPythonQuery;
+  }
+  return {};
 }
 
 const CompiledQuery& query_for(Grammar grammar) {
@@ -115,23 +137,7 @@ const CompiledQuery& query_for(Grammar grammar) {
   static std::unique_ptr<CompiledQuery> queries[5];
   int slot = static_cast<int>(grammar);
   std::call_once(once[slot], [&] {
-    std::string_view text;
-    switch (grammar) {
-      case Grammar::Rust:
-        text = kRustQuery;
-        break;
-      case Grammar::TypeScript:
-      case Grammar::Tsx:
-        text = kTypeScriptQuery;
-        break;
-      case Grammar::Go:
-        text = kGoQuery;
-        break;
-      case Grammar::Python:
-        text = kPythonQuery;
-        break;
-    }
-    queries[slot] = std::make_unique<CompiledQuery>(grammar, text);
+    queries[slot] = std::make_unique<CompiledQuery>(grammar, embedded_query_text(grammar));
   });
   return *queries[slot];
 }

@@ -16,15 +16,20 @@
 #include <string_view>
 #include <vector>
 
+#include "treesitter/chain_query.h"
 #include "treesitter/grammar.h"
 
 namespace ordwell {
+
+// How a query is run: by one walk of the tree when its patterns are all
+// chains (see ChainQuery), or always by tree-sitter's engine.
+enum class QueryRunner { Fastest, Engine };
 
 class CompiledQuery {
  public:
   // Compiles `text` for `grammar`; a query that does not compile stops the
   // program, since query texts are fixed parts of it.
-  CompiledQuery(Grammar grammar, std::string_view text);
+  CompiledQuery(Grammar grammar, std::string_view text, QueryRunner runner = QueryRunner::Fastest);
   ~CompiledQuery();
   CompiledQuery(const CompiledQuery&) = delete;
   CompiledQuery& operator=(const CompiledQuery&) = delete;
@@ -35,15 +40,22 @@ class CompiledQuery {
   // The index of a capture name, or none when the query has no such capture.
   std::optional<std::uint32_t> capture_index(std::string_view name) const;
 
-  // Runs the query over the tree below `root` with a fresh cursor and calls
-  // `callback` once per match, in cursor order.
+  // Whether matches come from one walk of the tree rather than the engine.
+  bool runs_as_chains() const { return chains_.has_value(); }
+
+  // Runs the query over the tree below `root` and calls `callback` once per
+  // match, in tree order.
   void for_each_match(TSNode root, std::string_view source,
                       const std::function<void(const TSQueryMatch&)>& callback) const;
 
  private:
   TSQuery* query_;
   std::vector<std::string> capture_names_;
+  std::optional<ChainQuery> chains_;
 };
+
+// The text of the query embedded for a grammar. TypeScript and TSX share one.
+std::string_view embedded_query_text(Grammar grammar);
 
 // The query embedded for a grammar, built once per process. TypeScript and
 // TSX share one query text.

@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
+#include <tuple>
 #include <vector>
+
+#include "support/snippets.h"
 
 namespace ordwell {
 namespace {
@@ -67,6 +71,127 @@ TEST(QueryTest, MatchesComeInSourceOrderWithNodeText) {
     }
   });
   EXPECT_EQ(seen, (std::vector<std::string>{"g(x)", "class C:\n    pass"}));
+}
+
+// Which texts read as chains: anything beyond a chain of single children
+// with one capture on the last keeps the engine.
+TEST(QueryTest, ChainReaderAcceptsChainsOnly) {
+  const CompiledQuery& go = query_for(Grammar::Go);
+  const std::vector<std::string>& captures = go.capture_names();
+  struct Case {
+    const char* text;
+    bool chains;
+  };
+  const Case cases[] = {
+      {"(identifier) @value_ref", true},
+      {"; a comment\n[(binary_expression) (if_statement)] @computes\n(call_expression) @call",
+       true},
+      {"(struct_type (field_declaration_list (field_declaration) @field))", true},
+      {"(function_declaration body: (block) @function_body)", true},
+      {"(identifier)", false},                                          // no capture
+      {"(call_expression) @call @selector", false},                     // two captures
+      {"(call_expression (identifier) @value_ref) @call", false},       // capture on an outer node
+      {"(call_expression (identifier) (argument_list)) @call", false},  // two children
+      {"(call_expression function: (identifier) @value_ref arguments: (argument_list))", false},
+      {"(_) @call", false},           // wildcard
+      {"(expression) @call", false},  // supertype
+      {"(ERROR) @call", false},
+      {"(identifier) @value_ref (#eq? @value_ref \"x\")", false},  // predicate
+      {"(identifier)+ @value_ref", false},                         // quantifier
+      {"(call_expression \"(\" @call)", false},                    // anonymous node
+      {"(call_expression nofield: (identifier) @call)", false},    // unknown field
+      {"(identifier) @nocapture", false},                          // not the query's capture
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ChainQuery::read(grammar_language(Grammar::Go), c.text, captures).has_value(),
+              c.chains)
+        << c.text;
+  }
+  std::optional<ChainQuery> query = ChainQuery::read(
+      grammar_language(Grammar::Go),
+      "(identifier) @value_ref\n(function_declaration body: (block) @function_body)", captures);
+  ASSERT_TRUE(query);
+  ASSERT_EQ(query->chains().size(), 2u);
+  const ChainQuery::Chain& body = query->chains()[1];
+  EXPECT_EQ(body.pattern, 1u);
+  EXPECT_EQ(body.capture, *go.capture_index("function_body"));
+  ASSERT_EQ(body.steps.size(), 2u);
+  EXPECT_EQ(body.steps[0].kinds,
+            (std::vector<TSSymbol>{grammar_symbol(Grammar::Go, "function_declaration")}));
+  EXPECT_EQ(body.steps[0].field, 0);
+  EXPECT_EQ(body.steps[1].field, grammar_field(Grammar::Go, "body"));
+}
+
+// Every capture's nodes, in the order they come: what the extractors file.
+using CaptureLists = std::map<std::uint32_t, std::vector<std::tuple<uint32_t, uint32_t, TSSymbol>>>;
+
+CaptureLists capture_lists(const CompiledQuery& query, TSNode root) {
+  CaptureLists lists;
+  query.for_each_match(root, {}, [&](const TSQueryMatch& match) {
+    for (uint16_t i = 0; i < match.capture_count; ++i) {
+      TSNode node = match.captures[i].node;
+      lists[match.captures[i].index].emplace_back(ts_node_start_byte(node), ts_node_end_byte(node),
+                                                  ts_node_symbol(node));
+    }
+  });
+  return lists;
+}
+
+// The walk finds what tree-sitter's engine finds, on every snippet of the
+// extraction goldens (broken text included) and on the example workspaces.
+TEST(QueryTest, ChainWalkMatchesTheEngine) {
+  struct Case {
+    Grammar grammar;
+    const char* snippets;
+  };
+  const Case cases[] = {
+      {Grammar::Rust, "rust"},
+      {Grammar::Go, "go"},
+      {Grammar::Python, "python"},
+  };
+  for (const Case& c : cases) {
+    const CompiledQuery& fastest = query_for(c.grammar);
+    ASSERT_TRUE(fastest.runs_as_chains()) << grammar_name(c.grammar);
+    CompiledQuery engine(c.grammar, embedded_query_text(c.grammar), QueryRunner::Engine);
+    ASSERT_FALSE(engine.runs_as_chains());
+    std::vector<std::string> snippets = testing::extraction_snippets(c.snippets);
+    ASSERT_GE(snippets.size(), 10u) << c.snippets;
+    std::size_t captured = 0;
+    for (const std::string& snippet : snippets) {
+      SyntaxTree tree = parse_text(thread_parser(c.grammar), snippet);
+      ASSERT_TRUE(tree);
+      CaptureLists expected = capture_lists(engine, tree.root());
+      EXPECT_EQ(capture_lists(fastest, tree.root()), expected) << snippet;
+      for (const auto& [index, nodes] : expected) captured += nodes.size();
+    }
+    EXPECT_GE(captured, 500u) << c.snippets;
+  }
+  // The TypeScript query matches siblings together, which a walk of chains
+  // does not do.
+  EXPECT_FALSE(query_for(Grammar::TypeScript).runs_as_chains());
+}
+
+// Fields and parents decide: only the else block is an `alternative`, and
+// only the fields of a struct type sit in a struct's field list.
+TEST(QueryTest, ChainWalkHonoursFieldsAndParents) {
+  const char* text =
+      "(if_statement alternative: (block) @function_body)\n"
+      "(struct_type (field_declaration_list (field_declaration) @field))";
+  CompiledQuery walk(Grammar::Go, text);
+  ASSERT_TRUE(walk.runs_as_chains());
+  CompiledQuery engine(Grammar::Go, text, QueryRunner::Engine);
+  std::string source =
+      "package p\n"
+      "type S struct { a int; b struct { c int } }\n"
+      "func f(x int) { if x > 0 { g() } else { h() } }\n";
+  SyntaxTree tree = parse_text(thread_parser(Grammar::Go), source);
+  ASSERT_TRUE(tree);
+  std::vector<std::string> seen;
+  walk.for_each_match(tree.root(), source, [&](const TSQueryMatch& match) {
+    seen.emplace_back(node_text(match.captures[0].node, source));
+  });
+  EXPECT_EQ(seen, (std::vector<std::string>{"a int", "b struct { c int }", "c int", "{ h() }"}));
+  EXPECT_EQ(capture_lists(walk, tree.root()), capture_lists(engine, tree.root()));
 }
 
 TEST(QueryTest, ParserIsReusedPerThreadAndSurvivesBrokenText) {

@@ -1,0 +1,65 @@
+// ChainQuery: a query whose every pattern is a chain of nodes, each the only
+// child of the one before (with an optional field), ending in one capture:
+//
+//     (identifier) @value_ref
+//     [(if_statement) (for_statement)] @computes
+//     (struct_type (field_declaration_list (field_declaration) @field))
+//     (function_declaration body: (block) @function_body)
+//
+// Such a query is answered by one walk over the tree with a table from node
+// kind to the patterns that end in it, at a fraction of the cost of
+// tree-sitter's general query engine, which works out each node's field and
+// sibling status whether a pattern needs it or not. The matches are the
+// engine's: the same captures of the same nodes, in tree order.
+#pragma once
+
+#include <tree_sitter/api.h>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ordwell {
+
+class ChainQuery {
+ public:
+  // One node of a chain: the kinds it may be (several for an alternation)
+  // and the field it must sit in within its parent (0: any).
+  struct Step {
+    std::vector<TSSymbol> kinds;
+    TSFieldId field = 0;
+  };
+  // One pattern: its steps from the outermost node to the captured one.
+  struct Chain {
+    std::uint32_t pattern = 0;
+    std::uint32_t capture = 0;
+    std::vector<Step> steps;
+  };
+
+  // Reads `text` as chains over `language`, numbering captures by their
+  // order in `capture_names` (the compiled query's); none when a pattern is
+  // anything more than a chain (several children, predicates, quantifiers,
+  // anonymous nodes, wildcards, supertypes), so the caller keeps the engine.
+  static std::optional<ChainQuery> read(const TSLanguage* language, std::string_view text,
+                                        const std::vector<std::string>& capture_names);
+
+  // Walks the tree below `root`, the root included, and calls `callback`
+  // once per match, in tree order; the matches of one node in pattern order.
+  void for_each_match(TSNode root, const std::function<void(const TSQueryMatch&)>& callback) const;
+
+  const std::vector<Chain>& chains() const { return chains_; }
+
+ private:
+  std::vector<Chain> chains_;
+  // By node kind: the chains whose last step may be that kind, in pattern
+  // order.
+  std::vector<std::vector<std::uint32_t>> ending_in_;
+  // By node kind: whether some step of that kind asks for a field, so the
+  // walk looks up a node's field only where one can matter.
+  std::vector<bool> field_matters_;
+};
+
+}  // namespace ordwell
