@@ -86,9 +86,8 @@ class ChainReader {
   }
 
  private:
-  // A named, visible node kind of the grammar; 0 for a wildcard, an unknown
-  // name, ERROR or a supertype, none of which a plain walk matches as the
-  // engine does.
+  // A named, visible node kind of the grammar; 0 for an unknown name, ERROR
+  // or a supertype, none of which a plain walk matches as the engine does.
   TSSymbol kind(std::string_view name) const {
     if (name.empty() || name == "_" || name == "ERROR" || name == "MISSING") return 0;
     TSSymbol symbol = ts_language_symbol_for_name(language_, name.data(),
@@ -113,11 +112,17 @@ class ChainReader {
       if (step.kinds.empty()) return false;
       chain.steps.push_back(std::move(step));
     } else if (in_.take('(')) {
-      TSSymbol symbol = kind(in_.name());
-      if (symbol == 0) return false;
-      step.kinds.push_back(symbol);
+      std::string_view name = in_.name();
+      if (name == "_") {
+        step.any_named = true;
+      } else {
+        TSSymbol symbol = kind(name);
+        if (symbol == 0) return false;
+        step.kinds.push_back(symbol);
+      }
       chain.steps.push_back(std::move(step));
       if (!in_.take(')')) {
+        if (chain.steps.back().any_named) return false;
         innermost = false;
         TSFieldId child_field = 0;
         std::string_view field_name = in_.field();
@@ -146,29 +151,27 @@ class ChainReader {
   const std::vector<std::string>& capture_names_;
 };
 
-bool has_kind(const ChainQuery::Step& step, TSSymbol kind) {
-  return std::find(step.kinds.begin(), step.kinds.end(), kind) != step.kinds.end();
-}
-
 // One node on the walk's path: its kind and, where a step can ask, its field.
 struct Frame {
   TSSymbol kind;
   TSFieldId field;
 };
 
-bool step_matches(const ChainQuery::Step& step, const Frame& frame) {
-  return has_kind(step, frame.kind) && (step.field == 0 || step.field == frame.field);
+bool has_kind(const ChainQuery::Step& step, TSSymbol kind) {
+  return std::find(step.kinds.begin(), step.kinds.end(), kind) != step.kinds.end();
 }
 
-// Whether `chain` ends at the node `here`, whose ancestors are `path`.
-bool chain_matches(const ChainQuery::Chain& chain, const Frame& here,
-                   const std::vector<Frame>& path) {
-  const std::vector<ChainQuery::Step>& steps = chain.steps;
-  if (!step_matches(steps.back(), here)) return false;
-  std::size_t above = steps.size() - 1;
+// Whether the steps above the last match the nodes above the one at hand,
+// `path` holding them from the root down.
+bool path_matches(const ChainQuery::Chain& chain, const std::vector<Frame>& path) {
+  std::size_t above = chain.steps.size() - 1;
   if (path.size() < above) return false;
   for (std::size_t i = 0; i < above; ++i) {
-    if (!step_matches(steps[above - 1 - i], path[path.size() - 1 - i])) return false;
+    const ChainQuery::Step& step = chain.steps[above - 1 - i];
+    const Frame& frame = path[path.size() - 1 - i];
+    if (!has_kind(step, frame.kind) || (step.field != 0 && step.field != frame.field)) {
+      return false;
+    }
   }
   return true;
 }
@@ -186,8 +189,10 @@ std::optional<ChainQuery> ChainQuery::read(const TSLanguage* language, std::stri
   query.field_matters_.resize(kinds, false);
   for (std::uint32_t i = 0; i < query.chains_.size(); ++i) {
     const Chain& chain = query.chains_[i];
+    if (chain.steps.back().any_named) query.ending_anywhere_.push_back(i);
     for (TSSymbol kind : chain.steps.back().kinds) query.ending_in_[kind].push_back(i);
-    for (const Step& step : chain.steps) {
+    for (std::size_t s = 0; s + 1 < chain.steps.size(); ++s) {
+      const Step& step = chain.steps[s];
       if (step.field == 0) continue;
       for (TSSymbol kind : step.kinds) query.field_matters_[kind] = true;
     }
@@ -202,16 +207,35 @@ void ChainQuery::for_each_match(TSNode root,
   for (;;) {
     TSNode node = ts_tree_cursor_current_node(&cursor);
     Frame here{ts_node_symbol(node), 0};
+    bool field_known = false;
+    auto matches = [&](const Chain& chain) {
+      if (!path_matches(chain, path)) return false;
+      TSFieldId field = chain.steps.back().field;
+      if (field == 0) return true;
+      if (!field_known) {
+        here.field = ts_tree_cursor_current_field_id(&cursor);
+        field_known = true;
+      }
+      return field == here.field;
+    };
+    auto report = [&](const Chain& chain) {
+      TSQueryCapture capture{node, chain.capture};
+      TSQueryMatch match{0, static_cast<uint16_t>(chain.pattern), 1, &capture};
+      callback(match);
+    };
     bool known = here.kind < ending_in_.size();
-    if (known && field_matters_[here.kind]) here.field = ts_tree_cursor_current_field_id(&cursor);
     if (known) {
       for (std::uint32_t index : ending_in_[here.kind]) {
-        const Chain& chain = chains_[index];
-        if (!chain_matches(chain, here, path)) continue;
-        TSQueryCapture capture{node, chain.capture};
-        TSQueryMatch match{0, static_cast<uint16_t>(chain.pattern), 1, &capture};
-        callback(match);
+        if (matches(chains_[index])) report(chains_[index]);
       }
+    }
+    if (!ending_anywhere_.empty() && ts_node_is_named(node) && !ts_node_is_error(node)) {
+      for (std::uint32_t index : ending_anywhere_) {
+        if (matches(chains_[index])) report(chains_[index]);
+      }
+    }
+    if (known && field_matters_[here.kind] && !field_known) {
+      here.field = ts_tree_cursor_current_field_id(&cursor);
     }
     if (ts_tree_cursor_goto_first_child(&cursor)) {
       path.push_back(here);

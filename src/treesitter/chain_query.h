@@ -6,7 +6,8 @@
 //     (struct_type (field_declaration_list (field_declaration) @field))
 //     (function_declaration body: (block) @function_body)
 //
-// Such a query is answered by one walk over the tree with a table from node
+// The last node may be the wildcard `(_)`, any named node but ERROR. Such a
+// query is answered by one walk over the tree with a table from node
 // kind to the patterns that end in it, at a fraction of the cost of
 // tree-sitter's general query engine, which works out each node's field and
 // sibling status whether a pattern needs it or not. The matches are the
@@ -26,10 +27,12 @@ namespace ordwell {
 
 class ChainQuery {
  public:
-  // One node of a chain: the kinds it may be (several for an alternation)
-  // and the field it must sit in within its parent (0: any).
+  // One node of a chain: the kinds it may be (several for an alternation;
+  // none for the wildcard, `any_named`) and the field it must sit in within
+  // its parent (0: any).
   struct Step {
     std::vector<TSSymbol> kinds;
+    bool any_named = false;
     TSFieldId field = 0;
   };
   // One pattern: its steps from the outermost node to the captured one.
@@ -42,7 +45,8 @@ class ChainQuery {
   // Reads `text` as chains over `language`, numbering captures by their
   // order in `capture_names` (the compiled query's); none when a pattern is
   // anything more than a chain (several children, predicates, quantifiers,
-  // anonymous nodes, wildcards, supertypes), so the caller keeps the engine.
+  // anonymous nodes, a wildcard above the last node, supertypes), so the
+  // caller keeps the engine.
   static std::optional<ChainQuery> read(const TSLanguage* language, std::string_view text,
                                         const std::vector<std::string>& capture_names);
 
@@ -57,8 +61,11 @@ class ChainQuery {
   // By node kind: the chains whose last step may be that kind, in pattern
   // order.
   std::vector<std::vector<std::uint32_t>> ending_in_;
-  // By node kind: whether some step of that kind asks for a field, so the
-  // walk looks up a node's field only where one can matter.
+  // The chains that end in the wildcard.
+  std::vector<std::uint32_t> ending_anywhere_;
+  // By node kind: whether some step above the last of that kind asks for a
+  // field, so the walk looks up the fields of the path only where one can
+  // matter (the field of the node at hand is looked up when asked).
   std::vector<bool> field_matters_;
 };
 

@@ -27,12 +27,10 @@ TEST(QueryTest, EveryEmbeddedQueryCompilesWithItsCaptures) {
         "decl.variant", "decl.field",     "decl.tuple_fields", "import",        "local",
         "ref.type",     "ref.type_path",  "ref.struct",        "ref.call",      "ref.field",
         "ref.path",     "ref.identifier", "computes"}},
-      {Grammar::TypeScript, {"import",        "export",   "cjs.declarator",   "cjs.function",
-                             "cjs.source",    "decl",     "default_function", "default_class",
-                             "field",         "method",   "param_property",   "enum_member",
-                             "function_body", "type_ref", "type_path_ref",    "new",
-                             "call",          "member",   "value_ref",        "local",
-                             "unary",         "computes"}},
+      {Grammar::TypeScript,
+       {"import", "export", "decl", "default_function", "default_class", "field", "method",
+        "parameter", "enum_member", "function_body", "type_ref", "type_path_ref", "new", "call",
+        "member", "value_ref", "local", "unary", "computes"}},
       {Grammar::Tsx, {"import", "decl", "computes"}},
       {Grammar::Go,
        {"decl", "field", "interface_method", "function_body", "local", "local_spec", "computes",
@@ -93,7 +91,10 @@ TEST(QueryTest, ChainReaderAcceptsChainsOnly) {
       {"(call_expression (identifier) @value_ref) @call", false},       // capture on an outer node
       {"(call_expression (identifier) (argument_list)) @call", false},  // two children
       {"(call_expression function: (identifier) @value_ref arguments: (argument_list))", false},
-      {"(_) @call", false},           // wildcard
+      {"(_) @call", true},  // any named node
+      {"(call_expression (_) @call)", true},
+      {"(_ (identifier) @value_ref)", false},  // a wildcard above the last node
+      {"[(_) (identifier)] @call", false},
       {"(expression) @call", false},  // supertype
       {"(ERROR) @call", false},
       {"(identifier) @value_ref (#eq? @value_ref \"x\")", false},  // predicate
@@ -145,9 +146,9 @@ TEST(QueryTest, ChainWalkMatchesTheEngine) {
     const char* snippets;
   };
   const Case cases[] = {
-      {Grammar::Rust, "rust"},
-      {Grammar::Go, "go"},
-      {Grammar::Python, "python"},
+      {Grammar::Rust, "rust"},      {Grammar::Go, "go"},
+      {Grammar::Python, "python"},  {Grammar::TypeScript, "typescript"},
+      {Grammar::Tsx, "typescript"},
   };
   for (const Case& c : cases) {
     const CompiledQuery& fastest = query_for(c.grammar);
@@ -166,9 +167,6 @@ TEST(QueryTest, ChainWalkMatchesTheEngine) {
     }
     EXPECT_GE(captured, 500u) << c.snippets;
   }
-  // The TypeScript query matches siblings together, which a walk of chains
-  // does not do.
-  EXPECT_FALSE(query_for(Grammar::TypeScript).runs_as_chains());
 }
 
 // Fields and parents decide: only the else block is an `alternative`, and

@@ -1,15 +1,13 @@
 ; The TypeScript extractor compiles this file once per grammar (TypeScript
 ; and TSX). The declaration captures feed the range index that supplies
-; enclosing holders and parents instead of recursive tree walks.
+; enclosing holders and parents instead of recursive tree walks. Every
+; pattern is a chain of single children with its capture on the last, so the
+; query runs as one plain walk of the tree; shapes with more to them
+; (`require` calls, parameter properties) are checked by the extractor.
 
 (import_statement) @import
 (export_statement) @export
 
-(variable_declarator
-  name: [(identifier) (object_pattern)]
-  value: (call_expression
-    function: (identifier) @cjs.function
-    arguments: (arguments (string) @cjs.source))) @cjs.declarator
 
 (program
   [
@@ -103,10 +101,9 @@
 (class
   body: (class_body [(method_definition) (method_signature) (abstract_method_signature)] @method))
 
-(required_parameter (accessibility_modifier)) @param_property
-(optional_parameter (accessibility_modifier)) @param_property
-(required_parameter "readonly") @param_property
-(optional_parameter "readonly") @param_property
+; Every parameter: the extractor keeps those that declare a property (with
+; an accessibility or `readonly`).
+[(required_parameter) (optional_parameter)] @parameter
 
 (enum_declaration body: (enum_body [(enum_assignment) (property_identifier)] @enum_member))
 

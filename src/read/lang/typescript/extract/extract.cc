@@ -22,15 +22,12 @@ enum class Capture : std::uint8_t {
   Ignored,
   Import,
   Export,
-  CommonJsDeclarator,
-  CommonJsFunction,
-  CommonJsSource,
   Decl,
   DefaultFunction,
   DefaultClass,
   Field,
   Method,
-  ParamProperty,
+  Parameter,
   EnumMember,
   FunctionBody,
   TypeRef,
@@ -47,15 +44,12 @@ enum class Capture : std::uint8_t {
 constexpr CaptureRole<Capture> kCaptures[] = {
     {"import", Capture::Import},
     {"export", Capture::Export},
-    {"cjs.declarator", Capture::CommonJsDeclarator},
-    {"cjs.function", Capture::CommonJsFunction},
-    {"cjs.source", Capture::CommonJsSource},
     {"decl", Capture::Decl},
     {"default_function", Capture::DefaultFunction},
     {"default_class", Capture::DefaultClass},
     {"field", Capture::Field},
     {"method", Capture::Method},
-    {"param_property", Capture::ParamProperty},
+    {"parameter", Capture::Parameter},
     {"enum_member", Capture::EnumMember},
     {"function_body", Capture::FunctionBody},
     {"type_ref", Capture::TypeRef},
@@ -79,23 +73,14 @@ const std::vector<Capture>& roles_by_index(Grammar grammar) {
   return grammar == Grammar::Tsx ? tsx : typescript;
 }
 
-std::uint32_t start_of(TSNode node) { return ts_node_start_byte(node); }
-std::uint32_t start_of(const CommonJsSite& site) { return ts_node_start_byte(site.declarator); }
-
-bool same(TSNode a, TSNode b) { return ts_node_eq(a, b); }
-bool same(const CommonJsSite& a, const CommonJsSite& b) {
-  return ts_node_eq(a.declarator, b.declarator) && ts_node_eq(a.source, b.source);
-}
-
-// Sorts stably by start and drops a node two patterns both captured (a
-// parameter with both `private` and `readonly`); such twins are neighbours
-// once sorted.
-template <typename T>
-void sort_by_start(std::vector<T>& list) {
-  std::stable_sort(list.begin(), list.end(),
-                   [](const T& a, const T& b) { return start_of(a) < start_of(b); });
+// Sorts stably by start and drops a node two patterns both captured; such
+// twins are neighbours once sorted.
+void sort_by_start(std::vector<TSNode>& list) {
+  std::stable_sort(list.begin(), list.end(), [](TSNode a, TSNode b) {
+    return ts_node_start_byte(a) < ts_node_start_byte(b);
+  });
   list.erase(
-      std::unique(list.begin(), list.end(), [](const T& a, const T& b) { return same(a, b); }),
+      std::unique(list.begin(), list.end(), [](TSNode a, TSNode b) { return ts_node_eq(a, b); }),
       list.end());
 }
 
@@ -115,8 +100,8 @@ std::vector<TSNode>* bucket_of(Buckets& buckets, Capture capture) {
       return &buckets.fields;
     case Capture::Method:
       return &buckets.methods;
-    case Capture::ParamProperty:
-      return &buckets.param_properties;
+    case Capture::Parameter:
+      return &buckets.parameters;
     case Capture::EnumMember:
       return &buckets.enum_members;
     case Capture::FunctionBody:
@@ -150,37 +135,64 @@ std::string_view file_name_of(std::string_view path) {
   return slash == std::string_view::npos ? path : path.substr(slash + 1);
 }
 
+// A parameter that declares a property: `private x`, `readonly y`.
+bool is_parameter_property(TSNode parameter, const NodeKinds& k) {
+  uint32_t count = ts_node_child_count(parameter);
+  for (uint32_t i = 0; i < count; ++i) {
+    TSNode part = ts_node_child(parameter, i);
+    if (ts_node_is_named(part) ? ts_node_symbol(part) == k.accessibility_modifier
+                               : std::string_view(ts_node_type(part)) == "readonly") {
+      return true;
+    }
+  }
+  return false;
+}
+
+// The `require` shape of a declarator, `x = f("m")` or `{ a } = f("m")`: a
+// site per string argument of a call of a plain name.
+void add_common_js_sites(TSNode declarator, const NodeKinds& k, std::vector<CommonJsSite>& sites) {
+  TSNode name = child(declarator, k.field.name);
+  if (!is(name, k.identifier) && !is(name, k.object_pattern)) return;
+  TSNode call = child(declarator, k.field.value);
+  if (!is(call, k.call_expression)) return;
+  TSNode function = child(call, k.field.function);
+  TSNode arguments = child(call, k.field.arguments);
+  if (!is(function, k.identifier) || !is(arguments, k.arguments)) return;
+  uint32_t count = ts_node_named_child_count(arguments);
+  for (uint32_t i = 0; i < count; ++i) {
+    TSNode argument = ts_node_named_child(arguments, i);
+    if (is(argument, k.string)) sites.push_back({declarator, function, argument});
+  }
+}
+
 }  // namespace
 
 Buckets collect(TSNode root, Grammar grammar) {
   const std::vector<Capture>& roles = roles_by_index(grammar);
+  const NodeKinds& k = kinds(grammar);
   Buckets buckets;
   query_for(grammar).for_each_match(root, {}, [&](const TSQueryMatch& match) {
-    CommonJsSite site{};
     for (uint16_t i = 0; i < match.capture_count; ++i) {
       const TSQueryCapture& capture = match.captures[i];
       Capture role = capture.index < roles.size() ? roles[capture.index] : Capture::Ignored;
-      if (role == Capture::CommonJsDeclarator) {
-        site.declarator = capture.node;
-      } else if (role == Capture::CommonJsFunction) {
-        site.function = capture.node;
-      } else if (role == Capture::CommonJsSource) {
-        site.source = capture.node;
-      } else if (std::vector<TSNode>* bucket = bucket_of(buckets, role)) {
-        bucket->push_back(capture.node);
-      }
+      if (std::vector<TSNode>* bucket = bucket_of(buckets, role)) bucket->push_back(capture.node);
     }
-    if (!ts_node_is_null(site.declarator)) buckets.common_js.push_back(site);
   });
   for (std::vector<TSNode>* bucket :
        {&buckets.imports, &buckets.exports, &buckets.decls, &buckets.default_functions,
-        &buckets.default_classes, &buckets.fields, &buckets.methods, &buckets.param_properties,
+        &buckets.default_classes, &buckets.fields, &buckets.methods, &buckets.parameters,
         &buckets.enum_members, &buckets.function_bodies, &buckets.type_refs,
         &buckets.type_path_refs, &buckets.constructions, &buckets.calls, &buckets.members,
         &buckets.value_refs, &buckets.locals, &buckets.unaries, &buckets.computes}) {
     sort_by_start(*bucket);
   }
-  sort_by_start(buckets.common_js);
+  for (TSNode parameter : buckets.parameters) {
+    if (is_parameter_property(parameter, k)) buckets.param_properties.push_back(parameter);
+  }
+  for (TSNode declarator : buckets.locals) {
+    if (is(declarator, k.variable_declarator))
+      add_common_js_sites(declarator, k, buckets.common_js);
+  }
   return buckets;
 }
 

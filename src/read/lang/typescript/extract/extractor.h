@@ -33,7 +33,8 @@ struct CommonJsSite {
 };
 
 // Buckets: the captured nodes of one query run over one tree, each list in
-// start-byte order.
+// start-byte order. The `require` sites and the parameter properties are
+// picked from the declarators and the parameters.
 struct Buckets {
   std::vector<TSNode> imports;
   std::vector<TSNode> exports;
@@ -43,6 +44,7 @@ struct Buckets {
   std::vector<TSNode> default_classes;
   std::vector<TSNode> fields;
   std::vector<TSNode> methods;
+  std::vector<TSNode> parameters;
   std::vector<TSNode> param_properties;
   std::vector<TSNode> enum_members;
   std::vector<TSNode> function_bodies;
