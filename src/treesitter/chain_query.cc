@@ -151,8 +151,10 @@ class ChainReader {
   const std::vector<std::string>& capture_names_;
 };
 
-// One node on the walk's path: its kind and, where a step can ask, its field.
+// One node on the walk's path: the node, its kind and, where a step can ask,
+// its field.
 struct Frame {
+  TSNode node;
   TSSymbol kind;
   TSFieldId field;
 };
@@ -200,13 +202,14 @@ std::optional<ChainQuery> ChainQuery::read(const TSLanguage* language, std::stri
   return query;
 }
 
-void ChainQuery::for_each_match(TSNode root,
-                                const std::function<void(const TSQueryMatch&)>& callback) const {
+void ChainQuery::for_each_match(
+    TSNode root,
+    const std::function<void(const Chain&, TSNode node, TSNode parent)>& callback) const {
   TSTreeCursor cursor = ts_tree_cursor_new(root);
   std::vector<Frame> path;
   for (;;) {
     TSNode node = ts_tree_cursor_current_node(&cursor);
-    Frame here{ts_node_symbol(node), 0};
+    Frame here{node, ts_node_symbol(node), 0};
     bool field_known = false;
     auto matches = [&](const Chain& chain) {
       if (!path_matches(chain, path)) return false;
@@ -219,9 +222,7 @@ void ChainQuery::for_each_match(TSNode root,
       return field == here.field;
     };
     auto report = [&](const Chain& chain) {
-      TSQueryCapture capture{node, chain.capture};
-      TSQueryMatch match{0, static_cast<uint16_t>(chain.pattern), 1, &capture};
-      callback(match);
+      callback(chain, node, path.empty() ? TSNode{} : path.back().node);
     };
     bool known = here.kind < ending_in_.size();
     if (known) {

@@ -51,8 +51,11 @@ class ChainQuery {
                                         const std::vector<std::string>& capture_names);
 
   // Walks the tree below `root`, the root included, and calls `callback`
-  // once per match, in tree order; the matches of one node in pattern order.
-  void for_each_match(TSNode root, const std::function<void(const TSQueryMatch&)>& callback) const;
+  // once per match with the chain, the captured node and its parent (null
+  // for the root), in tree order; the matches of one node in pattern order.
+  void for_each_match(
+      TSNode root,
+      const std::function<void(const Chain&, TSNode node, TSNode parent)>& callback) const;
 
   const std::vector<Chain>& chains() const { return chains_; }
 

@@ -7,8 +7,52 @@ ParentFinder::ParentFinder(TSNode root)
 
 ParentFinder::~ParentFinder() { ts_tree_cursor_delete(&cursor_); }
 
+namespace {
+
+std::size_t slot_of(const void* id, std::size_t mask) {
+  auto bits = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(id));
+  return static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15ULL) >> 32) & mask;
+}
+
+}  // namespace
+
+void ParentFinder::remember(TSNode node, TSNode parent) {
+  if (ts_node_is_null(node) || node.tree != root_.tree ||
+      ts_node_start_byte(node) == ts_node_end_byte(node)) {
+    return;
+  }
+  known_.push_back({node.id, parent});
+}
+
+const TSNode* ParentFinder::remembered(const void* id) {
+  if (known_.empty()) return nullptr;
+  if (indexed_ < known_.size()) {
+    // At most half full, so a probe soon meets a free slot.
+    if (slots_.size() < 2 * known_.size()) {
+      std::size_t size = 16;
+      while (size < 2 * known_.size()) size *= 2;
+      slots_.assign(size, 0);
+      indexed_ = 0;
+    }
+    for (; indexed_ < known_.size(); ++indexed_) {
+      std::size_t slot = slot_of(known_[indexed_].id, slots_.size() - 1);
+      while (slots_[slot] != 0) slot = (slot + 1) & (slots_.size() - 1);
+      slots_[slot] = static_cast<std::uint32_t>(indexed_ + 1);
+    }
+  }
+  for (std::size_t slot = slot_of(id, slots_.size() - 1); slots_[slot] != 0;
+       slot = (slot + 1) & (slots_.size() - 1)) {
+    const Known& known = known_[slots_[slot] - 1];
+    if (known.id == id) return &known.parent;
+  }
+  return nullptr;
+}
+
 TSNode ParentFinder::parent(TSNode node) {
   if (ts_node_is_null(node)) return node;
+  if (node.tree == root_.tree) {
+    if (const TSNode* known = remembered(node.id)) return *known;
+  }
   if (!seek(node)) return ts_node_parent(node);
   return path_.size() >= 2 ? path_[path_.size() - 2] : TSNode{};
 }

@@ -4,6 +4,8 @@
 
 #include <tree_sitter/api.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace ordwell {
@@ -23,6 +25,12 @@ class ParentFinder {
 
   TSNode parent(TSNode node);
 
+  // Tells the finder a node's parent, learnt elsewhere (the query walk knows
+  // the parent of every node it captures); later questions about the node
+  // are answered from memory. Empty nodes are left to the library, as
+  // `parent` does.
+  void remember(TSNode node, TSNode parent);
+
   // The next sibling, named or not. Unlike ts_node_next_sibling this also
   // gives an empty node that broken text put there.
   TSNode next_sibling(TSNode node);
@@ -33,8 +41,20 @@ class ParentFinder {
   bool seek(TSNode node);
   void restart();
 
+  // The remembered parent of the node `id`, if any.
+  const TSNode* remembered(const void* id);
+
   TSNode root_;
   TSTreeCursor cursor_;
+  // Remembered parents of nodes of this tree by node id, in the order told, and an open-addressing
+  // index over them (entry + 1; 0 is free) that covers the first `indexed_`.
+  struct Known {
+    const void* id;
+    TSNode parent;
+  };
+  std::vector<Known> known_;
+  std::vector<std::uint32_t> slots_;
+  std::size_t indexed_ = 0;
   // The cursor's path: the root first, its current node last.
   std::vector<TSNode> path_;
 };

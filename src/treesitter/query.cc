@@ -97,7 +97,11 @@ void CompiledQuery::for_each_match(TSNode root, std::string_view source,
                                    const std::function<void(const TSQueryMatch&)>& callback) const {
   (void)source;  // the queries use no text predicates
   if (chains_) {
-    chains_->for_each_match(root, callback);
+    chains_->for_each_match(root, [&](const ChainQuery::Chain& chain, TSNode node, TSNode) {
+      TSQueryCapture capture{node, chain.capture};
+      TSQueryMatch match{0, static_cast<uint16_t>(chain.pattern), 1, &capture};
+      callback(match);
+    });
     return;
   }
   // The cursor holds the iteration state, so the shared query is never
@@ -130,6 +134,19 @@ std::string_view embedded_query_text(Grammar grammar) {
       return kPythonQuery;
   }
   return {};
+}
+
+void CompiledQuery::for_each_capture(
+    TSNode root, const std::function<void(const TSQueryCapture&, TSNode parent)>& callback) const {
+  if (chains_) {
+    chains_->for_each_match(root, [&](const ChainQuery::Chain& chain, TSNode node, TSNode parent) {
+      callback(TSQueryCapture{node, chain.capture}, parent);
+    });
+    return;
+  }
+  for_each_match(root, {}, [&](const TSQueryMatch& match) {
+    for (uint16_t i = 0; i < match.capture_count; ++i) callback(match.captures[i], TSNode{});
+  });
 }
 
 const CompiledQuery& query_for(Grammar grammar) {

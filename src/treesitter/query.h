@@ -18,6 +18,7 @@
 
 #include "treesitter/chain_query.h"
 #include "treesitter/grammar.h"
+#include "treesitter/parent_finder.h"
 
 namespace ordwell {
 
@@ -47,6 +48,12 @@ class CompiledQuery {
   // match, in tree order.
   void for_each_match(TSNode root, std::string_view source,
                       const std::function<void(const TSQueryMatch&)>& callback) const;
+
+  // Runs the query over the tree below `root` and calls `callback` once per
+  // capture, in tree order, with the captured node's parent where the run
+  // knows it (a walk of chains does; the engine does not, and gives null).
+  void for_each_capture(
+      TSNode root, const std::function<void(const TSQueryCapture&, TSNode parent)>& callback) const;
 
  private:
   TSQuery* query_;
@@ -96,17 +103,17 @@ template <typename Buckets>
 using BucketOf = std::vector<TSNode> Buckets::*;
 
 // Runs the grammar's query over the tree below `root` and files every
-// capture into the list `roles` gives its index; then sorts every list by
-// start byte, stably.
+// capture into the list `roles` gives its index, telling `parents` the
+// parent of each node filed; then sorts every list by start byte, stably.
 template <typename Buckets>
-Buckets collect_buckets(Grammar grammar, TSNode root, const std::vector<BucketOf<Buckets>>& roles) {
+Buckets collect_buckets(Grammar grammar, TSNode root, const std::vector<BucketOf<Buckets>>& roles,
+                        ParentFinder& parents) {
   Buckets buckets;
-  query_for(grammar).for_each_match(root, {}, [&](const TSQueryMatch& match) {
-    for (std::uint16_t i = 0; i < match.capture_count; ++i) {
-      const TSQueryCapture& capture = match.captures[i];
-      BucketOf<Buckets> bucket = capture.index < roles.size() ? roles[capture.index] : nullptr;
-      if (bucket) (buckets.*bucket).push_back(capture.node);
-    }
+  query_for(grammar).for_each_capture(root, [&](const TSQueryCapture& capture, TSNode parent) {
+    BucketOf<Buckets> bucket = capture.index < roles.size() ? roles[capture.index] : nullptr;
+    if (!bucket) return;
+    (buckets.*bucket).push_back(capture.node);
+    if (!ts_node_is_null(parent)) parents.remember(capture.node, parent);
   });
   std::vector<BucketOf<Buckets>> sorted;
   for (BucketOf<Buckets> bucket : roles) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "support/snippets.h"
+#include "treesitter/parent_finder.h"
 
 namespace ordwell {
 namespace {
@@ -164,6 +165,14 @@ TEST(QueryTest, ChainWalkMatchesTheEngine) {
       CaptureLists expected = capture_lists(engine, tree.root());
       EXPECT_EQ(capture_lists(fastest, tree.root()), expected) << snippet;
       for (const auto& [index, nodes] : expected) captured += nodes.size();
+      // The parent the walk gives is the one the finder seeks out.
+      ParentFinder finder(tree.root());
+      fastest.for_each_capture(tree.root(), [&](const TSQueryCapture& capture, TSNode parent) {
+        if (ts_node_start_byte(capture.node) == ts_node_end_byte(capture.node)) return;
+        EXPECT_TRUE(ts_node_eq(parent, finder.parent(capture.node)))
+            << ts_node_type(capture.node) << " at " << ts_node_start_byte(capture.node) << " in\n"
+            << snippet;
+      });
     }
     EXPECT_GE(captured, 500u) << c.snippets;
   }
@@ -190,6 +199,33 @@ TEST(QueryTest, ChainWalkHonoursFieldsAndParents) {
   });
   EXPECT_EQ(seen, (std::vector<std::string>{"a int", "b struct { c int }", "c int", "{ h() }"}));
   EXPECT_EQ(capture_lists(walk, tree.root()), capture_lists(engine, tree.root()));
+}
+
+// Parents told to the finder come back for thousands of nodes, asked while
+// more are told, and equal the library's.
+TEST(QueryTest, ParentFinderAnswersFromWhatItIsTold) {
+  std::string source;
+  for (int i = 0; i < 3000; ++i) {
+    std::string n = std::to_string(i);
+    source.append("x").append(n).append(" = f(y").append(n).append(".z)\n");
+  }
+  SyntaxTree tree = parse_text(thread_parser(Grammar::Python), source);
+  ASSERT_TRUE(tree);
+  ParentFinder finder(tree.root());
+  std::vector<TSNode> told;
+  query_for(Grammar::Python)
+      .for_each_capture(tree.root(), [&](const TSQueryCapture& capture, TSNode parent) {
+        finder.remember(capture.node, parent);
+        told.push_back(capture.node);
+        if (told.size() % 1000 == 0) {
+          TSNode early = told[told.size() / 2];
+          EXPECT_TRUE(ts_node_eq(finder.parent(early), ts_node_parent(early)));
+        }
+      });
+  ASSERT_GE(told.size(), 15000u);
+  for (TSNode node : told) {
+    ASSERT_TRUE(ts_node_eq(finder.parent(node), ts_node_parent(node))) << ts_node_type(node);
+  }
 }
 
 TEST(QueryTest, ParserIsReusedPerThreadAndSurvivesBrokenText) {

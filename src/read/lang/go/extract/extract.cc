@@ -36,9 +36,9 @@ constexpr CaptureRole<BucketOf<Buckets>> kCaptures[] = {
 
 }  // namespace
 
-Buckets collect_matches(TSNode root) {
+Buckets collect_matches(TSNode root, ParentFinder& parents) {
   static const std::vector<BucketOf<Buckets>> roles = capture_roles(Grammar::Go, kCaptures);
-  return collect_buckets<Buckets>(Grammar::Go, root, roles);
+  return collect_buckets<Buckets>(Grammar::Go, root, roles, parents);
 }
 
 Extractor::Extractor(std::string_view text, ParentFinder& parents, FileSummary& summary)
@@ -79,7 +79,7 @@ FileSummary summarize(const DiscoveredFile& file, std::string_view text) {
   SyntaxTree tree = parse_text(thread_parser(Grammar::Go), text);
   if (!tree) return summary;
   ParentFinder parents(tree.root());
-  Buckets buckets = collect_matches(tree.root());
+  Buckets buckets = collect_matches(tree.root(), parents);
   Extractor extractor(text, parents, summary);
   extractor.run(buckets);
   summary.shrink();

@@ -43,8 +43,9 @@ struct Buckets {
   std::vector<TSNode> value_ref;
 };
 
-// Runs the Go query below `root` and files every capture.
-Buckets collect_matches(TSNode root);
+// Runs the Go query below `root` and files every capture, telling `parents`
+// the parent of each.
+Buckets collect_matches(TSNode root, ParentFinder& parents);
 
 // A use of a field of the method receiver, one per use.
 struct FieldOp {

@@ -27,9 +27,9 @@ constexpr CaptureRole<BucketOf<Buckets>> kCaptures[] = {
 
 }  // namespace
 
-Buckets collect_matches(TSNode root) {
+Buckets collect_matches(TSNode root, ParentFinder& parents) {
   static const std::vector<BucketOf<Buckets>> roles = capture_roles(Grammar::Python, kCaptures);
-  return collect_buckets<Buckets>(Grammar::Python, root, roles);
+  return collect_buckets<Buckets>(Grammar::Python, root, roles, parents);
 }
 
 Extractor::Extractor(std::string_view text, const DiscoveredFile& file, ParentFinder& parents,
@@ -68,7 +68,7 @@ FileSummary summarize(const DiscoveredFile& file, std::string_view text) {
   SyntaxTree tree = parse_text(thread_parser(Grammar::Python), text);
   if (!tree) return summary;
   ParentFinder parents(tree.root());
-  Buckets buckets = collect_matches(tree.root());
+  Buckets buckets = collect_matches(tree.root(), parents);
   Extractor extractor(text, file, parents, summary);
   extractor.run(buckets);
   summary.shrink();

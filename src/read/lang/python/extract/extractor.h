@@ -40,8 +40,9 @@ struct Buckets {
   std::vector<TSNode> annotation;
 };
 
-// Runs the Python query below `root` and files every capture.
-Buckets collect_matches(TSNode root);
+// Runs the Python query below `root` and files every capture, telling `parents`
+// the parent of each.
+Buckets collect_matches(TSNode root, ParentFinder& parents);
 
 // A simple use of a field of `self`, one per use.
 struct FieldOp {

@@ -321,7 +321,7 @@ void Extractor::reparse_macro(TSNode token_tree, const Source& source, int macro
   ParentFinder parents(tree.root());
   Source inner{text, source.start(token_tree), source.row + ts_node_start_point(token_tree).row,
                &parents};
-  Buckets buckets = collect(tree.root());
+  Buckets buckets = collect(tree.root(), parents);
   references(buckets, inner, body);
   computes(buckets, inner, macro_depth + 1, body);
 }

@@ -123,41 +123,40 @@ TSNode annotated_item(TSNode attribute, const Source& source) {
 
 }  // namespace
 
-Buckets collect(TSNode root) {
+Buckets collect(TSNode root, ParentFinder& parents) {
   const std::vector<Role>& roles = roles_by_index();
   Buckets buckets;
-  query_for(Grammar::Rust).for_each_match(root, {}, [&](const TSQueryMatch& match) {
-    for (uint16_t i = 0; i < match.capture_count; ++i) {
-      const TSQueryCapture& capture = match.captures[i];
-      if (capture.index >= roles.size()) continue;
-      const Role& role = roles[capture.index];
-      switch (role.capture) {
-        case Capture::Ignored:
-          break;
-        case Capture::Attribute:
-          buckets.attributes.push_back(capture.node);
-          break;
-        case Capture::Module:
-          buckets.modules.push_back(capture.node);
-          break;
-        case Capture::Decl:
-          buckets.decls.push_back({capture.node, role.decl});
-          break;
-        case Capture::Import:
-          buckets.imports.push_back(capture.node);
-          break;
-        case Capture::Local:
-          buckets.locals.push_back(capture.node);
-          break;
-        case Capture::Ref:
-          buckets.refs.push_back({capture.node, role.ref});
-          break;
-        case Capture::Computes:
-          buckets.computes.push_back(capture.node);
-          break;
-      }
-    }
-  });
+  query_for(Grammar::Rust)
+      .for_each_capture(root, [&](const TSQueryCapture& capture, TSNode parent) {
+        if (capture.index >= roles.size()) return;
+        const Role& role = roles[capture.index];
+        switch (role.capture) {
+          case Capture::Ignored:
+            return;
+          case Capture::Attribute:
+            buckets.attributes.push_back(capture.node);
+            break;
+          case Capture::Module:
+            buckets.modules.push_back(capture.node);
+            break;
+          case Capture::Decl:
+            buckets.decls.push_back({capture.node, role.decl});
+            break;
+          case Capture::Import:
+            buckets.imports.push_back(capture.node);
+            break;
+          case Capture::Local:
+            buckets.locals.push_back(capture.node);
+            break;
+          case Capture::Ref:
+            buckets.refs.push_back({capture.node, role.ref});
+            break;
+          case Capture::Computes:
+            buckets.computes.push_back(capture.node);
+            break;
+        }
+        if (!ts_node_is_null(parent)) parents.remember(capture.node, parent);
+      });
   sort_by_start(buckets.attributes);
   sort_by_start(buckets.modules);
   sort_by_start(buckets.decls);
@@ -195,7 +194,7 @@ Extractor::Extractor(std::string_view text, const CfgContext& cfg, FileSummary& 
 void Extractor::run(TSNode root) {
   ParentFinder parents(root);
   source_.parents = &parents;
-  Buckets buckets = collect(root);
+  Buckets buckets = collect(root, parents);
   attributes(buckets);
   inline_modules(buckets);
   declarations(buckets);

@@ -65,8 +65,9 @@ struct Buckets {
   std::vector<TSNode> computes;
 };
 
-// Runs the Rust query below `root` and files every capture.
-Buckets collect(TSNode root);
+// Runs the Rust query below `root` and files every capture, telling
+// `parents` the parent of each.
+Buckets collect(TSNode root, ParentFinder& parents);
 
 // SpanSet: a union of byte ranges, kept as sorted disjoint spans so that a
 // membership test is one binary search however many spans a file has.

@@ -167,16 +167,16 @@ void add_common_js_sites(TSNode declarator, const NodeKinds& k, std::vector<Comm
 
 }  // namespace
 
-Buckets collect(TSNode root, Grammar grammar) {
+Buckets collect(TSNode root, Grammar grammar, ParentFinder& parents) {
   const std::vector<Capture>& roles = roles_by_index(grammar);
   const NodeKinds& k = kinds(grammar);
   Buckets buckets;
-  query_for(grammar).for_each_match(root, {}, [&](const TSQueryMatch& match) {
-    for (uint16_t i = 0; i < match.capture_count; ++i) {
-      const TSQueryCapture& capture = match.captures[i];
-      Capture role = capture.index < roles.size() ? roles[capture.index] : Capture::Ignored;
-      if (std::vector<TSNode>* bucket = bucket_of(buckets, role)) bucket->push_back(capture.node);
-    }
+  query_for(grammar).for_each_capture(root, [&](const TSQueryCapture& capture, TSNode parent) {
+    Capture role = capture.index < roles.size() ? roles[capture.index] : Capture::Ignored;
+    std::vector<TSNode>* bucket = bucket_of(buckets, role);
+    if (!bucket) return;
+    bucket->push_back(capture.node);
+    if (!ts_node_is_null(parent)) parents.remember(capture.node, parent);
   });
   for (std::vector<TSNode>* bucket :
        {&buckets.imports, &buckets.exports, &buckets.decls, &buckets.default_functions,
@@ -269,7 +269,7 @@ FileSummary extract_typescript(const DiscoveredFile& file, std::string_view text
   if (!tree) return summary;
   ParentFinder parents(tree.root());
   Source source{text, kinds(grammar), &parents};
-  Buckets buckets = collect(tree.root(), grammar);
+  Buckets buckets = collect(tree.root(), grammar, parents);
   Extractor extractor(source, summary);
   extractor.run(buckets);
   summary.shrink();

@@ -59,8 +59,9 @@ struct Buckets {
   std::vector<TSNode> computes;
 };
 
-// Runs the query of `grammar` below `root` and files every capture.
-Buckets collect(TSNode root, Grammar grammar);
+// Runs the query of `grammar` below `root` and files every capture, telling
+// `parents` the parent of each.
+Buckets collect(TSNode root, Grammar grammar, ParentFinder& parents);
 
 // RangeIndex: declarations by their byte ranges, for the innermost one
 // around a position. The ranges are nodes of one tree, so any two are nested
