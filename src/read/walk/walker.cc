@@ -1,6 +1,13 @@
 #include "read/walk/walker.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
@@ -54,27 +61,51 @@ std::string directory_prefix(const fs::path& absolute) {
   return text;
 }
 
+// The type of a directory entry as the listing gives it, or as lstat finds
+// it where the file system does not say.
+unsigned char entry_type(int dir_fd, const dirent64& entry) {
+  if (entry.d_type != DT_UNKNOWN) return entry.d_type;
+  struct stat status {};
+  if (fstatat(dir_fd, entry.d_name, &status, AT_SYMLINK_NOFOLLOW) != 0) return DT_UNKNOWN;
+  if (S_ISDIR(status.st_mode)) return DT_DIR;
+  if (S_ISREG(status.st_mode)) return DT_REG;
+  return DT_UNKNOWN;
+}
+
 // Regular files and directories only, hidden names and symbolic links left
-// out, sorted by name. The entry types come with the listing where the file
-// system gives them, so most entries cost no call of their own.
+// out, sorted by name. The directory is read straight into one buffer per
+// thread, and the entry types come with the listing where the file system
+// gives them, so most entries cost no call of their own and no path is built
+// for an entry that is left out.
 Listing list_children(const fs::path& dir, std::error_code& code) {
   Listing listing;
-  for (fs::directory_iterator it(dir, code), end; !code && it != end; it.increment(code)) {
-    std::string name = it->path().filename().string();
-    if (name.starts_with('.')) {
-      listing.hidden.git = listing.hidden.git || name == ".git";
-      listing.hidden.ignore = listing.hidden.ignore || name == ".ignore";
-      listing.hidden.gitignore = listing.hidden.gitignore || name == ".gitignore";
-      continue;
-    }
-    std::error_code status_code;
-    if (it->is_symlink(status_code) || status_code) continue;
-    bool directory = it->is_directory(status_code);
-    if (status_code) continue;
-    bool regular = !directory && it->is_regular_file(status_code);
-    if (status_code) continue;
-    if (directory || regular) listing.children.push_back({std::move(name), directory});
+  int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) {
+    code.assign(errno, std::generic_category());
+    return listing;
   }
+  alignas(dirent64) thread_local char buffer[32 * 1024];
+  while (true) {
+    ssize_t size = getdents64(fd, buffer, sizeof buffer);
+    if (size < 0 && errno == EINTR) continue;
+    if (size < 0) code.assign(errno, std::generic_category());
+    if (size <= 0) break;
+    for (ssize_t at = 0; at < size;) {
+      const auto& entry = *reinterpret_cast<const dirent64*>(buffer + at);
+      at += entry.d_reclen;
+      std::string_view name(entry.d_name);
+      if (name.starts_with('.')) {
+        listing.hidden.git = listing.hidden.git || name == ".git";
+        listing.hidden.ignore = listing.hidden.ignore || name == ".ignore";
+        listing.hidden.gitignore = listing.hidden.gitignore || name == ".gitignore";
+        continue;
+      }
+      unsigned char type = entry_type(fd, entry);
+      if (type == DT_DIR || type == DT_REG)
+        listing.children.push_back({std::string(name), type == DT_DIR});
+    }
+  }
+  ::close(fd);
   std::sort(listing.children.begin(), listing.children.end(),
             [](const Child& a, const Child& b) { return a.name < b.name; });
   return listing;
@@ -146,6 +177,7 @@ DirectoryRules Walker::rules_for(const fs::path& dir, const std::string& absolut
 void Walker::visit(const Directory& dir, const Listing& listing, const DirectoryRules& inherited) {
   DirectoryRules rules = rules_for(dir.path, dir.absolute, inherited, &listing.hidden);
   for (const Child& child : listing.children) {
+    if (!child.directory && options_.keep_file && !options_.keep_file(child.name)) continue;
     std::string absolute = dir.absolute + child.name;
     if (match_ignore_files(rules.in_force, absolute, child.directory) == IgnoreMatch::Ignored) {
       continue;

@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "util/error.h"
@@ -30,6 +31,10 @@ struct WalkOptions {
   // directory and everything below it (node_modules, vendor and the like).
   // Empty: every directory is kept.
   std::function<bool(const WalkEntry&)> enter_directory;
+  // Asked for the name of each regular file; false leaves the file out
+  // before anything else is done with it (most files of a tree are not
+  // sources). Empty: every file is kept.
+  std::function<bool(std::string_view name)> keep_file;
 };
 
 // The regular files and directories below `root`, depth first: each

@@ -97,6 +97,19 @@ TEST_F(WalkerTest, MaxDepthAndDirectoryFilter) {
   EXPECT_EQ(asked, (Names{"a", "a/b", "a/b/c", "node_modules", "src", "src/node_modules"}));
 }
 
+TEST_F(WalkerTest, FileFilterLeavesOutFilesOnly) {
+  fs::path root = dir_.mkdir("tree");
+  write_all("tree/", {"a.go", "a.txt", "b.go/x.go", "b.go/y.md", "c/d.go"});
+  std::vector<std::string> asked;
+  WalkOptions sources;
+  sources.keep_file = [&](std::string_view name) {
+    asked.emplace_back(name);
+    return name.ends_with(".go");
+  };
+  EXPECT_EQ(listing(root, sources), (Names{"a.go", "b.go/", "b.go/x.go", "c/", "c/d.go"}));
+  EXPECT_EQ(asked, (Names{"a.go", "a.txt", "x.go", "y.md", "d.go"}));
+}
+
 TEST_F(WalkerTest, OutsideAWorkTreeOnlyDotIgnoreCounts) {
   dir_.write(".ignore", "skip.me\n");  // a parent of the walk's roots
   dir_.write("tree/.ignore", "[oops\n*.gen\n");

@@ -45,6 +45,7 @@ Result<std::vector<SourceFile>> source_files(const std::filesystem::path& root,
   options.enter_directory = [](const WalkEntry& entry) {
     return !is_skipped_directory(entry.path) && !is_file(entry.path / "go.mod");
   };
+  options.keep_file = [](std::string_view name) { return name.ends_with(".go"); };
   Result<std::vector<WalkEntry>> entries = walk(module.dir, options);
   if (!entries.ok()) {
     return Error{"cannot walk " + in_backquotes(module.dir) + ": " + entries.error().message};

@@ -64,6 +64,7 @@ Result<std::vector<SourceFile>> source_files(const std::filesystem::path& root,
   options.enter_directory = [](const WalkEntry& entry) {
     return !is_skipped_directory(entry.path.filename().native());
   };
+  options.keep_file = [](std::string_view name) { return is_source_file(lossy_utf8(name)); };
   Result<std::vector<WalkEntry>> entries = walk(package.dir, options);
   if (!entries.ok()) {
     return Error{"cannot walk " + in_backquotes(package.dir) + ": " + entries.error().message};
