@@ -69,7 +69,7 @@ class Reader {
 class ChainReader {
  public:
   ChainReader(const TSLanguage* language, std::string_view text,
-              const std::vector<std::string>& capture_names)
+              std::vector<std::string>& capture_names)
       : language_(language), in_(text), capture_names_(capture_names) {}
 
   std::optional<std::vector<ChainQuery::Chain>> read() {
@@ -139,16 +139,18 @@ class ChainReader {
     if (in_.take('@')) {
       if (!innermost || capture) return false;
       std::string_view name = in_.name();
+      if (name.empty()) return false;
+      // Numbered in order of first appearance, as tree-sitter numbers them.
       auto found = std::find(capture_names_.begin(), capture_names_.end(), name);
-      if (found == capture_names_.end()) return false;
       capture = static_cast<std::uint32_t>(found - capture_names_.begin());
+      if (found == capture_names_.end()) capture_names_.emplace_back(name);
     }
     return true;
   }
 
   const TSLanguage* language_;
   Reader in_;
-  const std::vector<std::string>& capture_names_;
+  std::vector<std::string>& capture_names_;
 };
 
 // One node on the walk's path: the node, its kind and, where a step can ask,
@@ -180,11 +182,12 @@ bool path_matches(const ChainQuery::Chain& chain, const std::vector<Frame>& path
 
 }  // namespace
 
-std::optional<ChainQuery> ChainQuery::read(const TSLanguage* language, std::string_view text,
-                                           const std::vector<std::string>& capture_names) {
-  std::optional<std::vector<Chain>> chains = ChainReader(language, text, capture_names).read();
+std::optional<ChainQuery> ChainQuery::read(const TSLanguage* language, std::string_view text) {
+  std::vector<std::string> names;
+  std::optional<std::vector<Chain>> chains = ChainReader(language, text, names).read();
   if (!chains) return std::nullopt;
   ChainQuery query;
+  query.capture_names_ = std::move(names);
   query.chains_ = std::move(*chains);
   std::size_t kinds = ts_language_symbol_count(language);
   query.ending_in_.resize(kinds);

@@ -42,13 +42,12 @@ class ChainQuery {
     std::vector<Step> steps;
   };
 
-  // Reads `text` as chains over `language`, numbering captures by their
-  // order in `capture_names` (the compiled query's); none when a pattern is
-  // anything more than a chain (several children, predicates, quantifiers,
-  // anonymous nodes, a wildcard above the last node, supertypes), so the
-  // caller keeps the engine.
-  static std::optional<ChainQuery> read(const TSLanguage* language, std::string_view text,
-                                        const std::vector<std::string>& capture_names);
+  // Reads `text` as chains over `language`, numbering captures in order of
+  // first appearance as tree-sitter does; none when a pattern is anything
+  // more than a chain (several children, predicates, quantifiers, anonymous
+  // nodes, a wildcard above the last node, supertypes) or names a kind,
+  // field or capture wrongly, so the caller keeps the engine.
+  static std::optional<ChainQuery> read(const TSLanguage* language, std::string_view text);
 
   // Walks the tree below `root`, the root included, and calls `callback`
   // once per match with the chain, the captured node and its parent (null
@@ -58,9 +57,11 @@ class ChainQuery {
       const std::function<void(const Chain&, TSNode node, TSNode parent)>& callback) const;
 
   const std::vector<Chain>& chains() const { return chains_; }
+  const std::vector<std::string>& capture_names() const { return capture_names_; }
 
  private:
   std::vector<Chain> chains_;
+  std::vector<std::string> capture_names_;
   // By node kind: the chains whose last step may be that kind, in pattern
   // order.
   std::vector<std::vector<std::uint32_t>> ending_in_;

@@ -47,6 +47,16 @@ std::string query_error_text(TSQueryError error, uint32_t offset, std::string_vi
 }  // namespace
 
 CompiledQuery::CompiledQuery(Grammar grammar, std::string_view text, QueryRunner runner) {
+  // Reading chains costs microseconds; compiling for the engine costs tens
+  // of milliseconds for the larger grammars, a good part of a run on a
+  // small workspace, so the engine is built only for a query that needs it.
+  if (runner == QueryRunner::Fastest) {
+    chains_ = ChainQuery::read(grammar_language(grammar), text);
+    if (chains_) {
+      capture_names_ = chains_->capture_names();
+      return;
+    }
+  }
   uint32_t error_offset = 0;
   TSQueryError error = TSQueryErrorNone;
   query_ = ts_query_new(grammar_language(grammar), text.data(), static_cast<uint32_t>(text.size()),
@@ -61,12 +71,11 @@ CompiledQuery::CompiledQuery(Grammar grammar, std::string_view text, QueryRunner
     const char* name = ts_query_capture_name_for_id(query_, i, &length);
     capture_names_.emplace_back(name, length);
   }
-  if (runner == QueryRunner::Fastest) {
-    chains_ = ChainQuery::read(grammar_language(grammar), text, capture_names_);
-  }
 }
 
-CompiledQuery::~CompiledQuery() { ts_query_delete(query_); }
+CompiledQuery::~CompiledQuery() {
+  if (query_) ts_query_delete(query_);
+}
 
 std::optional<std::uint32_t> CompiledQuery::capture_index(std::string_view name) const {
   for (std::uint32_t i = 0; i < capture_names_.size(); ++i) {

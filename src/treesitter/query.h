@@ -28,8 +28,10 @@ enum class QueryRunner { Fastest, Engine };
 
 class CompiledQuery {
  public:
-  // Compiles `text` for `grammar`; a query that does not compile stops the
-  // program, since query texts are fixed parts of it.
+  // Compiles `text` for `grammar`: reads it as chains, or else compiles it
+  // for the engine, where a query that does not compile stops the program,
+  // since query texts are fixed parts of it. (A query read as chains is
+  // checked against the engine by the tests.)
   CompiledQuery(Grammar grammar, std::string_view text, QueryRunner runner = QueryRunner::Fastest);
   ~CompiledQuery();
   CompiledQuery(const CompiledQuery&) = delete;
@@ -56,7 +58,7 @@ class CompiledQuery {
       TSNode root, const std::function<void(const TSQueryCapture&, TSNode parent)>& callback) const;
 
  private:
-  TSQuery* query_;
+  TSQuery* query_ = nullptr;  // only for a query that is not made of chains
   std::vector<std::string> capture_names_;
   std::optional<ChainQuery> chains_;
 };

@@ -75,8 +75,6 @@ TEST(QueryTest, MatchesComeInSourceOrderWithNodeText) {
 // Which texts read as chains: anything beyond a chain of single children
 // with one capture on the last keeps the engine.
 TEST(QueryTest, ChainReaderAcceptsChainsOnly) {
-  const CompiledQuery& go = query_for(Grammar::Go);
-  const std::vector<std::string>& captures = go.capture_names();
   struct Case {
     const char* text;
     bool chains;
@@ -98,25 +96,25 @@ TEST(QueryTest, ChainReaderAcceptsChainsOnly) {
       {"[(_) (identifier)] @call", false},
       {"(expression) @call", false},  // supertype
       {"(ERROR) @call", false},
+      {"(no_such_kind) @call", false},
       {"(identifier) @value_ref (#eq? @value_ref \"x\")", false},  // predicate
       {"(identifier)+ @value_ref", false},                         // quantifier
       {"(call_expression \"(\" @call)", false},                    // anonymous node
       {"(call_expression nofield: (identifier) @call)", false},    // unknown field
-      {"(identifier) @nocapture", false},                          // not the query's capture
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(ChainQuery::read(grammar_language(Grammar::Go), c.text, captures).has_value(),
-              c.chains)
+    EXPECT_EQ(ChainQuery::read(grammar_language(Grammar::Go), c.text).has_value(), c.chains)
         << c.text;
   }
   std::optional<ChainQuery> query = ChainQuery::read(
       grammar_language(Grammar::Go),
-      "(identifier) @value_ref\n(function_declaration body: (block) @function_body)", captures);
+      "(identifier) @value_ref\n(function_declaration body: (block) @function_body)");
   ASSERT_TRUE(query);
   ASSERT_EQ(query->chains().size(), 2u);
   const ChainQuery::Chain& body = query->chains()[1];
   EXPECT_EQ(body.pattern, 1u);
-  EXPECT_EQ(body.capture, *go.capture_index("function_body"));
+  EXPECT_EQ(query->capture_names(), (std::vector<std::string>{"value_ref", "function_body"}));
+  EXPECT_EQ(body.capture, 1u);
   ASSERT_EQ(body.steps.size(), 2u);
   EXPECT_EQ(body.steps[0].kinds,
             (std::vector<TSSymbol>{grammar_symbol(Grammar::Go, "function_declaration")}));
@@ -156,6 +154,8 @@ TEST(QueryTest, ChainWalkMatchesTheEngine) {
     ASSERT_TRUE(fastest.runs_as_chains()) << grammar_name(c.grammar);
     CompiledQuery engine(c.grammar, embedded_query_text(c.grammar), QueryRunner::Engine);
     ASSERT_FALSE(engine.runs_as_chains());
+    // Captures are numbered alike, and the text compiles for the engine too.
+    EXPECT_EQ(fastest.capture_names(), engine.capture_names()) << grammar_name(c.grammar);
     std::vector<std::string> snippets = testing::extraction_snippets(c.snippets);
     ASSERT_GE(snippets.size(), 10u) << c.snippets;
     std::size_t captured = 0;
