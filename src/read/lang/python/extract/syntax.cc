@@ -465,7 +465,7 @@ Init Syntax::init_expr(TSNode value) {
   return Init{};
 }
 
-bool Syntax::in_write_position(TSNode node) const {
+std::pair<TSNode, TSNode> Syntax::write_target(TSNode node) const {
   TSNode at = node;
   TSNode parent = parents_.parent(at);
   while (is(parent, k_.list) || is(parent, k_.tuple) || is(parent, k_.pattern_list) ||
@@ -474,6 +474,11 @@ bool Syntax::in_write_position(TSNode node) const {
     at = parent;
     parent = parents_.parent(at);
   }
+  return {at, parent};
+}
+
+bool Syntax::in_write_position(TSNode node) const {
+  auto [at, parent] = write_target(node);
   if (is(parent, k_.delete_statement)) return true;
   return (is(parent, k_.assignment) || is(parent, k_.augmented_assignment) ||
           is(parent, k_.for_statement)) &&
@@ -487,14 +492,7 @@ bool Syntax::in_return_position(TSNode node) const {
 }
 
 bool Syntax::assigned_param(TSNode node, const std::vector<std::string_view>& params) const {
-  TSNode at = node;
-  TSNode parent = parents_.parent(at);
-  while (is(parent, k_.list) || is(parent, k_.tuple) || is(parent, k_.pattern_list) ||
-         is(parent, k_.expression_list) || is(parent, k_.parenthesized_expression) ||
-         (is(parent, k_.subscript) && is_field_of(at, parent, k_.field.value))) {
-    at = parent;
-    parent = parents_.parent(at);
-  }
+  auto [at, parent] = write_target(node);
   if (!is(parent, k_.assignment) || !is_field_of(at, parent, k_.field.left)) return false;
   TSNode right = child(parent, k_.field.right);
   return is(right, k_.identifier) &&

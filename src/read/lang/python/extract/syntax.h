@@ -15,6 +15,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "read/summary.h"
@@ -160,6 +161,10 @@ class Syntax {
   TSNode scope_owner(TSNode definition) const;
 
  private:
+  // The node a value at `node` is written through, out of lists, tuples,
+  // parentheses and indexing, and that node's parent.
+  std::pair<TSNode, TSNode> write_target(TSNode node) const;
+
   struct Key {
     std::uint32_t start = 0;
     std::uint32_t end = 0;
