@@ -379,12 +379,25 @@ class ModuleResolver::Impl {
 
   bool is_file(const fs::path& path) { return kind(path) == Kind::kFile; }
 
+  // For an absolute, lexically normal path only an entry that is itself a
+  // link needs the whole path resolved; any other is its parent's real path
+  // and its own name, so each directory is resolved once, not once per file.
   std::optional<fs::path> real_path(const fs::path& path) {
     return real_paths_.get(path, [&]() -> std::optional<fs::path> {
       std::error_code code;
-      fs::path real = fs::canonical(path, code);
-      if (code) return std::nullopt;
-      return real;
+      fs::file_status status = fs::symlink_status(path, code);
+      if (code || !fs::exists(status)) return std::nullopt;
+      fs::path parent = path.parent_path();
+      bool plain = path.is_absolute() && path.has_filename() && parent != path &&
+                   path.lexically_normal() == path;
+      if (fs::is_symlink(status) || !plain) {
+        fs::path real = fs::canonical(path, code);
+        if (code) return std::nullopt;
+        return real;
+      }
+      std::optional<fs::path> real_parent = real_path(parent);
+      if (!real_parent) return std::nullopt;
+      return *real_parent / path.filename();
     });
   }
 
