@@ -44,13 +44,22 @@ void ScopeIndex::finalize() {
 }
 
 std::optional<LocalDeclId> ScopeIndex::holder_at(std::uint32_t position) const {
+  // From the last span starting at or before the position backwards: a span
+  // starting at `start` that contains the position is at least
+  // position + 1 - start long, so once that exceeds the best length found no
+  // earlier span can be shorter. Scanning backwards, a tie keeps the span
+  // found first, which is the later one in the list.
+  auto after =
+      std::upper_bound(holders.begin(), holders.end(), position,
+                       [](std::uint32_t at, const auto& entry) { return at < entry.first.start; });
   std::optional<LocalDeclId> best;
   std::uint32_t best_length = 0;
-  for (const auto& [span, id] : holders) {
-    if (span.start > position) break;
+  for (auto it = after; it != holders.begin();) {
+    const auto& [span, id] = *--it;
+    if (best && position + 1 - span.start > best_length) break;
     if (!span.contains(position)) continue;
     std::uint32_t length = span.end - span.start;
-    if (!best || length <= best_length) {
+    if (!best || length < best_length) {
       best = id;
       best_length = length;
     }
@@ -65,7 +74,7 @@ std::optional<LocalDeclId> ScopeIndex::parent_decl_of(Span inner) const {
     if (span.start > inner.start) break;
     if (inner.end > span.end || span == inner) continue;
     std::uint32_t length = span.end - span.start;
-    if (!best || length <= best_length) {
+    if (!best || length < best_length) {
       best = id;
       best_length = length;
     }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace ordwell {
 namespace {
 
@@ -41,6 +43,35 @@ TEST(ScopeIndexTest, EqualSpansLaterWins) {
   // Both same-range parents are the very span asked about, so neither counts.
   EXPECT_EQ(index.parent_decl_of({0, 50}), 9u);
   EXPECT_EQ(index.parent_decl_of({5, 20}), 7u);
+}
+
+// The lookup stops scanning early; against the plain definition (the
+// shortest containing span, the later one in span order on a tie) it must
+// agree on every position, for nested, overlapping and equal spans alike.
+TEST(ScopeIndexTest, HolderLookupAgreesWithTheDefinition) {
+  std::mt19937 random(7);
+  for (int round = 0; round < 200; ++round) {
+    ScopeIndex index;
+    int count = 1 + static_cast<int>(random() % 12);
+    for (int i = 0; i < count; ++i) {
+      std::uint32_t start = random() % 40;
+      std::uint32_t end = start + 1 + random() % 30;
+      index.add_holder({start, end}, static_cast<LocalDeclId>(i));
+    }
+    index.finalize();
+    for (std::uint32_t position = 0; position < 80; ++position) {
+      std::optional<LocalDeclId> expected;
+      std::uint32_t expected_length = 0;
+      for (const auto& [span, id] : index.holders) {
+        if (!span.contains(position)) continue;
+        if (!expected || span.end - span.start <= expected_length) {
+          expected = id;
+          expected_length = span.end - span.start;
+        }
+      }
+      ASSERT_EQ(index.holder_at(position), expected) << "round " << round << " at " << position;
+    }
+  }
 }
 
 TEST(ScopeIndexTest, ParentNeverItself) {
