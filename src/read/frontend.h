@@ -56,8 +56,8 @@ class LanguageFrontend {
 
   // The module `import` of `summary` (the summary of `file`) reaches, or
   // none when it reaches nothing in the workspace. `scope` is the module
-  // the import stands in. Called concurrently from worker threads once the
-  // summaries' names are interned; the layout is only read by then.
+  // the import stands in. Called on the main thread once the summaries'
+  // names are interned.
   virtual std::optional<ResolvedImport> resolve_import(const WorkspaceLayout& layout,
                                                        const DiscoveredFile& file,
                                                        const FileSummary& summary, NodeId scope,

@@ -1,11 +1,8 @@
 #include "resolve/imports.h"
 
-#include <cstddef>
 #include <optional>
-#include <vector>
 
 #include "resolve/lookup.h"
-#include "util/worker_pool.h"
 
 namespace ordwell {
 namespace {
@@ -119,40 +116,21 @@ void collect_import_edges(ResolverState& state) {
   for (const LanguageFrontend* frontend : state.frontends) {
     by_language[static_cast<int>(frontend->language())] = frontend;
   }
-  auto frontend_of = [&](const FileCtx& file) -> const LanguageFrontend* {
-    if (file.discovered == kNone) return nullptr;
-    return by_language[static_cast<int>(state.layout.files[file.discovered].language)];
-  };
-  // Reaching a module can mean looking at the file system (TypeScript's
-  // module resolution), so the files are resolved on the worker threads; the
-  // edges are then entered in file order, as if resolved one by one.
-  std::vector<std::size_t> positions(state.files.size());
-  for (std::size_t f = 0; f < positions.size(); ++f) positions[f] = f;
-  const ResolverState& shared = state;
-  std::vector<std::vector<std::optional<ResolvedImport>>> reached =
-      parallel_map(positions, default_worker_count(), [&](std::size_t f) {
-        std::vector<std::optional<ResolvedImport>> found;
-        const FileCtx& file = shared.files[f];
-        const LanguageFrontend* frontend = frontend_of(file);
-        if (frontend == nullptr) return found;
-        const FileSummary& summary = shared.summaries[f];
-        found.reserve(summary.imports.size());
-        for (const RawImport& import : summary.imports) {
-          found.push_back(frontend->resolve_import(shared.layout,
-                                                   shared.layout.files[file.discovered], summary,
-                                                   scope_of(file, import.scope), import));
-        }
-        return found;
-      });
   for (std::size_t f = 0; f < state.files.size(); ++f) {
     const FileCtx& file = state.files[f];
+    if (file.discovered == kNone) continue;
+    const DiscoveredFile& listed = state.layout.files[file.discovered];
+    const LanguageFrontend* frontend = by_language[static_cast<int>(listed.language)];
+    if (frontend == nullptr) continue;
     const FileSummary& summary = state.summaries[f];
-    for (std::size_t i = 0; i < reached[f].size(); ++i) {
-      if (!reached[f][i]) continue;
-      const RawImport& import = summary.imports[i];
-      std::optional<ImportEdge> edge = edge_for(summary, import, *reached[f][i]);
+    for (const RawImport& import : summary.imports) {
+      NodeId importer = scope_of(file, import.scope);
+      std::optional<ResolvedImport> reached =
+          frontend->resolve_import(state.layout, listed, summary, importer, import);
+      if (!reached) continue;
+      std::optional<ImportEdge> edge = edge_for(summary, import, *reached);
       if (!edge) continue;
-      edge->importer = scope_of(file, import.scope);
+      edge->importer = importer;
       state.edges.push_back(*edge);
     }
   }
