@@ -74,7 +74,7 @@ std::optional<LocalDeclId> ScopeIndex::parent_decl_of(Span inner) const {
     if (span.start > inner.start) break;
     if (inner.end > span.end || span == inner) continue;
     std::uint32_t length = span.end - span.start;
-    if (!best || length < best_length) {
+    if (!best || length <= best_length) {
       best = id;
       best_length = length;
     }
