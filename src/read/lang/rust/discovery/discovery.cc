@@ -81,7 +81,7 @@ fs::path root_directory(const Root& target, const fs::path& package_dir) {
 // Walks one package; appends the resolved path of each file it lists to
 // `walked`.
 void walk_package(const fs::path& root, const fs::path& dir, const PackagePlan& plan,
-                  const Outlines& outlines, WorkspaceLayout& layout,
+                  const Outlines& outlines, FileProbe& probe, WorkspaceLayout& layout,
                   std::vector<std::string>& walked) {
   Tree& tree = layout.tree;
   NodeId package = tree.child_with_lang(kRootNode, NodeKind::Package, plan.crate_name,
@@ -90,7 +90,7 @@ void walk_package(const fs::path& root, const fs::path& dir, const PackagePlan& 
   layout.package_roots.emplace(plan.crate_name, package);
 
   std::size_t first_file = layout.files.size();
-  Walker walker(layout, root, package, *plan.cfg, outlines);
+  Walker walker(layout, root, package, *plan.cfg, outlines, probe);
   for (const Root& target : plan.roots) {
     fs::path target_dir = root_directory(target, dir);
     walker.walk_file(target.path, package, target_dir, target_dir, target.test);
@@ -186,11 +186,14 @@ Status discover_rust(const fs::path& given_root, WorkspaceLayout& layout, CfgCon
           WalkStart{target.path.string(), target_dir.string(), target_dir.string(), plan.cfg});
     }
   }
+  FileProbe probe;
   Outlines outlines =
-      read_outlines(root, starts, extract ? &contexts : nullptr, default_worker_count());
+      read_outlines(root, starts, extract ? &contexts : nullptr, default_worker_count(), probe);
   std::size_t first = layout.files.size();
   std::vector<std::string> walked;
-  for (const auto& [dir, plan] : plans) walk_package(root, dir, plan, outlines, layout, walked);
+  for (const auto& [dir, plan] : plans) {
+    walk_package(root, dir, plan, outlines, probe, layout, walked);
+  }
   if (extract) hand_over(walked, first, outlines, layout);
   // A file whose summary could not be handed over is read again by
   // extraction, with the context of its own manifest.

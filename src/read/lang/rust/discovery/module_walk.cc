@@ -16,16 +16,17 @@ namespace fs = std::filesystem;
 
 // The file `mod name;` leads to, when it is a regular file.
 std::optional<fs::path> module_file(const ModDecl& decl, const fs::path& child_dir,
-                                    const fs::path& path_attr_dir, const CfgContext& cfg) {
+                                    const fs::path& path_attr_dir, const CfgContext& cfg,
+                                    FileProbe& probe) {
   fs::path file;
   if (std::optional<std::string> path = path_of(decl.attributes, cfg)) {
     file = path_attr_dir / *path;
-  } else if (is_file(child_dir / (decl.name + ".rs"))) {
+  } else if (probe.is_file(child_dir / (decl.name + ".rs"))) {
     file = child_dir / (decl.name + ".rs");
   } else {
     file = child_dir / decl.name / "mod.rs";
   }
-  if (!is_file(file)) return std::nullopt;
+  if (!probe.is_file(file)) return std::nullopt;
   return file;
 }
 
@@ -40,10 +41,10 @@ fs::path child_dir_of(const fs::path& file) {
 
 // The file's resolved path when it lies inside the (resolved) root. One
 // that cannot be resolved cannot be checked, and is not read either.
-std::optional<fs::path> resolved_inside(const fs::path& file, const fs::path& real_root) {
-  std::error_code code;
-  fs::path real = fs::canonical(file, code);
-  if (code || !path_within(real, real_root)) return std::nullopt;
+std::optional<fs::path> resolved_inside(const fs::path& file, const fs::path& real_root,
+                                        FileProbe& probe) {
+  std::optional<fs::path> real = probe.real_path(file);
+  if (!real || !path_within(*real, real_root)) return std::nullopt;
   return real;
 }
 
@@ -73,24 +74,45 @@ std::optional<ReadFile> read_one(const fs::path& real, const WalkStart& start,
   return read;
 }
 
-// The files the declarations of one scope lead to, with their directories.
-void named_files(const std::vector<ModDecl>& mods, const fs::path& child_dir,
-                 const fs::path& path_attr_dir, const CfgContext& cfg,
-                 std::vector<WalkStart>& out) {
-  for (const ModStep& step : mod_steps(mods, child_dir, path_attr_dir, cfg)) {
+// A walk from one file: where it starts and the file's resolved path.
+struct Walk {
+  WalkStart start;
+  std::string real;
+};
+
+// The walks the declarations of one scope lead to, those inside the root.
+void named_walks(const std::vector<ModDecl>& mods, const fs::path& child_dir,
+                 const fs::path& path_attr_dir, const CfgContext& cfg, const fs::path& real_root,
+                 FileProbe& probe, std::vector<Walk>& out) {
+  for (const ModStep& step : mod_steps(mods, child_dir, path_attr_dir, cfg, probe)) {
     if (step.file) {
-      out.push_back(WalkStart{step.file->string(), step.child_dir.string(),
-                              step.path_attr_dir.string(), &cfg});
+      std::optional<fs::path> real = resolved_inside(*step.file, real_root, probe);
+      if (!real) continue;
+      out.push_back(Walk{WalkStart{step.file->string(), step.child_dir.string(),
+                                   step.path_attr_dir.string(), &cfg},
+                         real->string()});
     } else {
-      named_files(step.decl->body, step.child_dir, step.path_attr_dir, cfg, out);
+      named_walks(step.decl->body, step.child_dir, step.path_attr_dir, cfg, real_root, probe, out);
     }
   }
+}
+
+// The walks a file read from `start` leads to.
+std::vector<Walk> walks_from(const std::optional<ReadFile>& file, const WalkStart& start,
+                             const fs::path& real_root, FileProbe& probe) {
+  std::vector<Walk> walks;
+  if (file && builds_of(file->outline.inner, *start.cfg).any()) {
+    named_walks(file->outline.mods, start.child_dir, start.path_attr_dir, *start.cfg, real_root,
+                probe, walks);
+  }
+  return walks;
 }
 
 }  // namespace
 
 std::vector<ModStep> mod_steps(const std::vector<ModDecl>& mods, const fs::path& child_dir,
-                               const fs::path& path_attr_dir, const CfgContext& cfg) {
+                               const fs::path& path_attr_dir, const CfgContext& cfg,
+                               FileProbe& probe) {
   std::vector<ModStep> steps;
   for (const ModDecl& decl : mods) {
     Builds builds = builds_of(decl.attributes, cfg);
@@ -106,7 +128,7 @@ std::vector<ModStep> mod_steps(const std::vector<ModDecl>& mods, const fs::path&
       step.child_dir = child_dir / decl.name;
       step.path_attr_dir = path_attr_dir / decl.name;
     } else {
-      step.file = module_file(decl, child_dir, path_attr_dir, cfg);
+      step.file = module_file(decl, child_dir, path_attr_dir, cfg, probe);
       if (!step.file) continue;
       step.builds = builds;
       step.child_dir = child_dir_of(*step.file);
@@ -118,68 +140,83 @@ std::vector<ModStep> mod_steps(const std::vector<ModDecl>& mods, const fs::path&
 }
 
 Outlines read_outlines(const fs::path& root, const std::vector<WalkStart>& starts,
-                       CfgContexts* extract_with, unsigned workers) {
+                       CfgContexts* extract_with, unsigned workers, FileProbe& probe) {
   const fs::path real_root = real_root_of(normal_directory(root));
   Outlines outlines;
   std::unordered_set<std::string> requested;
-  std::vector<WalkStart> wave = starts;
+  std::vector<Walk> wave;
+  for (const WalkStart& start : starts) {
+    if (std::optional<fs::path> real = resolved_inside(start.file, real_root, probe)) {
+      wave.push_back(Walk{start, real->string()});
+    }
+  }
   while (!wave.empty()) {
-    // This wave's walks with their resolved files; each file met for the
-    // first time is read once, in parallel.
-    std::vector<std::pair<WalkStart, std::string>> walks;
+    // This wave's walks; each file met for the first time is read once, in
+    // parallel, and the thread that read it also finds the files it names.
+    std::vector<Walk> walks;
     struct Fresh {
       std::size_t walk;
       const CfgContext* context;
     };
     std::vector<Fresh> fresh;
-    for (WalkStart& start : wave) {
-      std::optional<fs::path> real = resolved_inside(start.file, real_root);
-      if (!real) continue;
-      std::string key = real->string() + '\0' + start.child_dir + '\0' + start.path_attr_dir +
-                        '\0' + std::to_string(reinterpret_cast<std::uintptr_t>(start.cfg));
+    for (Walk& walk : wave) {
+      const WalkStart& start = walk.start;
+      std::string key = walk.real + '\0' + start.child_dir + '\0' + start.path_attr_dir + '\0' +
+                        std::to_string(reinterpret_cast<std::uintptr_t>(start.cfg));
       if (!requested.insert(std::move(key)).second) continue;
-      bool first = outlines.emplace(real->string(), std::nullopt).second;
-      walks.emplace_back(std::move(start), real->string());
+      bool first = outlines.emplace(walk.real, std::nullopt).second;
+      walks.push_back(std::move(walk));
       if (first) {
         const CfgContext* context =
-            extract_with ? &extract_with->for_file(walks.back().first.file) : nullptr;
+            extract_with ? &extract_with->for_file(walks.back().start.file) : nullptr;
         fresh.push_back(Fresh{walks.size() - 1, context});
       }
     }
-    wave = std::vector<WalkStart>();
-    std::vector<std::optional<ReadFile>> read =
-        parallel_map(fresh, workers, [&walks](const Fresh& file) {
-          const auto& [start, real] = walks[file.walk];
-          return read_one(real, start, file.context);
-        });
+    wave = std::vector<Walk>();
+    struct Read {
+      std::optional<ReadFile> file;
+      std::vector<Walk> next;
+    };
+    std::vector<Read> read = parallel_map(fresh, workers, [&](const Fresh& fresh_file) {
+      const Walk& walk = walks[fresh_file.walk];
+      Read one{read_one(walk.real, walk.start, fresh_file.context), {}};
+      one.next = walks_from(one.file, walk.start, real_root, probe);
+      return one;
+    });
+    // The next wave lists the files named by this wave's walks in walk
+    // order; a walk from a file read before has its names found here.
+    std::vector<std::vector<Walk>> named(walks.size());
     for (std::size_t i = 0; i < fresh.size(); ++i) {
-      outlines[walks[fresh[i].walk].second] = std::move(read[i]);
+      outlines[walks[fresh[i].walk].real] = std::move(read[i].file);
+      named[fresh[i].walk] = std::move(read[i].next);
     }
-    read = std::vector<std::optional<ReadFile>>();
-
-    std::vector<WalkStart> next;
-    for (const auto& [start, real] : walks) {
-      const std::optional<ReadFile>& file = outlines[real];
-      if (!file || !builds_of(file->outline.inner, *start.cfg).any()) continue;
-      named_files(file->outline.mods, start.child_dir, start.path_attr_dir, *start.cfg, next);
+    read = std::vector<Read>();
+    std::size_t f = 0;
+    for (std::size_t w = 0; w < walks.size(); ++w) {
+      if (f < fresh.size() && fresh[f].walk == w) {
+        ++f;
+      } else {
+        named[w] = walks_from(outlines[walks[w].real], walks[w].start, real_root, probe);
+      }
+      for (Walk& walk : named[w]) wave.push_back(std::move(walk));
     }
-    wave = std::move(next);
   }
   return outlines;
 }
 
 Walker::Walker(WorkspaceLayout& layout, const fs::path& root, NodeId package, const CfgContext& cfg,
-               const Outlines& outlines)
+               const Outlines& outlines, FileProbe& probe)
     : layout_(layout),
       root_(normal_directory(root)),
       real_root_(real_root_of(root_)),
       package_(package),
       cfg_(cfg),
-      outlines_(outlines) {}
+      outlines_(outlines),
+      probe_(probe) {}
 
 void Walker::walk_file(const fs::path& file, NodeId module, const fs::path& child_dir,
                        const fs::path& path_attr_dir, bool test) {
-  std::optional<fs::path> real = resolved_inside(file, real_root_);
+  std::optional<fs::path> real = resolved_inside(file, real_root_, probe_);
   if (!real) return;
   if (!visited_.insert(real->string()).second) return;
   // Every file the walk reaches was outlined beforehand by the same rules;
@@ -203,7 +240,7 @@ void Walker::walk_scope(const std::vector<ModDecl>& mods, NodeId module, const f
                         const fs::path& path_attr_dir, bool test) {
   if (depth_ >= kMaxModuleDepth) return;
   ++depth_;
-  for (const ModStep& step : mod_steps(mods, child_dir, path_attr_dir, cfg_)) {
+  for (const ModStep& step : mod_steps(mods, child_dir, path_attr_dir, cfg_, probe_)) {
     bool production = !step.test_attr && !step.inner_test && !test;
     NodeId child = reach(module, step.decl->name, Builds{production, step.builds.test});
     if (step.file) {

@@ -5,10 +5,12 @@
 // Parsing is the cost of the walk, and which file a declaration leads to
 // depends only on the declaring file, so the files are first read and
 // outlined in parallel, wave after wave of newly named files
-// (read_outlines); the walk itself then runs in order on the main thread
-// over the outlines, which keeps its first-reached-wins rules exact. Both
-// follow the declarations through one function (mod_steps), so they cannot
-// disagree on where a declaration leads.
+// (read_outlines), the thread that read a file also finding the files it
+// names; the walk itself then runs in order on the main thread over the
+// outlines, which keeps its first-reached-wins rules exact. Both follow the
+// declarations through one function (mod_steps) and ask one FileProbe, so
+// they cannot disagree on where a declaration leads, and the walk finds its
+// answers cached.
 // Nothing outside the workspace root is read: every file is resolved through
 // its links and checked against the root before it is opened.
 #pragma once
@@ -29,6 +31,7 @@
 #include "read/lang/rust/discovery/module_outline.h"
 #include "read/layout.h"
 #include "read/summary.h"
+#include "util/file_probe.h"
 
 namespace ordwell::rust {
 
@@ -55,7 +58,8 @@ struct ModStep {
 // `cfg`s hold in some build and, for `mod a;`, whose file exists.
 std::vector<ModStep> mod_steps(const std::vector<ModDecl>& mods,
                                const std::filesystem::path& child_dir,
-                               const std::filesystem::path& path_attr_dir, const CfgContext& cfg);
+                               const std::filesystem::path& path_attr_dir, const CfgContext& cfg,
+                               FileProbe& probe);
 
 // WalkStart: a file to walk from, with the directories its `mod a;` files
 // and its `#[path]` values are relative to, and its package's cfgs. Kept as
@@ -84,9 +88,10 @@ using Outlines = std::unordered_map<std::string, std::optional<ReadFile>>;
 
 // Reads and outlines every file that the walks from `starts` can reach, on
 // `workers` threads; with `extract_with`, also extracts each file's summary
-// from the same parse, with the cfg context of its nearest manifest.
+// from the same parse, with the cfg context of its nearest manifest. The
+// walks that follow should ask `probe` too, so that they see the same files.
 Outlines read_outlines(const std::filesystem::path& root, const std::vector<WalkStart>& starts,
-                       CfgContexts* extract_with, unsigned workers);
+                       CfgContexts* extract_with, unsigned workers, FileProbe& probe);
 
 // Walker: the walk of one package, filling `layout` with its files and
 // module nodes. Lives for one package, so a file reached from two packages
@@ -94,7 +99,7 @@ Outlines read_outlines(const std::filesystem::path& root, const std::vector<Walk
 class Walker {
  public:
   Walker(WorkspaceLayout& layout, const std::filesystem::path& root, NodeId package,
-         const CfgContext& cfg, const Outlines& outlines);
+         const CfgContext& cfg, const Outlines& outlines, FileProbe& probe);
 
   // Walks `file` as the module `module`: `child_dir` is where its `mod a;`
   // files live, `path_attr_dir` what its `#[path]` values are relative to.
@@ -128,6 +133,7 @@ class Walker {
   NodeId package_;
   const CfgContext& cfg_;
   const Outlines& outlines_;
+  FileProbe& probe_;
   std::unordered_map<NodeId, Builds> reached_;
   // Resolved paths of the files walked so far.
   std::unordered_set<std::string> visited_;

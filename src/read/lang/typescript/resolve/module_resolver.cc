@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
-#include <mutex>
-#include <shared_mutex>
 #include <span>
 #include <string>
 #include <unordered_map>
@@ -12,7 +10,9 @@
 
 #include "read/lang/typescript/resolve/package_json.h"
 #include "read/lang/typescript/resolve/tsconfig.h"
+#include "util/file_probe.h"
 #include "util/files.h"
+#include "util/shared_cache.h"
 
 namespace ordwell::typescript {
 namespace {
@@ -77,28 +77,7 @@ auto for_each_ancestor(const fs::path& dir, Visit&& visit) -> decltype(visit(dir
   }
 }
 
-// Cache: a map filled on first use and read by many threads at once.
-template <typename Value>
-class Cache {
- public:
-  template <typename Compute>
-  Value get(const fs::path& key, Compute&& compute) {
-    {
-      std::shared_lock lock(mutex_);
-      auto it = map_.find(key.native());
-      if (it != map_.end()) return it->second;
-    }
-    Value value = compute();
-    std::unique_lock lock(mutex_);
-    return map_.try_emplace(key.native(), std::move(value)).first->second;
-  }
-
- private:
-  std::shared_mutex mutex_;
-  std::unordered_map<std::string, Value> map_;
-};
-
-enum class Kind { kNothing, kFile, kDirectory };
+using Kind = FileProbe::Kind;
 
 // PackageFile: the package.json of one directory.
 struct PackageFile {
@@ -335,7 +314,7 @@ class ModuleResolver::Impl {
 
   // The configuration of the nearest directory holding one; null when none.
   std::shared_ptr<const TsConfig> config_for(const fs::path& dir) {
-    return configs_.get(dir, [&]() -> std::shared_ptr<const TsConfig> {
+    return configs_.get(dir.native(), [&]() -> std::shared_ptr<const TsConfig> {
       for (std::string_view name : kConfigFileNames) {
         fs::path file = dir / name;
         if (!is_file(file)) continue;
@@ -353,7 +332,7 @@ class ModuleResolver::Impl {
   }
 
   std::shared_ptr<const PackageFile> package_file(const fs::path& dir) {
-    return packages_.get(dir, [&] {
+    return packages_.get(dir.native(), [&] {
       auto package = std::make_shared<PackageFile>();
       fs::path file = dir / "package.json";
       package->present = is_file(file);
@@ -366,45 +345,13 @@ class ModuleResolver::Impl {
     });
   }
 
-  Kind kind(const fs::path& path) {
-    return kinds_.get(path, [&] {
-      std::error_code code;
-      fs::file_status status = fs::status(path, code);
-      if (code) return Kind::kNothing;
-      if (fs::is_regular_file(status)) return Kind::kFile;
-      if (fs::is_directory(status)) return Kind::kDirectory;
-      return Kind::kNothing;
-    });
-  }
+  Kind kind(const fs::path& path) { return probe_.kind(path); }
+  bool is_file(const fs::path& path) { return probe_.is_file(path); }
+  std::optional<fs::path> real_path(const fs::path& path) { return probe_.real_path(path); }
 
-  bool is_file(const fs::path& path) { return kind(path) == Kind::kFile; }
-
-  // For an absolute, lexically normal path only an entry that is itself a
-  // link needs the whole path resolved; any other is its parent's real path
-  // and its own name, so each directory is resolved once, not once per file.
-  std::optional<fs::path> real_path(const fs::path& path) {
-    return real_paths_.get(path, [&]() -> std::optional<fs::path> {
-      std::error_code code;
-      fs::file_status status = fs::symlink_status(path, code);
-      if (code || !fs::exists(status)) return std::nullopt;
-      fs::path parent = path.parent_path();
-      bool plain = path.is_absolute() && path.has_filename() && parent != path &&
-                   path.lexically_normal() == path;
-      if (fs::is_symlink(status) || !plain) {
-        fs::path real = fs::canonical(path, code);
-        if (code) return std::nullopt;
-        return real;
-      }
-      std::optional<fs::path> real_parent = real_path(parent);
-      if (!real_parent) return std::nullopt;
-      return *real_parent / path.filename();
-    });
-  }
-
-  Cache<Kind> kinds_;
-  Cache<std::shared_ptr<const PackageFile>> packages_;
-  Cache<std::shared_ptr<const TsConfig>> configs_;
-  Cache<std::optional<fs::path>> real_paths_;
+  FileProbe probe_;
+  SharedCache<std::shared_ptr<const PackageFile>> packages_;
+  SharedCache<std::shared_ptr<const TsConfig>> configs_;
 };
 
 ModuleResolver::ModuleResolver() : impl_(std::make_unique<Impl>()) {}

@@ -1,0 +1,82 @@
+#include "util/file_probe.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "support/temp_dir.h"
+
+namespace ordwell {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Resolved paths agree with the system's own resolution through every kind
+// of link: a linked directory above a file, a linked file, a link to a link,
+// a ".." after a link, a relative link, and paths that lead nowhere.
+TEST(FileProbeTest, RealPathsAgreeWithCanonical) {
+  testing::TempDir dir;
+  const fs::path top = fs::canonical(dir.path());
+  dir.write("real/sub/file.rs", "");
+  dir.write("real/other.rs", "");
+  fs::create_directory_symlink(top / "real", top / "linked");
+  fs::create_symlink(top / "real/sub/file.rs", top / "real/alias.rs");
+  fs::create_symlink("alias.rs", top / "real/alias2.rs");
+  fs::create_directory_symlink("real/sub", top / "relative");
+  fs::create_symlink(top / "missing.rs", top / "dangling.rs");
+
+  const std::vector<fs::path> paths = {
+      top / "real/sub/file.rs",
+      top / "linked/sub/file.rs",
+      top / "linked/alias.rs",
+      top / "linked/alias2.rs",
+      top / "relative/file.rs",
+      top / "relative/../other.rs",
+      top / "linked/sub/../other.rs",
+      top / "linked/sub",
+      top / "missing.rs",
+      top / "dangling.rs",
+      top / "linked/missing/file.rs",
+  };
+  FileProbe probe;
+  // Asked twice each, so that an answer read back from the cache is checked
+  // as well as the first one.
+  for (int round = 0; round < 2; ++round) {
+    for (const fs::path& path : paths) {
+      std::error_code code;
+      fs::path expected = fs::canonical(path, code);
+      std::optional<fs::path> real = probe.real_path(path);
+      if (code) {
+        EXPECT_FALSE(real) << path << " gave " << real->string();
+      } else {
+        ASSERT_TRUE(real) << path;
+        EXPECT_EQ(real->string(), expected.string()) << path;
+      }
+    }
+  }
+}
+
+TEST(FileProbeTest, KindsFollowLinks) {
+  testing::TempDir dir;
+  const fs::path& top = dir.path();
+  dir.write("a.rs", "");
+  dir.mkdir("d");
+  fs::create_symlink(top / "a.rs", top / "to_file");
+  fs::create_directory_symlink(top / "d", top / "to_dir");
+  fs::create_symlink(top / "none", top / "dangling");
+
+  FileProbe probe;
+  EXPECT_EQ(probe.kind(top / "a.rs"), FileProbe::Kind::kFile);
+  EXPECT_EQ(probe.kind(top / "to_file"), FileProbe::Kind::kFile);
+  EXPECT_EQ(probe.kind(top / "d"), FileProbe::Kind::kDirectory);
+  EXPECT_EQ(probe.kind(top / "to_dir"), FileProbe::Kind::kDirectory);
+  EXPECT_EQ(probe.kind(top / "dangling"), FileProbe::Kind::kNothing);
+  EXPECT_EQ(probe.kind(top / "none"), FileProbe::Kind::kNothing);
+  EXPECT_FALSE(probe.is_file(top / "d"));
+  EXPECT_TRUE(probe.is_file(top / "to_file"));
+}
+
+}  // namespace
+}  // namespace ordwell
