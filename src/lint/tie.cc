@@ -18,9 +18,18 @@ std::string site_text(const Location& site) {
   return site.file + ":" + std::to_string(site.line) + ":1";
 }
 
-const Location& first_site(const Tie& tie) {
-  require(!tie.sites.empty(), "a cited tie has a site");
-  return *tie.sites.begin();
+Location location_of(const Model& model, Tie::Site site) {
+  return Location{model.files[site.file].path, site.line};
+}
+
+bool before(const Model& model, Tie::Site a, Tie::Site b) {
+  if (a.file != b.file) return model.files[a.file].path < model.files[b.file].path;
+  return a.line < b.line;
+}
+
+Location first_site(const Model& model, const Tie& tie) {
+  require(tie.first.has_value(), "a cited tie has a site");
+  return location_of(model, *tie.first);
 }
 
 // The entries after the first that walk the circle from the first entry's
@@ -73,18 +82,18 @@ std::optional<std::string> caption(std::string_view noun, std::size_t members, s
 void Tie::add(const Model& model, ItemId used_item, const Reference& reference, NodeId node) {
   used.insert(used_item);
   if (reference.holder) users.insert(*reference.holder);
-  Location site{model.files[reference.file].path, reference.line};
-  sites.insert(site);
+  Site site{reference.file, reference.line};
+  if (!first || before(model, site, *first)) first = site;
   auto [at, inserted] = first_sites.emplace(node, site);
-  if (!inserted && site < at->second) at->second = std::move(site);
+  if (!inserted && before(model, site, at->second)) at->second = site;
 }
 
 std::string Tie::note(const Model& model, std::string_view user, std::string_view used_name,
                       std::string_view verb) const {
-  const Location& first = first_site(*this);
+  const Location first = first_site(model, *this);
   std::vector<Location> others;
   for (const auto& [node, site] : first_sites) {
-    if (site != first) others.push_back(site);
+    if (site != *this->first) others.push_back(location_of(model, site));
   }
   std::sort(others.begin(), others.end());
   std::vector<std::string> also;
@@ -102,7 +111,7 @@ Step Tie::step(const Model& model, std::string_view user) const {
   std::string what = grouped(names(model, used));
   std::string text =
       users.size() == 1 ? names(model, users).front() + " uses " + what : "uses " + what;
-  return Step{std::string(user), first_site(*this), std::move(text)};
+  return Step{std::string(user), first_site(model, *this), std::move(text)};
 }
 
 CircleReport circle_report(const Model& model, std::string_view verb, std::string_view noun,
@@ -128,7 +137,7 @@ CircleReport circle_report(const Model& model, std::string_view verb, std::strin
     report.picture.steps.push_back(entry->tie->step(model, entry->user));
   }
   report.picture.caption = caption(noun, members, entries.size(), report.picture.steps.size());
-  report.location = first_site(*first.tie);
+  report.location = first_site(model, *first.tie);
   return report;
 }
 

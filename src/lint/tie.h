@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <set>
@@ -19,14 +20,23 @@ namespace ordwell {
 
 // Tie: the uses from the user member of a circle to the used member.
 struct Tie {
+  // A place a use is written; places are ordered by their file's path, then
+  // by line. Kept as ids: a tie of a large circle gathers many thousands.
+  struct Site {
+    FileId file = 0;
+    std::uint32_t line = 1;
+    bool operator==(const Site&) const = default;
+  };
+
   // The items the uses reach.
   std::set<ItemId> used;
   // The items whose declaration or body holds a use.
   std::set<ItemId> users;
-  // Every place a use is written.
-  std::set<Location> sites;
+  // The first place a use is written, by path and then line: all a report
+  // cites of the places (a tie of a large circle can have many thousands).
+  std::optional<Site> first;
   // Per node the caller files uses under: the smallest of their places.
-  std::map<NodeId, Location> first_sites;
+  std::map<NodeId, Site> first_sites;
 
   // Records one use of `used_item` written at `reference`, filed under
   // `node`.

@@ -64,7 +64,9 @@ TEST(TieTest, NoteCitesFirstSiteItemsAndTheOtherNodesFirstSites) {
   tie.add(uses.model, open, uses.at("src/a.rs", 12), 2);
   tie.add(uses.model, open, uses.at("src/net/a.rs", 90), 3);
   tie.add(uses.model, open, uses.at("src/net/a.rs", 9), 3);
-  EXPECT_EQ(tie.sites.size(), 6u);
+  ASSERT_TRUE(tie.first);
+  EXPECT_EQ(uses.model.files[tie.first->file].path, "src/a.rs");
+  EXPECT_EQ(tie.first->line, 12u);
   EXPECT_EQ(tie.note(uses.model, "net", "store", "uses"),
             "src/a.rs:12:1: `net` uses `store` by 2 items: Disk, open; "
             "also at src/net/a.rs:9:1, src/net/b.rs:5:1");
