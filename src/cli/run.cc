@@ -13,6 +13,7 @@
 #include "report/sarif.h"
 #include "report/text.h"
 #include "resolve/resolver.h"
+#include "util/free_memory.h"
 #include "version.h"
 
 namespace ordwell {
@@ -56,6 +57,9 @@ int run(const std::vector<std::string>& words, std::ostream& out, std::ostream& 
   Result<Reading> reading = read_workspace(start, options.configuration, options.languages);
   if (!reading.ok()) return fail(err, reading.error());
   Model model = resolve(std::move(reading.value()));
+  // The summaries, most of the memory so far, were made and freed on the
+  // worker threads; the lints allocate on this one.
+  release_other_threads_free_memory();
 
   std::optional<NodeId> focus;
   if (options.crate_or_mod) {
