@@ -1,12 +1,94 @@
 #include "util/file_probe.h"
 
+#include <dirent.h>
+
+#include <algorithm>
 #include <system_error>
 
 namespace ordwell {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// An absolute path without `.` or `..` components or a trailing separator,
+// whose parent directory holds its last component.
+// Read from the text alone: the paths asked are many.
+bool is_plain(const fs::path& path) {
+  std::string_view text = path.native();
+  if (text.size() < 2 || text.front() != '/' || text.back() == '/') return false;
+  for (std::size_t slash = 0; slash != std::string_view::npos; slash = text.find('/', slash + 1)) {
+    std::string_view rest = text.substr(slash + 1);
+    std::string_view component = rest.substr(0, rest.find('/'));
+    if (component.empty() || component == "." || component == "..") return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::shared_ptr<const FileProbe::Listing> FileProbe::listing(const fs::path& dir) {
+  return listings_.get(dir.native(), [&] {
+    auto listing = std::make_shared<Listing>();
+    DIR* stream = ::opendir(dir.c_str());
+    if (stream == nullptr) return std::shared_ptr<const Listing>(std::move(listing));
+    while (const dirent* found = ::readdir(stream)) {
+      std::string_view name = found->d_name;
+      if (name == "." || name == "..") continue;
+      Entry entry = Entry::kUnknown;
+      switch (found->d_type) {
+        case DT_REG:
+          entry = Entry::kFile;
+          break;
+        case DT_DIR:
+          entry = Entry::kDirectory;
+          break;
+        case DT_LNK:
+          entry = Entry::kLink;
+          break;
+        case DT_UNKNOWN:
+          break;
+        default:
+          entry = Entry::kOther;
+          break;
+      }
+      listing->entries.emplace_back(name, entry);
+    }
+    ::closedir(stream);
+    listing->readable = true;
+    std::sort(listing->entries.begin(), listing->entries.end());
+    listing->entries.shrink_to_fit();
+    return std::shared_ptr<const Listing>(std::move(listing));
+  });
+}
+
+FileProbe::Entry FileProbe::entry(const fs::path& path) {
+  if (!is_plain(path)) return Entry::kUnknown;
+  std::shared_ptr<const Listing> in = listing(path.parent_path());
+  if (!in->readable) return Entry::kUnknown;
+  // A plain path ends in its file name.
+  std::string_view name = path.native();
+  name.remove_prefix(name.rfind('/') + 1);
+  auto found = std::lower_bound(in->entries.begin(), in->entries.end(), name,
+                                [](const std::pair<std::string, Entry>& entry,
+                                   std::string_view key) { return entry.first < key; });
+  if (found == in->entries.end() || found->first != name) return Entry::kMissing;
+  return found->second;
+}
+
 FileProbe::Kind FileProbe::kind(const fs::path& path) {
+  switch (entry(path)) {
+    case Entry::kMissing:
+    case Entry::kOther:
+      return Kind::kNothing;
+    case Entry::kFile:
+      return Kind::kFile;
+    case Entry::kDirectory:
+      return Kind::kDirectory;
+    case Entry::kLink:
+    case Entry::kUnknown:
+      break;
+  }
   return kinds_.get(path.native(), [&] {
     std::error_code code;
     fs::file_status status = fs::status(path, code);
@@ -17,27 +99,35 @@ FileProbe::Kind FileProbe::kind(const fs::path& path) {
   });
 }
 
-// For an absolute, lexically normal path only an entry that is itself a link
-// needs the whole path resolved; any other is its parent's real path and its
-// own name, so each directory is resolved once, not once per file in it.
+// For a plain path only an entry that is itself a link needs the whole path
+// resolved; any other is its parent's real path and its own name. The real
+// paths of directories are kept, so each is resolved once, not once per file
+// in it.
 std::optional<fs::path> FileProbe::real_path(const fs::path& path) {
-  std::optional<std::string> real =
-      real_paths_.get(path.native(), [&]() -> std::optional<std::string> {
-        std::error_code code;
-        fs::file_status status = fs::symlink_status(path, code);
-        if (code || !fs::exists(status)) return std::nullopt;
-        fs::path parent = path.parent_path();
-        bool plain = path.is_absolute() && path.has_filename() && parent != path &&
-                     path.lexically_normal() == path;
-        if (fs::is_symlink(status) || !plain) {
-          fs::path real = fs::canonical(path, code);
-          if (code) return std::nullopt;
-          return real.native();
-        }
-        std::optional<fs::path> real_parent = real_path(parent);
-        if (!real_parent) return std::nullopt;
-        return (*real_parent / path.filename()).native();
-      });
+  Entry listed = entry(path);
+  if (listed == Entry::kMissing) return std::nullopt;
+  auto below_real_parent = [&]() -> std::optional<std::string> {
+    std::optional<fs::path> real_parent = real_path(path.parent_path());
+    if (!real_parent) return std::nullopt;
+    return (*real_parent / path.filename()).native();
+  };
+  std::optional<std::string> real;
+  if (listed == Entry::kFile || listed == Entry::kOther) {
+    real = below_real_parent();
+  } else {
+    real = real_paths_.get(path.native(), [&]() -> std::optional<std::string> {
+      if (listed == Entry::kDirectory) return below_real_parent();
+      std::error_code code;
+      fs::file_status status = fs::symlink_status(path, code);
+      if (code || !fs::exists(status)) return std::nullopt;
+      if (fs::is_symlink(status) || !is_plain(path)) {
+        fs::path resolved = fs::canonical(path, code);
+        if (code) return std::nullopt;
+        return resolved.native();
+      }
+      return below_real_parent();
+    });
+  }
   if (!real) return std::nullopt;
   return fs::path(std::move(*real));
 }

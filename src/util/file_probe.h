@@ -1,12 +1,19 @@
-// What a run asks the file system about paths, asked once per path: whether
-// a path is a file or a directory, and where it leads once its links are
-// resolved. Safe for many threads; the answers are those of the first asking,
-// so one probe should live no longer than one run's reading of the tree.
+// What a run asks the file system about paths, asked once: whether a path
+// is a file or a directory, and where it leads once its links are resolved.
+// Each directory is listed once and its entries answer for the paths in it,
+// so that the many candidate paths a resolver tries, most of which do not
+// exist, cost no system call each. Safe for many threads; the answers are
+// those of the first asking, so one probe should live no longer than one
+// run's reading of the tree.
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "util/shared_cache.h"
 
@@ -25,6 +32,24 @@ class FileProbe {
   std::optional<std::filesystem::path> real_path(const std::filesystem::path& path);
 
  private:
+  // What a directory listing says of one name.
+  enum class Entry { kMissing, kFile, kDirectory, kLink, kOther, kUnknown };
+  // The entries of one directory, sorted by name; unreadable when the
+  // directory could not be listed (missing, not a directory, no right to
+  // read it), in which case its paths are asked one by one.
+  struct Listing {
+    bool readable = false;
+    std::vector<std::pair<std::string, Entry>> entries;
+  };
+
+  // What the listing of its parent says of `path`; kUnknown when no listing
+  // can tell (the path is not absolute and plain, or its parent cannot be
+  // listed, or the entry's type is not given).
+  Entry entry(const std::filesystem::path& path);
+  std::shared_ptr<const Listing> listing(const std::filesystem::path& dir);
+
+  SharedCache<std::shared_ptr<const Listing>> listings_;
+  // Kinds of the paths no listing answers for.
   SharedCache<Kind> kinds_;
   // Kept as texts: a path object holds a list of its components besides.
   SharedCache<std::optional<std::string>> real_paths_;

@@ -1,6 +1,7 @@
 #include "util/file_probe.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <string>
 #include <system_error>
@@ -58,6 +59,9 @@ TEST(FileProbeTest, RealPathsAgreeWithCanonical) {
   }
 }
 
+// Kinds come from the parent directory's listing where it can tell, and
+// from the path itself otherwise: links, paths with `.` or `..`, a trailing
+// separator.
 TEST(FileProbeTest, KindsFollowLinks) {
   testing::TempDir dir;
   const fs::path& top = dir.path();
@@ -74,8 +78,30 @@ TEST(FileProbeTest, KindsFollowLinks) {
   EXPECT_EQ(probe.kind(top / "to_dir"), FileProbe::Kind::kDirectory);
   EXPECT_EQ(probe.kind(top / "dangling"), FileProbe::Kind::kNothing);
   EXPECT_EQ(probe.kind(top / "none"), FileProbe::Kind::kNothing);
+  EXPECT_EQ(probe.kind(top / "d/../a.rs"), FileProbe::Kind::kFile);
+  EXPECT_EQ(probe.kind(top / "to_dir/../a.rs"), FileProbe::Kind::kFile);
+  EXPECT_EQ(probe.kind(top / "d/"), FileProbe::Kind::kDirectory);
+  EXPECT_EQ(probe.kind(top / "a.rs/x"), FileProbe::Kind::kNothing);
+  EXPECT_EQ(probe.kind(top / "none/x"), FileProbe::Kind::kNothing);
   EXPECT_FALSE(probe.is_file(top / "d"));
   EXPECT_TRUE(probe.is_file(top / "to_file"));
+}
+
+// A directory that may be searched but not listed still answers for the
+// paths in it, each asked of the system.
+TEST(FileProbeTest, AnUnlistableDirectoryIsAskedPathByPath) {
+  if (::geteuid() == 0) GTEST_SKIP() << "the superuser lists every directory";
+  testing::TempDir dir;
+  const fs::path top = fs::canonical(dir.path());
+  dir.write("d/a.rs", "");
+  fs::permissions(top / "d", fs::perms::owner_write | fs::perms::owner_exec);
+  FileProbe probe;
+  EXPECT_EQ(probe.kind(top / "d/a.rs"), FileProbe::Kind::kFile);
+  EXPECT_EQ(probe.kind(top / "d/b.rs"), FileProbe::Kind::kNothing);
+  std::optional<fs::path> real = probe.real_path(top / "d/a.rs");
+  fs::permissions(top / "d", fs::perms::owner_all);
+  ASSERT_TRUE(real);
+  EXPECT_EQ(*real, top / "d/a.rs");
 }
 
 }  // namespace
