@@ -29,7 +29,7 @@ std::optional<ResolvedImport> TypeScriptFrontend::resolve_import(const Workspace
                                                                  const DiscoveredFile& file,
                                                                  const FileSummary& summary, NodeId,
                                                                  const RawImport& import) const {
-  return typescript::resolve_import(resolver_, layout, file, summary, import);
+  return typescript::resolve_import(resolver_, layout, file, summary, import, reached_);
 }
 
 }  // namespace ordwell::typescript

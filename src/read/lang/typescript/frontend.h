@@ -2,6 +2,7 @@
 
 #include "read/frontend.h"
 #include "read/lang/typescript/resolve/module_resolver.h"
+#include "read/lang/typescript/resolve/resolve_import.h"
 
 namespace ordwell::typescript {
 
@@ -22,6 +23,8 @@ class TypeScriptFrontend final : public LanguageFrontend {
   // One for the run: it caches what it reads from package.json and
   // tsconfig.json files, for every worker thread.
   ModuleResolver resolver_;
+  // Asked by resolve_import only, which runs on the main thread.
+  mutable ReachedModules reached_;
 };
 
 }  // namespace ordwell::typescript

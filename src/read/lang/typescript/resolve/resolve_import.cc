@@ -16,23 +16,48 @@ std::string workspace_path(const std::filesystem::path& root, const std::filesys
   return relative_path(real_root, file);
 }
 
-}  // namespace
-
-std::optional<ResolvedImport> resolve_import(const ModuleResolver& resolver,
-                                             const WorkspaceLayout& layout,
-                                             const DiscoveredFile& file, const FileSummary& summary,
-                                             const RawImport& import) {
-  if (import.specifier == kNone) return std::nullopt;
-  std::string_view specifier = summary.text(import.specifier);
+// The module a specifier reaches from a file; none when it reaches no file
+// of the workspace.
+std::optional<NodeId> reached_module(const ModuleResolver& resolver, const WorkspaceLayout& layout,
+                                     const std::filesystem::path& importing_file,
+                                     std::string_view specifier) {
   if (specifier.empty()) return std::nullopt;
-  std::optional<std::filesystem::path> reached = resolver.resolve(file.path, specifier);
+  std::optional<std::filesystem::path> reached = resolver.resolve(importing_file, specifier);
   if (!reached) return std::nullopt;
   std::string relative = workspace_path(layout.root, *reached);
   if (relative.empty()) return std::nullopt;
   auto module = layout.module_by_path.find(relative);
   if (module == layout.module_by_path.end()) return std::nullopt;
+  return module->second;
+}
 
-  ResolvedImport resolved{module->second, std::nullopt, false, false};
+}  // namespace
+
+std::optional<NodeId> ReachedModules::find(const ModuleResolver& resolver,
+                                           const WorkspaceLayout& layout,
+                                           const std::filesystem::path& importing_file,
+                                           std::string_view specifier) {
+  std::string key = importing_file.parent_path().native();
+  key += '\0';
+  key += specifier;
+  auto [at, fresh] = reached_.try_emplace(std::move(key), kNone);
+  if (fresh) {
+    at->second = reached_module(resolver, layout, importing_file, specifier).value_or(kNone);
+  }
+  if (at->second == kNone) return std::nullopt;
+  return at->second;
+}
+
+std::optional<ResolvedImport> resolve_import(const ModuleResolver& resolver,
+                                             const WorkspaceLayout& layout,
+                                             const DiscoveredFile& file, const FileSummary& summary,
+                                             const RawImport& import, ReachedModules& reached) {
+  if (import.specifier == kNone) return std::nullopt;
+  std::optional<NodeId> module =
+      reached.find(resolver, layout, file.path, summary.text(import.specifier));
+  if (!module) return std::nullopt;
+
+  ResolvedImport resolved{*module, std::nullopt, false, false};
   switch (import.kind) {
     case ImportKind::Named:
       if (import.name != kNone) resolved.name = summary.symbol(import.name);

@@ -4,16 +4,35 @@
 // built-ins) reach nothing.
 #pragma once
 
+#include <filesystem>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "read/frontend.h"
 #include "read/lang/typescript/resolve/module_resolver.h"
 
 namespace ordwell::typescript {
 
+// ReachedModules: the module each specifier reaches from each directory,
+// found once: the files of one directory often import the same modules,
+// and what a specifier reaches depends on the importing file's directory
+// alone.
+class ReachedModules {
+ public:
+  std::optional<NodeId> find(const ModuleResolver& resolver, const WorkspaceLayout& layout,
+                             const std::filesystem::path& importing_file,
+                             std::string_view specifier);
+
+ private:
+  // Directory, a zero byte and the specifier, to the module or kNone.
+  std::unordered_map<std::string, NodeId> reached_;
+};
+
 std::optional<ResolvedImport> resolve_import(const ModuleResolver& resolver,
                                              const WorkspaceLayout& layout,
                                              const DiscoveredFile& file, const FileSummary& summary,
-                                             const RawImport& import);
+                                             const RawImport& import, ReachedModules& reached);
 
 }  // namespace ordwell::typescript
