@@ -6,6 +6,7 @@
 #include "resolve/lookup.h"
 #include "resolve/receivers.h"
 #include "util/fatal.h"
+#include "util/free_memory.h"
 
 namespace ordwell {
 namespace {
@@ -53,9 +54,15 @@ bool field_copies(const ResolverState& state, ItemId item, AccessMode mode) {
 void resolve_references(ResolverState& state) {
   std::vector<bool> test_nodes = test_subtrees(state.tree());
   std::vector<Symbol> path;
+  // A file's raw references are read here only, so each file's are freed
+  // once resolved, and every few megabytes the pages are handed back (they
+  // were allocated by the worker threads): the model's references then take
+  // their place instead of coming on top of them.
+  constexpr std::size_t kReleaseEvery = std::size_t{4} << 20;
+  std::size_t freed = 0;
   for (std::size_t f = 0; f < state.files.size(); ++f) {
     const FileCtx& file = state.files[f];
-    const FileSummary& summary = state.summaries[f];
+    FileSummary& summary = state.summaries[f];
     // Holders are declarations of this file, so their environments are
     // only needed while its uses are resolved.
     struct HolderEnv {
@@ -119,6 +126,12 @@ void resolve_references(ResolverState& state) {
       reference.test = test;
       state.references.push_back(reference);
       state.access_modes.push_back(use.access);
+    }
+    freed += summary.refs.capacity() * sizeof(RawRef);
+    std::vector<RawRef>().swap(summary.refs);
+    if (freed >= kReleaseEvery) {
+      release_other_threads_free_memory();
+      freed = 0;
     }
   }
 }
