@@ -57,9 +57,11 @@ void resolve_references(ResolverState& state) {
   // A file's raw references are read here only, so each file's are freed
   // once resolved, and every few megabytes the pages are handed back (they
   // were allocated by the worker threads): the model's references then take
-  // their place instead of coming on top of them.
+  // their place instead of coming on top of them. What binding freed of the
+  // summaries goes back first.
   constexpr std::size_t kReleaseEvery = std::size_t{4} << 20;
   std::size_t freed = 0;
+  release_other_threads_free_memory();
   for (std::size_t f = 0; f < state.files.size(); ++f) {
     const FileCtx& file = state.files[f];
     FileSummary& summary = state.summaries[f];
