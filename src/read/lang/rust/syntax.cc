@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "treesitter/children.h"
 #include "treesitter/grammar.h"
 #include "util/fatal.h"
 
@@ -61,14 +62,7 @@ TSNode first_named(TSNode node) {
 }
 
 std::vector<TSNode> named_children(TSNode node) {
-  std::vector<TSNode> children;
-  if (ts_node_is_null(node)) return children;
-  uint32_t count = ts_node_named_child_count(node);
-  for (uint32_t i = 0; i < count; ++i) {
-    TSNode candidate = ts_node_named_child(node, i);
-    if (!is_comment(candidate)) children.push_back(candidate);
-  }
-  return children;
+  return named_children_except(node, [](TSNode child) { return is_comment(child); });
 }
 
 std::string_view Source::text_of(TSNode node) const {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "read/lang/go/extract/names.h"
+#include "treesitter/children.h"
 #include "treesitter/grammar.h"
 #include "treesitter/query.h"
 #include "util/fatal.h"
@@ -38,14 +39,7 @@ bool is_field_of(TSNode node, TSNode parent, TSFieldId field) {
 }
 
 std::vector<TSNode> named_children(TSNode node) {
-  std::vector<TSNode> children;
-  if (ts_node_is_null(node)) return children;
-  uint32_t count = ts_node_named_child_count(node);
-  for (uint32_t i = 0; i < count; ++i) {
-    TSNode candidate = ts_node_named_child(node, i);
-    if (!is(candidate, kinds().comment)) children.push_back(candidate);
-  }
-  return children;
+  return named_children_except(node, [](TSNode child) { return is(child, kinds().comment); });
 }
 
 TSNode first_named(TSNode node) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "treesitter/children.h"
 #include "util/fatal.h"
 #include "util/utf8.h"
 
@@ -73,14 +74,7 @@ TSNode first_named(TSNode node, const NodeKinds& k) {
 }
 
 std::vector<TSNode> named_children(TSNode node, const NodeKinds& k) {
-  std::vector<TSNode> children;
-  if (ts_node_is_null(node)) return children;
-  uint32_t count = ts_node_named_child_count(node);
-  for (uint32_t i = 0; i < count; ++i) {
-    TSNode candidate = ts_node_named_child(node, i);
-    if (!is(candidate, k.comment)) children.push_back(candidate);
-  }
-  return children;
+  return named_children_except(node, [&k](TSNode child) { return is(child, k.comment); });
 }
 
 bool has_token(TSNode node, std::string_view kind) {
