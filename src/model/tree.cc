@@ -7,19 +7,27 @@
 
 namespace ordwell {
 
-Tree::Tree() { nodes_.push_back(Node{}); }
+Tree::Tree() {
+  nodes_.push_back(Node{});
+  has_children_.push_back(false);
+}
 
-std::size_t Tree::ChildKeyHash::operator()(const ChildKey& key) const {
-  std::size_t h = std::hash<std::string>{}(key.name);
-  h ^= (static_cast<std::size_t>(key.parent) << 2) + static_cast<std::size_t>(key.kind) +
-       0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
+std::size_t Tree::ChildKeyHash::operator()(const ChildKeyView& key) const {
+  std::size_t h = std::hash<std::string_view>{}(key.name);
+  h ^= (static_cast<std::size_t>(key.parent) << 2) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
   return h;
 }
 
 NodeId Tree::child_with_lang(NodeId parent, NodeKind kind, std::string_view name,
                              std::optional<Language> language) {
-  ChildKey key{parent, kind, std::string(name)};
-  if (auto found = children_.find(key); found != children_.end()) return found->second;
+  require(kind != NodeKind::Root, "the root is nobody's child");
+  require(parent < nodes_.size(), "a child's parent is in the tree");
+  auto found = children_.find(ChildKeyView{parent, name});
+  if (found == children_.end()) {
+    found = children_.emplace(ChildKey{parent, std::string(name)}, NamedChildren{}).first;
+  }
+  NodeId& slot = kind == NodeKind::Module ? found->second.module : found->second.package;
+  if (slot != kRootNode) return slot;
   require(nodes_.size() < std::numeric_limits<NodeId>::max(), "fewer than 2^32 modules");
   const Node& up = nodes_.at(parent);
   Node child;
@@ -30,15 +38,18 @@ NodeId Tree::child_with_lang(NodeId parent, NodeKind kind, std::string_view name
   child.language = language ? language : up.language;
   auto id = static_cast<NodeId>(nodes_.size());
   nodes_.push_back(std::move(child));
-  children_.emplace(std::move(key), id);
+  has_children_.push_back(false);
+  has_children_[parent] = true;
+  slot = id;
   return id;
 }
 
 std::optional<NodeId> Tree::find_child_by_name(NodeId parent, std::string_view name) const {
-  for (NodeKind kind : {NodeKind::Module, NodeKind::Package}) {
-    auto found = children_.find(ChildKey{parent, kind, std::string(name)});
-    if (found != children_.end()) return found->second;
-  }
+  if (parent >= has_children_.size() || !has_children_[parent]) return std::nullopt;
+  auto found = children_.find(ChildKeyView{parent, name});
+  if (found == children_.end()) return std::nullopt;
+  if (found->second.module != kRootNode) return found->second.module;
+  if (found->second.package != kRootNode) return found->second.package;
   return std::nullopt;
 }
 

@@ -62,19 +62,43 @@ class Tree {
   std::size_t size() const { return nodes_.size(); }
 
  private:
+  // A child's parent and name; looked up by a view of the name, so that a
+  // lookup copies nothing.
   struct ChildKey {
     NodeId parent;
-    NodeKind kind;
     std::string name;
-    bool operator==(const ChildKey&) const = default;
+  };
+  struct ChildKeyView {
+    NodeId parent;
+    std::string_view name;
   };
   struct ChildKeyHash {
-    std::size_t operator()(const ChildKey& key) const;
+    using is_transparent = void;
+    std::size_t operator()(const ChildKeyView& key) const;
+    std::size_t operator()(const ChildKey& key) const {
+      return (*this)(ChildKeyView{key.parent, key.name});
+    }
+  };
+  struct ChildKeyEqual {
+    using is_transparent = void;
+    template <typename A, typename B>
+    bool operator()(const A& a, const B& b) const {
+      return a.parent == b.parent && std::string_view(a.name) == std::string_view(b.name);
+    }
+  };
+  // The Module and the Package child of one name (kRootNode where there is
+  // none, since the root is nobody's child): one lookup answers for both.
+  struct NamedChildren {
+    NodeId module = kRootNode;
+    NodeId package = kRootNode;
   };
 
   std::vector<Node> nodes_;
-  // Every node but the root has exactly one entry.
-  std::unordered_map<ChildKey, NodeId, ChildKeyHash> children_;
+  // Every node but the root is in exactly one entry.
+  std::unordered_map<ChildKey, NamedChildren, ChildKeyHash, ChildKeyEqual> children_;
+  // Per node: whether it has children; most lookups are below files, which
+  // have none.
+  std::vector<bool> has_children_;
 };
 
 // Per node: whether it or one of its ancestors is test code.

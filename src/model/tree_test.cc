@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace ordwell {
 namespace {
 
@@ -26,6 +28,37 @@ TEST(TreeTest, ChildWithLangFindsOrCreates) {
   EXPECT_NE(module, web);
   EXPECT_EQ(tree.find_child_by_name(kRootNode, "web"), module);
   EXPECT_EQ(tree.find_child_by_name(kRootNode, "missing"), std::nullopt);
+}
+
+// A name is looked up below the given parent only: the same name below
+// another parent, below a leaf or below a node the tree lacks is not found.
+TEST(TreeTest, FindChildByNameLooksBelowTheParentOnly) {
+  Tree tree;
+  NodeId a = tree.child_with_lang(kRootNode, NodeKind::Package, "a", Language::Rust);
+  NodeId b = tree.child_with_lang(kRootNode, NodeKind::Module, "b", Language::Rust);
+  NodeId a_x = tree.child_with_lang(a, NodeKind::Module, "x", std::nullopt);
+  NodeId b_x = tree.child_with_lang(b, NodeKind::Module, "x", std::nullopt);
+  NodeId b_x_y = tree.child_with_lang(b_x, NodeKind::Package, "y", std::nullopt);
+
+  struct Case {
+    NodeId parent;
+    const char* name;
+    std::optional<NodeId> found;
+  };
+  const Case cases[] = {
+      {kRootNode, "a", a},
+      {kRootNode, "b", b},
+      {a, "x", a_x},
+      {b, "x", b_x},
+      {b_x, "y", b_x_y},
+      {kRootNode, "x", std::nullopt},
+      {a_x, "x", std::nullopt},
+      {b_x_y, "y", std::nullopt},
+      {NodeId{1000}, "x", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(tree.find_child_by_name(c.parent, c.name), c.found) << c.parent << ' ' << c.name;
+  }
 }
 
 TEST(TreeTest, DisplayNamesUseTheModulesLanguage) {
