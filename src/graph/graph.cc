@@ -45,11 +45,15 @@ void add_things(const Model& model, Graph& graph) {
 }
 
 // The (item, copies) pairs a use of `target` stands for, wrappers expanded.
-void expand(const Model& model, ItemId target, bool copies,
+void expand(const Model& model, const std::vector<bool>& wraps, ItemId target, bool copies,
             std::vector<std::pair<ItemId, bool>>& out) {
   out.clear();
   ItemId current = target;
   for (;;) {
+    if (!wraps[current]) {
+      out.emplace_back(current, current == target ? copies : false);
+      return;
+    }
     auto wrapper = model.wrappers.find(current);
     if (wrapper == model.wrappers.end()) {
       out.emplace_back(current, current == target ? copies : false);
@@ -68,16 +72,21 @@ void expand(const Model& model, ItemId target, bool copies,
 }
 
 void add_uses(const Model& model, Graph& graph) {
+  // Per item: whether it is a wrapper; most references name none, and
+  // this answers without a lookup.
+  std::vector<bool> wraps(model.items.size(), false);
+  for (const auto& [item, wrapper] : model.wrappers) wraps[item] = true;
+  graph.uses.reserve(model.references.size());
   std::vector<std::pair<ItemId, bool>> pairs;
   for (std::size_t r = 0; r < model.references.size(); ++r) {
     const Reference& reference = model.references[r];
     if (reference.test) continue;
-    if (reference.holder && model.wrappers.contains(*reference.holder)) continue;
+    if (reference.holder && wraps[*reference.holder]) continue;
     std::optional<ThingId> user;
     if (reference.holder) user = graph.item_things[*reference.holder];
     std::optional<ItemId> through;
-    if (model.wrappers.contains(reference.target)) through = reference.target;
-    expand(model, reference.target, reference.copies, pairs);
+    if (wraps[reference.target]) through = reference.target;
+    expand(model, wraps, reference.target, reference.copies, pairs);
     for (auto [item, copies] : pairs) {
       if (!graph.item_things[item]) continue;
       graph.uses.push_back(Use{user, through, r, item, copies});
