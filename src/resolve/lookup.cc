@@ -65,9 +65,6 @@ Binding lookup_direct(const ResolverState& state, NodeId module, Symbol name) {
   if (const NodeId* node = state.module_names.find(module, name)) return Binding::module(*node);
   if (const ItemId* item = state.declared.find(module, name)) return Binding::item(*item);
   if (const ItemId* item = state.imported.find(module, name)) return Binding::item(*item);
-  if (auto child = state.tree().find_child_by_name(module, state.text(name))) {
-    return Binding::module(*child);
-  }
   if (auto sources = state.glob_sources.find(module); sources != state.glob_sources.end()) {
     for (NodeId source : sources->second) {
       if (const ItemId* item = state.exports.find(source, name)) return Binding::item(*item);

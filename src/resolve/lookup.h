@@ -28,8 +28,10 @@ struct Binding {
 };
 
 // First hit wins: (1) the module's imported module names, (2) its declared
-// names, (3) its imported names, (4) a child module, (5) the exports of its
-// glob sources in import order.
+// names, (3) its imported names, (4) the exports of its glob sources in
+// import order. A child module needs no step of its own: every child is
+// among its parent's declared names from the moment the module items are
+// made (add_module_items), so a later look in the tree could never hit.
 Binding lookup_direct(const ResolverState& state, NodeId module, Symbol name);
 
 // The module's exports, its default export for "default", then

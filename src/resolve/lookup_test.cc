@@ -125,6 +125,33 @@ TEST(LookupTest, ResolvePathWalksModulesTypesAndPackages) {
   }
 }
 
+// lookup_direct looks in no tree: every child module, files, directories,
+// inline modules and packages alike, must be among its parent's direct
+// names, as its Module item or a declaration of the same name.
+TEST(LookupTest, EveryChildModuleIsADirectNameOfItsParent) {
+  TempDir dir;
+  dir.write("Cargo.toml", "[workspace]\nmembers = [\"app\", \"lib2\"]\n");
+  dir.write("app/Cargo.toml", "[package]\nname = \"app\"\n");
+  dir.write("app/src/lib.rs",
+            "pub mod shapes;\n"
+            "mod inner { pub mod deeper { pub fn deep() {} } }\n"
+            "fn shapes() {}\n");
+  dir.write("app/src/shapes.rs", "pub mod round;\n");
+  dir.write("app/src/shapes/round.rs", "pub struct Circle;\n");
+  dir.write("lib2/Cargo.toml", "[package]\nname = \"lib2\"\n");
+  dir.write("lib2/src/lib.rs", "pub fn helper() {}\n");
+  ResolverState state = resolved(dir);
+
+  const Tree& tree = state.tree();
+  ASSERT_GE(tree.size(), 7u);  // root, 2 packages, shapes, round, inner, deeper
+  for (NodeId id = 1; id < tree.size(); ++id) {
+    const Node& node = tree.node(id);
+    ASSERT_TRUE(node.parent);
+    Binding found = lookup_direct(state, *node.parent, state.names.intern(node.name));
+    EXPECT_TRUE(found.found()) << tree.display(id);
+  }
+}
+
 TEST(LookupTest, ModuleMemberPrefersExportsThenDirectNames) {
   TempDir dir;
   dir.write("Cargo.toml", "[package]\nname = \"app\"\n");
