@@ -62,6 +62,13 @@ void resolve_references(ResolverState& state) {
   constexpr std::size_t kReleaseEvery = std::size_t{4} << 20;
   std::size_t freed = 0;
   release_other_threads_free_memory();
+  // The raw references bound the resolved ones. Room made once spares
+  // copying the lists as they grow (and holding the old copy meanwhile);
+  // the pages of the room never written cost no memory.
+  std::size_t most = 0;
+  for (const FileSummary& summary : state.summaries) most += summary.refs.size();
+  state.references.reserve(most);
+  state.access_modes.reserve(most);
   for (std::size_t f = 0; f < state.files.size(); ++f) {
     const FileCtx& file = state.files[f];
     FileSummary& summary = state.summaries[f];
