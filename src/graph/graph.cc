@@ -54,18 +54,15 @@ void expand(const Model& model, const std::vector<bool>& wraps, ItemId target, b
       out.emplace_back(current, current == target ? copies : false);
       return;
     }
-    auto wrapper = model.wrappers.find(current);
-    if (wrapper == model.wrappers.end()) {
-      out.emplace_back(current, current == target ? copies : false);
-      return;
-    }
-    if (const auto* accessor = std::get_if<AccessorWrapper>(&wrapper->second)) {
+    // `wraps` holds exactly the items the map does.
+    const Wrapper& wrapper = model.wrappers.at(current);
+    if (const auto* accessor = std::get_if<AccessorWrapper>(&wrapper)) {
       for (ItemId hand : accessor->hands) out.emplace_back(hand, copies);
       for (ItemId keep : accessor->keeps) out.emplace_back(keep, true);
       return;
     }
     // The resolver never records a forward whose chain leads back to it.
-    const auto& forward = std::get<ForwardWrapper>(wrapper->second);
+    const auto& forward = std::get<ForwardWrapper>(wrapper);
     for (ItemId field : forward.fields) out.emplace_back(field, true);
     current = forward.target;
   }
