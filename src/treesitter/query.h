@@ -122,9 +122,12 @@ Buckets collect_buckets(Grammar grammar, TSNode root, const std::vector<BucketOf
     if (!bucket || std::find(sorted.begin(), sorted.end(), bucket) != sorted.end()) continue;
     sorted.push_back(bucket);
     std::vector<TSNode>& list = buckets.*bucket;
-    std::stable_sort(list.begin(), list.end(), [](TSNode a, TSNode b) {
-      return ts_node_start_byte(a) < ts_node_start_byte(b);
-    });
+    auto earlier = [](TSNode a, TSNode b) { return ts_node_start_byte(a) < ts_node_start_byte(b); };
+    // The walk meets most captures in order already; a stable sort would
+    // still allocate and merge.
+    if (!std::is_sorted(list.begin(), list.end(), earlier)) {
+      std::stable_sort(list.begin(), list.end(), earlier);
+    }
   }
   return buckets;
 }
