@@ -35,14 +35,18 @@ std::optional<NodeId> reached_module(const ModuleResolver& resolver, const Works
 
 std::optional<NodeId> ReachedModules::find(const ModuleResolver& resolver,
                                            const WorkspaceLayout& layout,
-                                           const std::filesystem::path& importing_file,
+                                           std::string_view importing_file,
                                            std::string_view specifier) {
-  std::string key = importing_file.parent_path().native();
+  // The directory as text: a path object per import would cost more than
+  // the lookup itself.
+  std::size_t slash = importing_file.rfind('/');
+  std::string key(importing_file.substr(0, slash == std::string_view::npos ? 0 : slash));
   key += '\0';
   key += specifier;
   auto [at, fresh] = reached_.try_emplace(std::move(key), kNone);
   if (fresh) {
-    at->second = reached_module(resolver, layout, importing_file, specifier).value_or(kNone);
+    at->second = reached_module(resolver, layout, std::filesystem::path(importing_file), specifier)
+                     .value_or(kNone);
   }
   if (at->second == kNone) return std::nullopt;
   return at->second;

@@ -21,9 +21,10 @@ namespace ordwell::typescript {
 // alone.
 class ReachedModules {
  public:
+  // `importing_file` is a full path with "/" separators, as discovery
+  // gives it.
   std::optional<NodeId> find(const ModuleResolver& resolver, const WorkspaceLayout& layout,
-                             const std::filesystem::path& importing_file,
-                             std::string_view specifier);
+                             std::string_view importing_file, std::string_view specifier);
 
  private:
   // Directory, a zero byte and the specifier, to the module or kNone.
