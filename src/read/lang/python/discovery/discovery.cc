@@ -47,8 +47,8 @@ std::string root_name(const fs::path& import_root) {
 
 // The workspace's .py files in walk order. Excluded directories are left out
 // with everything below them, whatever their files are named.
-Result<std::vector<fs::path>> python_files(const fs::path& root,
-                                           const std::vector<std::string>& excludes) {
+Result<std::vector<WalkEntry>> python_files(const fs::path& root,
+                                            const std::vector<std::string>& excludes) {
   WalkOptions options;
   options.enter_directory = [&root, &excludes](const WalkEntry& entry) {
     if (is_skipped_directory(entry.path)) return false;
@@ -61,22 +61,74 @@ Result<std::vector<fs::path>> python_files(const fs::path& root,
   if (!entries.ok()) {
     return Error{"cannot walk " + in_backquotes(root) + ": " + entries.error().message};
   }
-  std::vector<fs::path> files;
+  std::vector<WalkEntry> files;
   for (WalkEntry& entry : entries.value()) {
-    if (entry.directory) continue;
-    if (!lossy_utf8(entry.path.filename().native()).ends_with(".py")) continue;
-    files.push_back(std::move(entry.path));
+    if (!entry.directory) files.push_back(std::move(entry));
   }
   return files;
 }
 
-void add_file(const fs::path& root, const std::vector<fs::path>& import_roots, const fs::path& file,
+// An import root as the walk names the files below it: its path relative to
+// the workspace root ("" for the root itself) and how many components that
+// has.
+struct RootPrefix {
+  const fs::path* root = nullptr;
+  std::string relative;
+  std::size_t depth = 0;
+};
+
+// The import roots by their relative paths; none when one of them cannot be
+// named that way (not below the root, or not UTF-8), and the files are then
+// placed by their full paths.
+std::optional<std::vector<RootPrefix>> root_prefixes(const fs::path& root,
+                                                     const std::vector<fs::path>& import_roots) {
+  std::vector<RootPrefix> prefixes;
+  for (const fs::path& import_root : import_roots) {
+    RootPrefix prefix{&import_root, relative_path(root, import_root), 0};
+    if (prefix.relative.empty()) {
+      if (components(import_root) != components(root)) return std::nullopt;
+    } else {
+      if (!is_valid_utf8(import_root.native())) return std::nullopt;
+      prefix.depth = 1 + std::count(prefix.relative.begin(), prefix.relative.end(), '/');
+    }
+    prefixes.push_back(std::move(prefix));
+  }
+  return prefixes;
+}
+
+// import_root_for, for a file the walk names by `relative`: the same choice,
+// made on the texts without splitting paths.
+const RootPrefix* import_root_of(std::string_view relative, const std::vector<RootPrefix>& roots) {
+  const RootPrefix* chosen = nullptr;
+  for (const RootPrefix& root : roots) {
+    std::string_view prefix = root.relative;
+    bool holds = prefix.empty() || (relative.size() > prefix.size() &&
+                                    relative.starts_with(prefix) && relative[prefix.size()] == '/');
+    if (!holds || (chosen && root.depth < chosen->depth)) continue;
+    chosen = &root;
+  }
+  return chosen;
+}
+
+void add_file(const fs::path& root, const std::vector<fs::path>& import_roots,
+              const std::optional<std::vector<RootPrefix>>& prefixes, WalkEntry& file,
               WorkspaceLayout& layout) {
-  std::string relative = relative_path(root, file);
-  std::optional<fs::path> import_root = import_root_for(file, import_roots);
-  std::optional<ModuleNames> place =
-      import_root ? module_names(relative_path(*import_root, file), *import_root)
-                  : module_names(relative, root);
+  std::optional<ModuleNames> place;
+  std::string relative;
+  if (prefixes && is_valid_utf8(file.relative)) {
+    relative = std::move(file.relative);
+    const RootPrefix* import_root = import_root_of(relative, *prefixes);
+    std::string_view module_path = relative;
+    if (import_root && !import_root->relative.empty()) {
+      module_path.remove_prefix(import_root->relative.size() + 1);
+    }
+    place = module_names(module_path, import_root ? *import_root->root : root);
+  } else {
+    relative = relative_path(root, file.path);
+    std::optional<fs::path> import_root = import_root_for(file.path, import_roots);
+    place = import_root ? module_names(relative_path(*import_root, file.path), *import_root)
+                        : module_names(relative, root);
+  }
   if (!place) return;
 
   Tree& tree = layout.tree;
@@ -93,9 +145,9 @@ void add_file(const fs::path& root, const std::vector<fs::path>& import_roots, c
   }
   if (place->test_file) tree.node(node).test = true;
 
-  layout.files.push_back(
-      DiscoveredFile{file.native(), relative, node, package, place->test_file, Language::Python});
   layout.module_by_path[relative] = node;
+  layout.files.push_back(DiscoveredFile{file.path.native(), std::move(relative), node, package,
+                                        place->test_file, Language::Python});
 }
 
 }  // namespace
@@ -153,9 +205,11 @@ std::optional<ModuleNames> module_names(std::string_view module_path, const fs::
 Status discover(const fs::path& root, WorkspaceLayout& layout) {
   Result<ImportRoots> projects = import_roots_and_excludes(root);
   if (!projects.ok()) return projects.error();
-  Result<std::vector<fs::path>> files = python_files(root, projects.value().excludes);
+  Result<std::vector<WalkEntry>> files = python_files(root, projects.value().excludes);
   if (!files.ok()) return files.error();
-  for (const fs::path& file : files.value()) add_file(root, projects.value().roots, file, layout);
+  const std::vector<fs::path>& import_roots = projects.value().roots;
+  std::optional<std::vector<RootPrefix>> prefixes = root_prefixes(root, import_roots);
+  for (WalkEntry& file : files.value()) add_file(root, import_roots, prefixes, file, layout);
   return {};
 }
 
