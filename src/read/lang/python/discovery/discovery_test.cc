@@ -6,6 +6,7 @@
 #include "read/walk/walker.h"
 #include "support/temp_dir.h"
 #include "util/toml.h"
+#include "util/utf8.h"
 
 namespace ordwell::python {
 namespace {
@@ -26,7 +27,8 @@ Texts discovered(const fs::path& root, WorkspaceLayout& layout) {
   Texts lines;
   for (const DiscoveredFile& file : layout.files) {
     EXPECT_EQ(file.language, Language::Python);
-    EXPECT_EQ(fs::path(file.path), root / file.relative_path);
+    // The relative path shows a name that is not UTF-8 with U+FFFD.
+    if (is_valid_utf8(file.path)) EXPECT_EQ(fs::path(file.path), root / file.relative_path);
     auto keyed = layout.module_by_path.find(file.relative_path);
     EXPECT_TRUE(keyed != layout.module_by_path.end() && keyed->second == file.module)
         << file.relative_path;
@@ -230,7 +232,11 @@ TEST(PythonDiscoveryTest, UvWorkspace) {
   temp.write("shop/packages/b/pyproject.toml", "");
   temp.write("shop/packages/b/b.py", "");
   temp.write("shop/packages/b/tests/test_b.py", "");
-  // Not a project, yet walked: named from the workspace root.
+  // A name that is not UTF-8 is shown with U+FFFD, its module too.
+  temp.write("shop/packages/a/src/a/\xff.py", "");
+  // Not projects, yet walked: named from the workspace root, `ab` too
+  // although its path begins with the member `a`'s.
+  temp.write("shop/packages/ab/y.py", "");
   temp.write("shop/packages/c/c.py", "");
   // Excluded: not walked, whatever the files are named.
   temp.write("shop/packages/old/pyproject.toml", "");
@@ -244,7 +250,9 @@ TEST(PythonDiscoveryTest, UvWorkspace) {
                                           "packages/a/__init__.py a a",
                                           "packages/a/src/a/__init__.py a a",
                                           "packages/a/src/a/x.py a.x a",
+                                          "packages/a/src/a/\uFFFD.py a.\uFFFD a",
                                           "packages/a/tools/run.py tools.run tools",
+                                          "packages/ab/y.py packages.ab.y packages",
                                           "packages/b/b.py b b",
                                           "packages/b/tests/test_b.py tests.test_b tests test",
                                           "packages/c/c.py packages.c.c packages",
