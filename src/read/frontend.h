@@ -32,6 +32,13 @@ struct ResolvedImport {
   bool glob = false;
 };
 
+// ImportingFile: a file whose imports are about to be resolved, with its
+// summary.
+struct ImportingFile {
+  const DiscoveredFile* file = nullptr;
+  const FileSummary* summary = nullptr;
+};
+
 class LanguageFrontend {
  public:
   virtual ~LanguageFrontend() = default;
@@ -53,6 +60,15 @@ class LanguageFrontend {
   // files whose discovery handed over no summary.
   virtual FileSummary extract_file(const DiscoveredFile& file, std::string_view text,
                                    const Configuration& configuration) const = 0;
+
+  // Called once on the main thread before any resolve_import, with every
+  // file of this frontend's language in file order: a frontend may work out
+  // here, on up to `workers` threads, what its resolve_import calls will
+  // ask. Default: nothing.
+  virtual void prepare_imports(const WorkspaceLayout& layout,
+                               const std::vector<ImportingFile>& files, unsigned workers) const {
+    (void)layout, (void)files, (void)workers;
+  }
 
   // The module `import` of `summary` (the summary of `file`) reaches, or
   // none when it reaches nothing in the workspace. `scope` is the module

@@ -1,6 +1,7 @@
 // The reading stage of a run: from the start directory to one summary per
 // source file. Discovery runs on the calling thread, frontend after
-// frontend; extraction is the only parallel step of the whole program.
+// frontend; extraction is the program's main parallel step (the other:
+// TypeScript's import specifiers, resolved once each on several threads).
 #pragma once
 
 #include <filesystem>

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "resolve/lookup.h"
+#include "util/worker_pool.h"
 
 namespace ordwell {
 namespace {
@@ -115,6 +116,17 @@ void collect_import_edges(ResolverState& state) {
   const LanguageFrontend* by_language[4] = {};
   for (const LanguageFrontend* frontend : state.frontends) {
     by_language[static_cast<int>(frontend->language())] = frontend;
+  }
+  std::vector<ImportingFile> importing[4];
+  for (std::size_t f = 0; f < state.files.size(); ++f) {
+    const FileCtx& file = state.files[f];
+    if (file.discovered == kNone) continue;
+    const DiscoveredFile& listed = state.layout.files[file.discovered];
+    importing[static_cast<int>(listed.language)].push_back({&listed, &state.summaries[f]});
+  }
+  for (const LanguageFrontend* frontend : state.frontends) {
+    frontend->prepare_imports(state.layout, importing[static_cast<int>(frontend->language())],
+                              default_worker_count());
   }
   for (std::size_t f = 0; f < state.files.size(); ++f) {
     const FileCtx& file = state.files[f];

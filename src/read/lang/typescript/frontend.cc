@@ -25,6 +25,12 @@ FileSummary TypeScriptFrontend::extract_file(const DiscoveredFile& file, std::st
   return extract_typescript(file, text);
 }
 
+void TypeScriptFrontend::prepare_imports(const WorkspaceLayout& layout,
+                                         const std::vector<ImportingFile>& files,
+                                         unsigned workers) const {
+  reached_.prepare(resolver_, layout, files, workers);
+}
+
 std::optional<ResolvedImport> TypeScriptFrontend::resolve_import(const WorkspaceLayout& layout,
                                                                  const DiscoveredFile& file,
                                                                  const FileSummary& summary, NodeId,

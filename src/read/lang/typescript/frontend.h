@@ -14,6 +14,8 @@ class TypeScriptFrontend final : public LanguageFrontend {
                   WorkspaceLayout& layout) override;
   FileSummary extract_file(const DiscoveredFile& file, std::string_view text,
                            const Configuration& configuration) const override;
+  void prepare_imports(const WorkspaceLayout& layout, const std::vector<ImportingFile>& files,
+                       unsigned workers) const override;
   std::optional<ResolvedImport> resolve_import(const WorkspaceLayout& layout,
                                                const DiscoveredFile& file,
                                                const FileSummary& summary, NodeId scope,
@@ -23,7 +25,8 @@ class TypeScriptFrontend final : public LanguageFrontend {
   // One for the run: it caches what it reads from package.json and
   // tsconfig.json files, for every worker thread.
   ModuleResolver resolver_;
-  // Asked by resolve_import only, which runs on the main thread.
+  // Filled by prepare_imports, asked by resolve_import; both run on the
+  // main thread.
   mutable ReachedModules reached_;
 };
 

@@ -1,6 +1,7 @@
 #include "read/lang/typescript/resolve/resolve_import.h"
 
 #include "read/workspace/relative_path.h"
+#include "util/worker_pool.h"
 
 namespace ordwell::typescript {
 namespace {
@@ -31,25 +32,56 @@ std::optional<NodeId> reached_module(const ModuleResolver& resolver, const Works
   return module->second;
 }
 
+// The cache key of a specifier imported by a file: the file's directory as
+// text (a path object per import would cost more than the lookup itself), a
+// zero byte and the specifier.
+std::string reach_key(std::string_view importing_file, std::string_view specifier) {
+  std::size_t slash = importing_file.rfind('/');
+  std::string key(importing_file.substr(0, slash == std::string_view::npos ? 0 : slash));
+  key += '\0';
+  key += specifier;
+  return key;
+}
+
 }  // namespace
 
 std::optional<NodeId> ReachedModules::find(const ModuleResolver& resolver,
                                            const WorkspaceLayout& layout,
                                            std::string_view importing_file,
                                            std::string_view specifier) {
-  // The directory as text: a path object per import would cost more than
-  // the lookup itself.
-  std::size_t slash = importing_file.rfind('/');
-  std::string key(importing_file.substr(0, slash == std::string_view::npos ? 0 : slash));
-  key += '\0';
-  key += specifier;
-  auto [at, fresh] = reached_.try_emplace(std::move(key), kNone);
+  auto [at, fresh] = reached_.try_emplace(reach_key(importing_file, specifier), kNone);
   if (fresh) {
     at->second = reached_module(resolver, layout, std::filesystem::path(importing_file), specifier)
                      .value_or(kNone);
   }
   if (at->second == kNone) return std::nullopt;
   return at->second;
+}
+
+void ReachedModules::prepare(const ModuleResolver& resolver, const WorkspaceLayout& layout,
+                             const std::vector<ImportingFile>& files, unsigned workers) {
+  // One question per key, asked in file order; the answers go to their
+  // entries, which stay where they are as the map grows.
+  struct Question {
+    std::string_view file;
+    std::string_view specifier;
+    NodeId* answer = nullptr;
+  };
+  std::vector<Question> questions;
+  for (const ImportingFile& importing : files) {
+    for (const RawImport& import : importing.summary->imports) {
+      if (import.specifier == kNone) continue;
+      std::string_view specifier = importing.summary->text(import.specifier);
+      auto [at, fresh] = reached_.try_emplace(reach_key(importing.file->path, specifier), kNone);
+      if (fresh) questions.push_back({importing.file->path, specifier, &at->second});
+    }
+  }
+  std::vector<NodeId> answers = parallel_map(questions, workers, [&](const Question& question) {
+    return reached_module(resolver, layout, std::filesystem::path(question.file),
+                          question.specifier)
+        .value_or(kNone);
+  });
+  for (std::size_t i = 0; i < questions.size(); ++i) *questions[i].answer = answers[i];
 }
 
 std::optional<ResolvedImport> resolve_import(const ModuleResolver& resolver,

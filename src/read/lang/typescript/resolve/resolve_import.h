@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "read/frontend.h"
 #include "read/lang/typescript/resolve/module_resolver.h"
@@ -25,6 +26,12 @@ class ReachedModules {
   // gives it.
   std::optional<NodeId> find(const ModuleResolver& resolver, const WorkspaceLayout& layout,
                              std::string_view importing_file, std::string_view specifier);
+
+  // Finds, on up to `workers` threads, what every import of `files` reaches,
+  // each directory and specifier once, so that `find` answers them all from
+  // memory.
+  void prepare(const ModuleResolver& resolver, const WorkspaceLayout& layout,
+               const std::vector<ImportingFile>& files, unsigned workers);
 
  private:
   // Directory, a zero byte and the specifier, to the module or kNone.
