@@ -65,10 +65,9 @@ class LanguageFrontend {
   // file of this frontend's language in file order: a frontend may work out
   // here, on up to `workers` threads, what its resolve_import calls will
   // ask. Default: nothing.
-  virtual void prepare_imports(const WorkspaceLayout& layout,
-                               const std::vector<ImportingFile>& files, unsigned workers) const {
-    (void)layout, (void)files, (void)workers;
-  }
+  virtual void prepare_imports(const WorkspaceLayout& /*layout*/,
+                               const std::vector<ImportingFile>& /*files*/,
+                               unsigned /*workers*/) const {}
 
   // The module `import` of `summary` (the summary of `file`) reaches, or
   // none when it reaches nothing in the workspace. `scope` is the module

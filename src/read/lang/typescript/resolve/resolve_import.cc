@@ -17,18 +17,18 @@ std::string workspace_path(const std::filesystem::path& root, const std::filesys
   return relative_path(real_root, file);
 }
 
-// The module a specifier reaches from a file; none when it reaches no file
+// The module a specifier reaches from a file; kNone when it reaches no file
 // of the workspace.
-std::optional<NodeId> reached_module(const ModuleResolver& resolver, const WorkspaceLayout& layout,
-                                     const std::filesystem::path& importing_file,
-                                     std::string_view specifier) {
-  if (specifier.empty()) return std::nullopt;
-  std::optional<std::filesystem::path> reached = resolver.resolve(importing_file, specifier);
-  if (!reached) return std::nullopt;
+NodeId reached_module(const ModuleResolver& resolver, const WorkspaceLayout& layout,
+                      std::string_view importing_file, std::string_view specifier) {
+  if (specifier.empty()) return kNone;
+  std::optional<std::filesystem::path> reached =
+      resolver.resolve(std::filesystem::path(importing_file), specifier);
+  if (!reached) return kNone;
   std::string relative = workspace_path(layout.root, *reached);
-  if (relative.empty()) return std::nullopt;
+  if (relative.empty()) return kNone;
   auto module = layout.module_by_path.find(relative);
-  if (module == layout.module_by_path.end()) return std::nullopt;
+  if (module == layout.module_by_path.end()) return kNone;
   return module->second;
 }
 
@@ -50,10 +50,7 @@ std::optional<NodeId> ReachedModules::find(const ModuleResolver& resolver,
                                            std::string_view importing_file,
                                            std::string_view specifier) {
   auto [at, fresh] = reached_.try_emplace(reach_key(importing_file, specifier), kNone);
-  if (fresh) {
-    at->second = reached_module(resolver, layout, std::filesystem::path(importing_file), specifier)
-                     .value_or(kNone);
-  }
+  if (fresh) at->second = reached_module(resolver, layout, importing_file, specifier);
   if (at->second == kNone) return std::nullopt;
   return at->second;
 }
@@ -77,9 +74,7 @@ void ReachedModules::prepare(const ModuleResolver& resolver, const WorkspaceLayo
     }
   }
   std::vector<NodeId> answers = parallel_map(questions, workers, [&](const Question& question) {
-    return reached_module(resolver, layout, std::filesystem::path(question.file),
-                          question.specifier)
-        .value_or(kNone);
+    return reached_module(resolver, layout, question.file, question.specifier);
   });
   for (std::size_t i = 0; i < questions.size(); ++i) *questions[i].answer = answers[i];
 }
