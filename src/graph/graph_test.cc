@@ -17,7 +17,7 @@ using testing::TempDir;
 
 ItemId item_named(const Model& model, std::string_view name) {
   for (ItemId id = 0; id < model.items.size(); ++id) {
-    if (model.items[id].name == name) return id;
+    if (model.item_name(id) == name) return id;
   }
   ADD_FAILURE() << "no item " << name;
   return 0;
@@ -30,7 +30,7 @@ std::vector<std::string> thing_map(const Model& model, const Graph& graph) {
   for (ItemId id = 0; id < model.items.size(); ++id) {
     if (!graph.item_things[id]) continue;
     const Thing& thing = graph.things[*graph.item_things[id]];
-    out.push_back(model.items[id].name + " -> " + model.items[thing.item].name);
+    out.push_back(model.item_name(id) + " -> " + model.item_name(thing.item));
   }
   return out;
 }
@@ -39,10 +39,10 @@ std::vector<std::string> thing_map(const Model& model, const Graph& graph) {
 std::vector<std::string> uses_of(const Model& model, const Graph& graph) {
   std::vector<std::string> out;
   for (const Use& use : graph.uses) {
-    std::string line = use.user ? model.items[graph.things[*use.user].item].name : "-";
-    line += ": " + model.items[use.item].name;
+    std::string line = use.user ? model.item_name(graph.things[*use.user].item) : "-";
+    line += ": " + model.item_name(use.item);
     if (use.copies) line += " copies";
-    if (use.through) line += " through " + model.items[*use.through].name;
+    if (use.through) line += " through " + model.item_name(*use.through);
     out.push_back(line);
   }
   return out;
@@ -139,7 +139,7 @@ TEST(GraphTest, CirclesOfThingsUsingEachOther) {
   ASSERT_EQ(graph.circles.size(), 1u);
   std::vector<std::string> members;
   for (ThingId thing : graph.circles[0])
-    members.push_back(model.items[graph.things[thing].item].name);
+    members.push_back(model.item_name(graph.things[thing].item));
   EXPECT_EQ(members, (std::vector<std::string>{"a", "b"}));
   for (ThingId thing = 0; thing < graph.things.size(); ++thing) {
     bool in_circle = thing == graph.circles[0][0] || thing == graph.circles[0][1];

@@ -99,7 +99,7 @@ std::string place_of(const Model& model, const Reference& reference) {
   const Item& holder = model.items[*reference.holder];
   return model.tree.display(holder.module) +
          std::string(language_separator(model.tree.node(holder.module).language)) +
-         without_generics(holder.name);
+         without_generics(model.item_name(*reference.holder));
 }
 
 std::vector<std::pair<std::size_t, std::string>> module_entries(
@@ -137,7 +137,7 @@ Diagnostic report_field(const Model& model, const Graph& graph, ThingId owner, I
     text += '`';
     if (use->through) {
       text += ", through `";
-      text += without_generics(model.items[*use->through].name);
+      text += without_generics(model.item_name(*use->through));
       text += '`';
     }
     Location site{model.files[reference.file].path, reference.line};
@@ -146,14 +146,14 @@ Diagnostic report_field(const Model& model, const Graph& graph, ThingId owner, I
   }
 
   const Thing& thing = graph.things[owner];
-  const std::string& field_name = model.items[field].name;
+  std::string field_name = model.item_name(field);
   Diagnostic diagnostic;
   diagnostic.lint = Lint::FieldLeak;
   diagnostic.key = model.tree.display(thing.node) +
                    std::string(language_separator(model.tree.node(thing.node).language)) +
                    field_name;
   diagnostic.message =
-      "`" + field_name + "` is known outside `" + without_generics(model.items[thing.item].name) +
+      "`" + field_name + "` is known outside `" + without_generics(model.item_name(thing.item)) +
       "`: " + counted(sites.size(), "place") + " in " + counted(places_by_module.size(), "module");
   for (const auto& [site, text] : sites) {
     if (diagnostic.notes.size() == kMostEntries) break;
@@ -172,9 +172,9 @@ Diagnostic report_field(const Model& model, const Graph& graph, ThingId owner, I
 }  // namespace
 
 std::string bare_name(const Model& model, ItemId item) {
-  const std::string& name = model.items[item].name;
+  std::string_view name = model.names.text(model.items[item].name);
   std::size_t colons = name.rfind("::");
-  return colons == std::string::npos ? name : name.substr(colons + 2);
+  return std::string(colons == std::string_view::npos ? name : name.substr(colons + 2));
 }
 
 std::vector<Diagnostic> check_field_leaks(const Model& model, const Graph& graph,

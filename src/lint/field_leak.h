@@ -14,8 +14,8 @@
 
 namespace ordwell {
 
-// The item's name after its last "::"; a field "Counter::count" gives
-// "count".
+// The item's own name after its last "::": a field shown as
+// "Counter::count" gives "count".
 std::string bare_name(const Model& model, ItemId item);
 
 // One finding per leaking field, owners in thing order and fields in item

@@ -36,7 +36,7 @@ struct Owner {
   Item& add(const char* name, ItemKind kind, std::optional<ItemId> parent, NodeId module,
             FileId file) {
     Item item;
-    item.name = name;
+    item.name = model.names.intern(name);
     item.kind = kind;
     item.parent = parent;
     item.module = module;
@@ -104,16 +104,20 @@ TEST(FieldLeakTest, OnlyTypesThatWorkOnTheirFieldsAndKeepOneAreJudged) {
   }
 }
 
-TEST(FieldLeakTest, BareNameIsThePartAfterTheLastColons) {
+TEST(FieldLeakTest, BareNameIsTheOwnName) {
   Model model;
-  for (const char* name : {"Counter::count", "count", "<T as X>::Inner::n"}) {
-    Item item;
-    item.name = name;
-    model.items.push_back(item);
+  Item type;
+  type.name = model.names.intern("Counter");
+  model.items.push_back(type);
+  for (NameForm form : {NameForm::Member, NameForm::TraitMember, NameForm::Plain}) {
+    Item field;
+    field.name = model.names.intern("count");
+    field.parent = 0;
+    field.form = form;
+    model.items.push_back(field);
   }
-  EXPECT_EQ(bare_name(model, 0), "count");
-  EXPECT_EQ(bare_name(model, 1), "count");
-  EXPECT_EQ(bare_name(model, 2), "n");
+  EXPECT_EQ(model.item_name(1), "Counter::count");
+  for (ItemId id = 1; id < model.items.size(); ++id) EXPECT_EQ(bare_name(model, id), "count");
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ struct Workspace {
                    File{"tests/b.rs", 9, b, true}, File{"other/src/lib.rs", 9, other, false},
                    File{"src/a/inner.rs", 9, inner, false}};
     Item module_item;
-    module_item.name = "sub";
+    module_item.name = model.names.intern("sub");
     module_item.node = sub;
     module_item.module = b;
     sub_module = add(module_item);
@@ -51,7 +51,7 @@ struct Workspace {
 
   ItemId function(const std::string& name, NodeId module, FileId file) {
     Item item;
-    item.name = name;
+    item.name = model.names.intern(name);
     item.file = file;
     item.module = module;
     item.kind = ItemKind::Function;

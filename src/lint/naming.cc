@@ -26,13 +26,13 @@ std::string full_name(const Model& model, const Graph& graph, ThingId thing) {
   const Thing& at = graph.things[thing];
   std::string_view separator = language_separator(model.tree.node(at.node).language);
   return model.tree.display(at.node) + std::string(separator) +
-         without_generics(model.items[at.item].name);
+         without_generics(model.item_name(at.item));
 }
 
-std::vector<std::string> names(const Model& model, const std::set<ItemId>& items) {
+std::vector<std::string> item_names(const Model& model, const std::set<ItemId>& items) {
   std::vector<std::string> out;
   out.reserve(items.size());
-  for (ItemId item : items) out.push_back(without_generics(model.items[item].name));
+  for (ItemId item : items) out.push_back(without_generics(model.item_name(item)));
   return out;
 }
 

@@ -18,7 +18,7 @@ namespace ordwell {
 std::string full_name(const Model& model, const Graph& graph, ThingId thing);
 
 // The items' names without generics, in id order.
-std::vector<std::string> names(const Model& model, const std::set<ItemId>& items);
+std::vector<std::string> item_names(const Model& model, const std::set<ItemId>& items);
 
 // The module's first non-test file by rank (a package or directory root
 // file first, then mod.rs or main.rs, then any other, examples last) and

@@ -50,12 +50,12 @@ TEST(NamingTest, FullNamesAndTheFocusWord) {
       model.tree.child_with_lang(kRootNode, NodeKind::Package, "web", Language::TypeScript);
   NodeId src = model.tree.child_with_lang(web, NodeKind::Module, "src", std::nullopt);
   Item parser;
-  parser.name = "Parser<T>";
+  parser.name = model.names.intern("Parser<T>");
   parser.kind = ItemKind::Type;
   parser.module = parse;
   model.items.push_back(parser);
   Item handler;
-  handler.name = "handle";
+  handler.name = model.names.intern("handle");
   handler.kind = ItemKind::Function;
   handler.module = src;
   model.items.push_back(handler);
@@ -63,7 +63,7 @@ TEST(NamingTest, FullNamesAndTheFocusWord) {
   graph.things = {Thing{0, parse}, Thing{1, src}};
   EXPECT_EQ(full_name(model, graph, 0), "my_crate::parse::Parser");
   EXPECT_EQ(full_name(model, graph, 1), "web/src/handle");
-  EXPECT_EQ(names(model, {1, 0}), (std::vector<std::string>{"Parser", "handle"}));
+  EXPECT_EQ(item_names(model, {1, 0}), (std::vector<std::string>{"Parser", "handle"}));
 
   EXPECT_EQ(resolve_node(model, "my-crate"), app);
   EXPECT_EQ(resolve_node(model, "my_crate::parse"), parse);

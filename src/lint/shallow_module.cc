@@ -106,7 +106,7 @@ std::vector<Group> groups_of(const Model& model, const Graph& graph, NodeId modu
   std::map<ThingId, std::vector<std::string>> by_thing;
   for (ItemId function : shown) {
     ThingId thing = *graph.item_things[function];
-    std::string name = without_generics(model.items[function].name);
+    std::string name = without_generics(model.item_name(function));
     if (graph.things[thing].item != function) {
       by_thing[thing].push_back(std::move(name));
       continue;
@@ -130,7 +130,7 @@ std::vector<Group> groups_of(const Model& model, const Graph& graph, NodeId modu
   for (auto& [thing, functions] : by_thing) {
     std::sort(functions.begin(), functions.end());
     groups.push_back(
-        Group{without_generics(model.items[graph.things[thing].item].name), std::move(functions)});
+        Group{without_generics(model.item_name(graph.things[thing].item)), std::move(functions)});
   }
   std::sort(groups.begin(), groups.end());
   std::stable_sort(groups.begin(), groups.end(), [](const Group& a, const Group& b) {

@@ -102,15 +102,15 @@ std::string Tie::note(const Model& model, std::string_view user, std::string_vie
 
   std::string text = site_text(first) + ": `" + std::string(user) + "` " + std::string(verb) +
                      " `" + std::string(used_name) + "` by " + counted(used.size(), "item") + ": " +
-                     listed(names(model, used));
+                     listed(item_names(model, used));
   if (!also.empty()) text += "; also at " + listed(also);
   return text;
 }
 
 Step Tie::step(const Model& model, std::string_view user) const {
-  std::string what = grouped(names(model, used));
+  std::string what = grouped(item_names(model, used));
   std::string text =
-      users.size() == 1 ? names(model, users).front() + " uses " + what : "uses " + what;
+      users.size() == 1 ? item_names(model, users).front() + " uses " + what : "uses " + what;
   return Step{std::string(user), first_site(model, *this), std::move(text)};
 }
 

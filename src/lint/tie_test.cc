@@ -23,7 +23,7 @@ struct Uses {
 
   ItemId item(const std::string& name) {
     Item item;
-    item.name = name;
+    item.name = model.names.intern(name);
     item.kind = ItemKind::Function;
     model.items.push_back(item);
     return static_cast<ItemId>(model.items.size() - 1);

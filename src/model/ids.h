@@ -5,12 +5,16 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 
 namespace ordwell {
 
 using NodeId = std::uint32_t;
 using FileId = std::uint32_t;
 using ItemId = std::uint32_t;
+
+// The sentinel of every 32-bit id and index: "none".
+inline constexpr std::uint32_t kNone = std::numeric_limits<std::uint32_t>::max();
 
 // The workspace root's node.
 inline constexpr NodeId kRootNode = 0;

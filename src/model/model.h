@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "model/ids.h"
+#include "model/names.h"
 #include "model/tree.h"
 
 namespace ordwell {
@@ -26,11 +27,26 @@ struct File {
   bool test = false;
 };
 
+// How the name an item is shown by is made from its own name.
+enum class NameForm : std::uint8_t {
+  // The own name alone.
+  Plain,
+  // "T::name", T being the shown name of the parent type.
+  Member,
+  // "<T as Trait>::name", inside an implementation of a trait for T.
+  TraitMember,
+};
+
 // Item: one declared thing, or one module.
 struct Item {
-  // Declared name; members attached to a type T read "T::name", or
-  // "<T as Trait>::name" inside a trait implementation.
-  std::string name;
+  // The declared name (a module's name for Module items), interned in the
+  // run's names; item_name gives the name the item is shown by. Members
+  // attached to a type are shown qualified by it, and that text is made
+  // only when it is shown: most items never are.
+  Symbol name = kNone;
+  // TraitMember only: the trait's last name; kNone when the implementation
+  // names none, which shows T in its place.
+  Symbol trait = kNone;
   // Present only for Module items: the node the item stands for.
   std::optional<NodeId> node;
   // Absent for Module items.
@@ -47,7 +63,13 @@ struct Item {
   // For a field: visible or used outside its owning type's module.
   bool known_outside = false;
   ItemKind kind = ItemKind::Module;
+  NameForm form = NameForm::Plain;
 };
+
+// The name an item is shown by: its own name, "T::name" for a member
+// attached to a type T, or "<T as Trait>::name" inside a trait
+// implementation.
+std::string item_name(const std::vector<Item>& items, const Interner& names, ItemId item);
 
 // Reference: one resolved use of an item.
 struct Reference {
@@ -85,12 +107,16 @@ using Wrapper = std::variant<ForwardWrapper, AccessorWrapper>;
 
 struct Model {
   Tree tree;
+  // The names items and the resolver's tables were keyed by.
+  Interner names;
   std::vector<File> files;
   // Module items first (NodeId order, root excluded), then declared items
   // file by file.
   std::vector<Item> items;
   std::vector<Reference> references;
   std::unordered_map<ItemId, Wrapper> wrappers;
+
+  std::string item_name(ItemId item) const { return ordwell::item_name(items, names, item); }
 };
 
 }  // namespace ordwell

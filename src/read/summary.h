@@ -12,7 +12,6 @@
 #pragma once
 
 #include <cstdint>
-#include <limits>
 #include <span>
 #include <string>
 #include <string_view>
@@ -25,9 +24,6 @@
 #include "model/names.h"
 
 namespace ordwell {
-
-// The sentinel of every 32-bit id and index below: "none".
-inline constexpr std::uint32_t kNone = std::numeric_limits<std::uint32_t>::max();
 
 // NameId: a name in its file's `names`.
 using NameId = std::uint32_t;

@@ -13,10 +13,10 @@ void publish(ResolverState& state, NodeId module, Symbol name, ItemId item) {
   state.exports.put(module, name, item);
 }
 
-ItemId append_item(ResolverState& state, Item item) {
+ItemId append_item(ResolverState& state, const Item& item) {
   require(state.items.size() < std::numeric_limits<ItemId>::max(), "fewer than 2^32 items");
   auto id = static_cast<ItemId>(state.items.size());
-  state.items.push_back(std::move(item));
+  state.items.push_back(item);
   return id;
 }
 
@@ -30,18 +30,18 @@ void add_module_items(ResolverState& state) {
   for (NodeId id = 1; id < tree.size(); ++id) {
     const Node& node = tree.node(id);
     Item item;
-    item.name = node.name;
+    item.name = state.names.intern(node.name);
     item.node = id;
     item.module = node.parent.value_or(kRootNode);
     item.kind = ItemKind::Module;
-    append_item(state, std::move(item));
+    append_item(state, item);
   }
   state.exports.resize(tree.size());
   state.default_exports.assign(tree.size(), kNone);
   for (NodeId id = 1; id < tree.size(); ++id) {
     const Node& node = tree.node(id);
     if (!node.parent) continue;
-    Symbol name = state.names.intern(node.name);
+    Symbol name = state.items[module_item(id)].name;
     state.declared.put_new(*node.parent, name, module_item(id));
     if (state.public_names.find(*node.parent, name) == nullptr) {
       publish(state, *node.parent, name, module_item(id));
@@ -62,14 +62,14 @@ void add_declarations(ResolverState& state) {
     for (const ItemDecl& decl : summary.decls) {
       NodeId scope = scope_of(file, decl.scope);
       Item item;
-      item.name = summary.text(decl.name);
+      item.name = summary.symbol(decl.name);
       item.file = static_cast<FileId>(f);
       item.module = scope;
       item.trait_impl = decl.in_trait_impl;
       item.receiver = decl.has_receiver;
       item.exempt = decl.exempt;
       item.kind = decl.kind;
-      ItemId id = append_item(state, std::move(item));
+      ItemId id = append_item(state, item);
       if (decl.in_test) state.test_items[id] = true;
       if (named_in_module(decl.kind) && decl.parent == kNone) {
         Symbol name = summary.symbol(decl.name);

@@ -121,7 +121,8 @@ TEST(LookupTest, ResolvePathWalksModulesTypesAndPackages) {
       path = colons == std::string_view::npos ? "" : path.substr(colons + 2);
     }
     std::optional<ItemId> item = resolve_path(state, node_named(state.tree(), c.scope), segments);
-    EXPECT_EQ(item ? state.items[*item].name : "-", c.found) << c.scope << " " << c.path;
+    EXPECT_EQ(item ? item_name(state.items, state.names, *item) : "-", c.found)
+        << c.scope << " " << c.path;
   }
 }
 
@@ -163,7 +164,7 @@ TEST(LookupTest, ModuleMemberPrefersExportsThenDirectNames) {
   ResolverState state = resolved(dir);
   NodeId app = node_named(state.tree(), "app");
   auto name_of = [&](std::optional<ItemId> item) {
-    return item ? state.items[*item].name : std::string("-");
+    return item ? item_name(state.items, state.names, *item) : std::string("-");
   };
   EXPECT_EQ(name_of(module_member(state, app, state.names.intern("Renamed"))), "Shown");
   EXPECT_EQ(name_of(module_member(state, app, state.names.intern("Private"))), "Private");

@@ -35,6 +35,7 @@ void resolve_uses(ResolverState& state) {
 Model assemble_model(ResolverState state) {
   Model model;
   model.tree = std::move(state.layout.tree);
+  model.names = std::move(state.names);
   model.files.reserve(state.files.size());
   for (FileCtx& file : state.files) {
     model.files.push_back(File{std::move(file.path), file.lines, file.node, file.test});

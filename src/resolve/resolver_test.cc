@@ -38,18 +38,18 @@ TEST(ResolverTest, FilesInOrderAndOneModuleItemPerNode) {
     NodeId node = id + 1;
     EXPECT_EQ(item.kind, ItemKind::Module);
     EXPECT_EQ(item.node, node);
-    EXPECT_EQ(item.name, model.tree.node(node).name);
+    EXPECT_EQ(model.item_name(id), model.tree.node(node).name);
     EXPECT_EQ(item.module, model.tree.node(node).parent.value());
     EXPECT_FALSE(item.file.has_value());
   }
-  EXPECT_EQ(model.items[0].name, "app");
+  EXPECT_EQ(model.item_name(0), "app");
   EXPECT_EQ(model.items[0].module, kRootNode);
   const Item& f = model.items[model.tree.size() - 1];
-  EXPECT_EQ(f.name, "f");
+  EXPECT_EQ(model.item_name(model.tree.size() - 1), "f");
   EXPECT_EQ(model.tree.display(f.module), "app::b");
   EXPECT_EQ(f.file, 0u);
-  EXPECT_EQ(model.items[model.tree.size()].name, "g");
-  EXPECT_EQ(model.items[model.tree.size() + 1].name, "t");
+  EXPECT_EQ(model.item_name(model.tree.size()), "g");
+  EXPECT_EQ(model.item_name(model.tree.size() + 1), "t");
 }
 
 // A summary that discovery did not list keeps its own module, test flag and

@@ -79,7 +79,7 @@ void bind_member(FileDecls& decls, const ItemDecl& decl) {
     case ItemKind::Type:
       item.parent = owner;
       if (decl.kind == ItemKind::Field || decl.kind == ItemKind::Variant) {
-        item.name = state.items[owner].name + "::" + item.name;
+        item.form = NameForm::Member;
       }
       register_member(state, owner, own_name, member, decl.kind);
       break;
@@ -91,14 +91,12 @@ void bind_member(FileDecls& decls, const ItemDecl& decl) {
       ItemId type = state.attached_impls[owner];
       if (type == kNone) break;
       item.parent = type;
-      const std::string& type_name = state.items[type].name;
       if (trait_impl) {
+        item.form = NameForm::TraitMember;
         auto trait = state.trait_names.find(owner);
-        std::string trait_name(trait != state.trait_names.end() ? state.text(trait->second)
-                                                                : std::string_view(type_name));
-        item.name = "<" + type_name + " as " + trait_name + ">::" + item.name;
+        if (trait != state.trait_names.end()) item.trait = trait->second;
       } else {
-        item.name = type_name + "::" + item.name;
+        item.form = NameForm::Member;
       }
       register_member(state, type, own_name, member, decl.kind);
       break;

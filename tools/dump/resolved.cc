@@ -26,8 +26,8 @@ Listing listing(const ResolverState& state, const NamesByOwner& table, Show show
 
 void item_line(std::ostringstream& out, const ResolverState& state, ItemId id) {
   const Item& item = state.items[id];
-  out << "item " << id << ' ' << item.name << " kind=" << kind_text(item.kind)
-      << " module=" << state.tree().display(item.module);
+  out << "item " << id << ' ' << item_name(state.items, state.names, id)
+      << " kind=" << kind_text(item.kind) << " module=" << state.tree().display(item.module);
   if (item.file) out << " file=" << state.files[*item.file].path;
   if (item.parent) out << " parent=" << *item.parent;
   if (item.trait_impl) out << " trait-impl";
@@ -77,7 +77,8 @@ void uses(std::ostringstream& out, const ResolverState& state) {
       out << *reference.holder;
     else
       out << '-';
-    out << " target=" << reference.target << ' ' << state.items[reference.target].name;
+    out << " target=" << reference.target << ' '
+        << item_name(state.items, state.names, reference.target);
     if (reference.copies) out << " copies";
     if (reference.test) out << " test";
     out << '\n';
