@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 namespace ordwell {
 
@@ -15,6 +16,31 @@ using ItemId = std::uint32_t;
 
 // The sentinel of every 32-bit id and index: "none".
 inline constexpr std::uint32_t kNone = std::numeric_limits<std::uint32_t>::max();
+
+// OptionalId: an id or none, in the 4 bytes of the id (kNone standing for
+// none, which no real id reaches), read like a std::optional. The model
+// holds one or more per item and per reference, and std::optional would
+// double each.
+template <typename Id>
+class OptionalId {
+ public:
+  constexpr OptionalId() = default;
+  constexpr OptionalId(std::nullopt_t) {}
+  constexpr OptionalId(Id id) : id_(id) {}
+  constexpr OptionalId(std::optional<Id> id) : id_(id.value_or(kNone)) {}
+  constexpr bool has_value() const { return id_ != kNone; }
+  constexpr explicit operator bool() const { return has_value(); }
+  constexpr Id operator*() const { return id_; }
+  constexpr Id value_or(Id other) const { return has_value() ? id_ : other; }
+  constexpr operator std::optional<Id>() const {
+    return has_value() ? std::optional<Id>(id_) : std::nullopt;
+  }
+  friend constexpr bool operator==(OptionalId, OptionalId) = default;
+  friend constexpr bool operator==(OptionalId a, Id b) { return a.id_ == b && b != kNone; }
+
+ private:
+  Id id_ = kNone;
+};
 
 // The workspace root's node.
 inline constexpr NodeId kRootNode = 0;

@@ -48,12 +48,12 @@ struct Item {
   // names none, which shows T in its place.
   Symbol trait = kNone;
   // Present only for Module items: the node the item stands for.
-  std::optional<NodeId> node;
+  OptionalId<NodeId> node;
   // Absent for Module items.
-  std::optional<FileId> file;
+  OptionalId<FileId> file;
   // The owning type of a field, method or variant; absent when there is none
   // or it did not resolve.
-  std::optional<ItemId> parent;
+  OptionalId<ItemId> parent;
   // Where the item is declared; for a Module item, the parent of its node.
   NodeId module = kRootNode;
   bool trait_impl = false;
@@ -66,6 +66,10 @@ struct Item {
   NameForm form = NameForm::Plain;
 };
 
+// A run holds an item per declaration and a reference per use; keep
+// them small.
+static_assert(sizeof(Item) == 32);
+
 // The name an item is shown by: its own name, "T::name" for a member
 // attached to a type T, or "<T as Trait>::name" inside a trait
 // implementation.
@@ -74,7 +78,7 @@ std::string item_name(const std::vector<Item>& items, const Interner& names, Ite
 // Reference: one resolved use of an item.
 struct Reference {
   // The item whose declaration or body holds the use; absent at module level.
-  std::optional<ItemId> holder;
+  OptionalId<ItemId> holder;
   FileId file = 0;
   std::uint32_t line = 0;
   // The module scope the use is written in.
@@ -84,6 +88,7 @@ struct Reference {
   bool copies = false;
   bool test = false;
 };
+static_assert(sizeof(Reference) == 24);
 
 // Wrapper: what the resolver learned about a function that only wraps
 // something else.

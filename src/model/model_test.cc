@@ -42,5 +42,23 @@ TEST(ModelTest, ItemNamesAreQualifiedByTheirForm) {
   for (ItemId id = 0; id < model.items.size(); ++id) EXPECT_EQ(model.item_name(id), shown[id]);
 }
 
+TEST(ModelTest, OptionalIdsReadLikeOptionals) {
+  OptionalId<ItemId> none;
+  OptionalId<ItemId> zero = 0;
+  OptionalId<ItemId> from_optional = std::optional<ItemId>(7);
+  OptionalId<ItemId> from_nullopt = std::optional<ItemId>();
+  EXPECT_FALSE(none);
+  EXPECT_FALSE(from_nullopt);
+  EXPECT_EQ(none, from_nullopt);
+  ASSERT_TRUE(zero);
+  EXPECT_EQ(*zero, 0u);
+  EXPECT_EQ(zero, 0u);
+  EXPECT_FALSE(none == kNone);
+  EXPECT_EQ(from_optional.value_or(1), 7u);
+  EXPECT_EQ(none.value_or(1), 1u);
+  EXPECT_EQ(std::optional<ItemId>(from_optional), std::optional<ItemId>(7));
+  EXPECT_EQ(std::optional<ItemId>(none), std::nullopt);
+}
+
 }  // namespace
 }  // namespace ordwell
