@@ -42,7 +42,7 @@ bool field_copies(const ResolverState& state, ItemId item, AccessMode mode) {
   if (field.kind != ItemKind::Field) return false;
   if (mode == AccessMode::Copy) return true;
   if (mode == AccessMode::Write) return false;
-  TypeId written = state.field_type_exprs[item];
+  TypeId written = written_field_type(state, item);
   if (written == kNone || !field.file) return false;
   TypeRef type{&state.summaries[*field.file], written};
   if (mode == AccessMode::Borrow) return is_plain_data(state.type_names, type);

@@ -184,8 +184,6 @@ struct ResolverState {
   std::unordered_map<ItemId, Symbol> trait_names;
   std::vector<ItemId> owner_types;
   std::vector<ItemId> field_types;
-  // A field's declared type, in its file's summary.
-  std::vector<TypeId> field_type_exprs;
   std::vector<ItemId> return_types;
   std::unordered_map<ItemId, std::vector<std::optional<ItemId>>> tuple_returns;
   std::vector<bool> test_items;
@@ -209,5 +207,14 @@ inline ItemId module_item(NodeId node) { return node - 1; }
 
 // The item of a file's declaration.
 inline ItemId decl_item(const FileCtx& file, LocalDeclId decl) { return file.first_item + decl; }
+
+// A field's declared type, in its file's summary; kNone for an item that is
+// no field or a field with no type written.
+inline TypeId written_field_type(const ResolverState& state, ItemId field) {
+  const Item& item = state.items[field];
+  if (item.kind != ItemKind::Field || !item.file) return kNone;
+  const FileCtx& file = state.files[*item.file];
+  return state.summaries[*item.file].decls[field - file.first_item].ty;
+}
 
 }  // namespace ordwell

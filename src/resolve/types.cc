@@ -141,7 +141,6 @@ void bind_field(FileDecls& decls, const ItemDecl& decl) {
   if (decl.ty == kNone) return;
   ResolverState& state = decls.state;
   ItemId field = decls.item(decl);
-  state.field_type_exprs[field] = decl.ty;
   ItemId type = decls.resolve_type(peel_holder(decls.summary, decl.ty), decls.scope(decl));
   if (type != kNone) state.field_types[field] = type;
 }
@@ -152,7 +151,7 @@ void bind_types(ResolverState& state) {
   std::size_t items = state.items.size();
   for (std::vector<std::uint32_t>* table :
        {&state.impl_types, &state.attached_impls, &state.owner_types, &state.field_types,
-        &state.field_type_exprs, &state.return_types}) {
+        &state.return_types}) {
     table->assign(items, kNone);
   }
   std::vector<Symbol> path;

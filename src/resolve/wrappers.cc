@@ -145,7 +145,7 @@ void find_accessor(ResolverState& state, const FileCtx& file, const FileSummary&
     const AccessorFieldOp& op = summary.accessor_ops[candidate.ops.first + i];
     const ItemId* field = state.fields.find(owner, summary.symbol(op.field));
     if (field == nullptr) return;
-    TypeId written = state.field_type_exprs[*field];
+    TypeId written = written_field_type(state, *field);
     std::optional<TypeRef> field_type;
     if (written != kNone) {
       field_type = TypeRef{&state.summaries[*state.items[*field].file], written};
