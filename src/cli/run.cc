@@ -86,7 +86,7 @@ int run(const std::vector<std::string>& words, std::ostream& out, std::ostream& 
   const std::vector<Diagnostic>& remaining = allowed.remaining;
   switch (options.format) {
     case OutputFormat::Text:
-      out << render(remaining, allowed.fixed_entries, options.allow, paint_for_stdout());
+      write_report(out, remaining, allowed.fixed_entries, options.allow, paint_for_stdout());
       break;
     case OutputFormat::Json:
       out << render_json(remaining, allowed.fixed_entries, options.allow);

@@ -1,5 +1,8 @@
 #include "report/text.h"
 
+#include <sstream>
+#include <utility>
+
 #include "report/draw.h"
 #include "version.h"
 
@@ -27,18 +30,30 @@ void render_diagnostic(const Diagnostic& diagnostic, const Paint& paint, std::st
 
 }  // namespace
 
+void write_report(std::ostream& out, const std::vector<Diagnostic>& diagnostics,
+                  std::size_t fixed_entries, const std::optional<std::string>& allow_path,
+                  const Paint& paint) {
+  // One diagnostic's text at a time, in a buffer reused for each.
+  std::string text;
+  for (const Diagnostic& diagnostic : diagnostics) {
+    text.clear();
+    render_diagnostic(diagnostic, paint, text);
+    out << text;
+  }
+  if (allow_path && fixed_entries > 0) {
+    out << paint.bold("note:") + ' ' + std::to_string(fixed_entries) + " allowed " +
+               (fixed_entries == 1 ? "entry" : "entries") + " in " + *allow_path +
+               " are now fixed (run `" + std::string(kProgramName) + " --update-allow " +
+               *allow_path + "` to tighten it)\n";
+  }
+  out << render_summary(diagnostics.size(), paint);
+}
+
 std::string render(const std::vector<Diagnostic>& diagnostics, std::size_t fixed_entries,
                    const std::optional<std::string>& allow_path, const Paint& paint) {
-  std::string out;
-  for (const Diagnostic& diagnostic : diagnostics) render_diagnostic(diagnostic, paint, out);
-  if (allow_path && fixed_entries > 0) {
-    out += paint.bold("note:") + ' ' + std::to_string(fixed_entries) + " allowed " +
-           (fixed_entries == 1 ? "entry" : "entries") + " in " + *allow_path +
-           " are now fixed (run `" + std::string(kProgramName) + " --update-allow " + *allow_path +
-           "` to tighten it)\n";
-  }
-  out += render_summary(diagnostics.size(), paint);
-  return out;
+  std::ostringstream out;
+  write_report(out, diagnostics, fixed_entries, allow_path, paint);
+  return std::move(out).str();
 }
 
 std::string render_summary(std::size_t diagnostics, const Paint& paint) {

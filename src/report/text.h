@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,13 @@ namespace ordwell {
 
 // The whole report: each diagnostic with its location, notes and drawing,
 // then, when an allow list is given and `fixed_entries` > 0, a note that it
-// can be tightened, then the summary line.
+// can be tightened, then the summary line. Written a diagnostic at a time,
+// so that a long report is never held whole.
+void write_report(std::ostream& out, const std::vector<Diagnostic>& diagnostics,
+                  std::size_t fixed_entries, const std::optional<std::string>& allow_path,
+                  const Paint& paint);
+
+// The same report as text.
 std::string render(const std::vector<Diagnostic>& diagnostics, std::size_t fixed_entries,
                    const std::optional<std::string>& allow_path, const Paint& paint);
 
