@@ -161,6 +161,22 @@ bool compile_glob(std::string_view text, IgnorePattern& pattern) {
   return true;
 }
 
+// Finds the plain bytes of the glob and whether they are all of it, after
+// a single `*` or not.
+void note_shape(IgnorePattern& pattern) {
+  const std::vector<GlobStep>& steps = pattern.steps;
+  bool star_first = !steps.empty() && steps[0].kind == Kind::Star;
+  std::size_t i = star_first ? 1 : 0;
+  for (; i < steps.size() && steps[i].kind == Kind::Byte; ++i) {
+    pattern.plain.push_back(static_cast<char>(steps[i].byte));
+  }
+  if (i == steps.size()) {
+    pattern.shape = star_first ? IgnorePattern::Shape::StarThenPlain : IgnorePattern::Shape::Plain;
+  } else if (star_first) {
+    pattern.plain.clear();
+  }
+}
+
 bool may_be_empty(Kind kind) {
   return kind == Kind::Star || kind == Kind::AnyPath || kind == Kind::AnyDirectories;
 }
@@ -247,6 +263,7 @@ std::optional<IgnorePattern> compile_ignore_pattern(std::string_view line) {
   pattern.anchored = line.find('/') != std::string_view::npos;
   if (!line.empty() && line[0] == '/') line.remove_prefix(1);
   if (line.empty() || !compile_glob(line, pattern)) return std::nullopt;
+  note_shape(pattern);
   return pattern;
 }
 
@@ -254,7 +271,16 @@ bool ignore_pattern_matches(const IgnorePattern& pattern, std::string_view path,
   if (pattern.directory_only && !directory) return false;
   // With no `/`, rfind gives npos and npos + 1 is 0: the whole path is the name.
   if (!pattern.anchored) path.remove_prefix(path.rfind('/') + 1);
-  return glob_matches(pattern, path);
+  switch (pattern.shape) {
+    case IgnorePattern::Shape::Plain:
+      return path == pattern.plain;
+    case IgnorePattern::Shape::StarThenPlain:
+      // The `*` takes what comes before the plain bytes, which holds no `/`.
+      return path.ends_with(pattern.plain) && path.find('/') >= path.size() - pattern.plain.size();
+    case IgnorePattern::Shape::Glob:
+      break;
+  }
+  return path.starts_with(pattern.plain) && glob_matches(pattern, path);
 }
 
 }  // namespace ordwell

@@ -7,6 +7,7 @@
 #include <bitset>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -40,6 +41,14 @@ struct IgnorePattern {
   // the ignore file's directory. Otherwise it covers the last name only, at
   // any depth.
   bool anchored = false;
+  // Most lines are plain names (`build`), a `*` and plain bytes (`*.pyc`),
+  // or start with plain bytes: such globs are answered by comparing bytes,
+  // and every glob fails at once on a path that lacks its leading bytes.
+  enum class Shape : std::uint8_t { Glob, Plain, StarThenPlain };
+  Shape shape = Shape::Glob;
+  // Plain and Glob: the plain bytes the glob starts with (all of a Plain
+  // glob); StarThenPlain: the bytes after the `*`.
+  std::string plain;
 };
 
 // None for blank lines, comments, and lines that cannot compile (an unclosed

@@ -56,7 +56,9 @@ Result<std::vector<WalkEntry>> python_files(const fs::path& root,
     std::string relative = relative_path(root, entry.path);
     return relative.empty() || !matches_any_exclude(relative, excludes);
   };
-  options.keep_file = [](std::string_view name) { return lossy_utf8(name).ends_with(".py"); };
+  // Invalid UTF-8 never turns into or out of the ASCII ".py", so the bytes
+  // tell as the text would.
+  options.keep_file = [](std::string_view name) { return name.ends_with(".py"); };
   Result<std::vector<WalkEntry>> entries = walk(root, options);
   if (!entries.ok()) {
     return Error{"cannot walk " + in_backquotes(root) + ": " + entries.error().message};
