@@ -32,33 +32,46 @@ NodeId reached_module(const ModuleResolver& resolver, const WorkspaceLayout& lay
   return module->second;
 }
 
-// The cache key of a specifier imported by a file: the file's directory as
-// text (a path object per import would cost more than the lookup itself), a
-// zero byte and the specifier.
-std::string reach_key(std::string_view importing_file, std::string_view specifier) {
-  std::size_t slash = importing_file.rfind('/');
-  std::string key(importing_file.substr(0, slash == std::string_view::npos ? 0 : slash));
-  key += '\0';
-  key += specifier;
-  return key;
+// The directory of a file, as text: a path object per import would cost
+// more than the lookup itself.
+std::string_view directory_of(std::string_view file) {
+  std::size_t slash = file.rfind('/');
+  return file.substr(0, slash == std::string_view::npos ? 0 : slash);
 }
 
 }  // namespace
+
+ReachedModules::BySpecifier& ReachedModules::answers_in(std::string_view importing_file) {
+  std::string_view directory = directory_of(importing_file);
+  if (last_answers_ == nullptr || directory != last_directory_) {
+    auto at = by_directory_.find(directory);
+    if (at == by_directory_.end()) at = by_directory_.emplace(directory, BySpecifier()).first;
+    // The key's text stays where it is as the table grows.
+    last_directory_ = at->first;
+    last_answers_ = &at->second;
+  }
+  return *last_answers_;
+}
 
 std::optional<NodeId> ReachedModules::find(const ModuleResolver& resolver,
                                            const WorkspaceLayout& layout,
                                            std::string_view importing_file,
                                            std::string_view specifier) {
-  auto [at, fresh] = reached_.try_emplace(reach_key(importing_file, specifier), kNone);
-  if (fresh) at->second = reached_module(resolver, layout, importing_file, specifier);
+  BySpecifier& answers = answers_in(importing_file);
+  auto at = answers.find(specifier);
+  if (at == answers.end()) {
+    NodeId module = reached_module(resolver, layout, importing_file, specifier);
+    at = answers.emplace(specifier, module).first;
+  }
   if (at->second == kNone) return std::nullopt;
   return at->second;
 }
 
 void ReachedModules::prepare(const ModuleResolver& resolver, const WorkspaceLayout& layout,
                              const std::vector<ImportingFile>& files, unsigned workers) {
-  // One question per key, asked in file order; the answers go to their
-  // entries, which stay where they are as the map grows.
+  // One question per directory and specifier, asked in file order; the
+  // answers go to their entries, which stay where they are as the tables
+  // grow.
   struct Question {
     std::string_view file;
     std::string_view specifier;
@@ -69,8 +82,10 @@ void ReachedModules::prepare(const ModuleResolver& resolver, const WorkspaceLayo
     for (const RawImport& import : importing.summary->imports) {
       if (import.specifier == kNone) continue;
       std::string_view specifier = importing.summary->text(import.specifier);
-      auto [at, fresh] = reached_.try_emplace(reach_key(importing.file->path, specifier), kNone);
-      if (fresh) questions.push_back({importing.file->path, specifier, &at->second});
+      BySpecifier& answers = answers_in(importing.file->path);
+      if (answers.find(specifier) != answers.end()) continue;
+      NodeId& answer = answers.emplace(specifier, kNone).first->second;
+      questions.push_back({importing.file->path, specifier, &answer});
     }
   }
   std::vector<NodeId> answers = parallel_map(questions, workers, [&](const Question& question) {

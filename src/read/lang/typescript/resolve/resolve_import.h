@@ -4,7 +4,9 @@
 // built-ins) reach nothing.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,8 +36,23 @@ class ReachedModules {
                const std::vector<ImportingFile>& files, unsigned workers);
 
  private:
-  // Directory, a zero byte and the specifier, to the module or kNone.
-  std::unordered_map<std::string, NodeId> reached_;
+  // Looked up by a view of the text, so that asking builds no key.
+  struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const {
+      return std::hash<std::string_view>()(text);
+    }
+  };
+  // Specifier to the module or kNone, for one directory.
+  using BySpecifier = std::unordered_map<std::string, NodeId, TextHash, std::equal_to<>>;
+
+  // The answers of the importing file's directory. The imports of one file
+  // come together, so the last directory asked about is kept at hand.
+  BySpecifier& answers_in(std::string_view importing_file);
+
+  std::unordered_map<std::string, BySpecifier, TextHash, std::equal_to<>> by_directory_;
+  std::string_view last_directory_;
+  BySpecifier* last_answers_ = nullptr;
 };
 
 std::optional<ResolvedImport> resolve_import(const ModuleResolver& resolver,
