@@ -205,9 +205,9 @@ std::optional<ChainQuery> ChainQuery::read(const TSLanguage* language, std::stri
   return query;
 }
 
-void ChainQuery::for_each_match(
-    TSNode root,
-    const std::function<void(const Chain&, TSNode node, TSNode parent)>& callback) const {
+void ChainQuery::for_each_match(TSNode root,
+                                const std::function<void(const Chain&, TSNode node, TSNode parent,
+                                                         TSNode grandparent)>& callback) const {
   TSTreeCursor cursor = ts_tree_cursor_new(root);
   std::vector<Frame> path;
   for (;;) {
@@ -225,7 +225,9 @@ void ChainQuery::for_each_match(
       return field == here.field;
     };
     auto report = [&](const Chain& chain) {
-      callback(chain, node, path.empty() ? TSNode{} : path.back().node);
+      std::size_t depth = path.size();
+      callback(chain, node, depth >= 1 ? path[depth - 1].node : TSNode{},
+               depth >= 2 ? path[depth - 2].node : TSNode{});
     };
     bool known = here.kind < ending_in_.size();
     if (known) {

@@ -50,11 +50,12 @@ class ChainQuery {
   static std::optional<ChainQuery> read(const TSLanguage* language, std::string_view text);
 
   // Walks the tree below `root`, the root included, and calls `callback`
-  // once per match with the chain, the captured node and its parent (null
-  // for the root), in tree order; the matches of one node in pattern order.
-  void for_each_match(
-      TSNode root,
-      const std::function<void(const Chain&, TSNode node, TSNode parent)>& callback) const;
+  // once per match with the chain, the captured node, its parent and its
+  // parent's parent (null where there is none), in tree order; the matches
+  // of one node in pattern order.
+  void for_each_match(TSNode root,
+                      const std::function<void(const Chain&, TSNode node, TSNode parent,
+                                               TSNode grandparent)>& callback) const;
 
   const std::vector<Chain>& chains() const { return chains_; }
   const std::vector<std::string>& capture_names() const { return capture_names_; }

@@ -24,6 +24,14 @@ void ParentFinder::remember(TSNode node, TSNode parent) {
   known_.push_back({node.id, parent});
 }
 
+void ParentFinder::remember(TSNode node, TSNode parent, TSNode grandparent) {
+  if (ts_node_is_null(parent)) return;
+  remember(node, parent);
+  if (ts_node_is_null(grandparent) || parent.id == last_parent_told_) return;
+  last_parent_told_ = parent.id;
+  remember(parent, grandparent);
+}
+
 const TSNode* ParentFinder::remembered(const void* id) {
   if (known_.empty()) return nullptr;
   if (indexed_ < known_.size()) {

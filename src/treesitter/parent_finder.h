@@ -30,6 +30,10 @@ class ParentFinder {
   // are answered from memory. Empty nodes are left to the library, as
   // `parent` does.
   void remember(TSNode node, TSNode parent);
+  // The same for a node and its parent at once, as the query walk knows
+  // both (the extractors often ask for the parent of a parent); a null one
+  // tells nothing, and a parent told just before is not told again.
+  void remember(TSNode node, TSNode parent, TSNode grandparent);
 
   // The next sibling, named or not. Unlike ts_node_next_sibling this also
   // gives an empty node that broken text put there.
@@ -55,6 +59,8 @@ class ParentFinder {
   std::vector<Known> known_;
   std::vector<std::uint32_t> slots_;
   std::size_t indexed_ = 0;
+  // The node whose parent the three-node form told last.
+  const void* last_parent_told_ = nullptr;
   // The cursor's path: the root first, its current node last.
   std::vector<TSNode> path_;
 };

@@ -106,7 +106,7 @@ void CompiledQuery::for_each_match(TSNode root, std::string_view source,
                                    const std::function<void(const TSQueryMatch&)>& callback) const {
   (void)source;  // the queries use no text predicates
   if (chains_) {
-    chains_->for_each_match(root, [&](const ChainQuery::Chain& chain, TSNode node, TSNode) {
+    chains_->for_each_match(root, [&](const ChainQuery::Chain& chain, TSNode node, TSNode, TSNode) {
       TSQueryCapture capture{node, chain.capture};
       TSQueryMatch match{0, static_cast<uint16_t>(chain.pattern), 1, &capture};
       callback(match);
@@ -146,15 +146,20 @@ std::string_view embedded_query_text(Grammar grammar) {
 }
 
 void CompiledQuery::for_each_capture(
-    TSNode root, const std::function<void(const TSQueryCapture&, TSNode parent)>& callback) const {
+    TSNode root,
+    const std::function<void(const TSQueryCapture&, TSNode parent, TSNode grandparent)>& callback)
+    const {
   if (chains_) {
-    chains_->for_each_match(root, [&](const ChainQuery::Chain& chain, TSNode node, TSNode parent) {
-      callback(TSQueryCapture{node, chain.capture}, parent);
-    });
+    chains_->for_each_match(
+        root, [&](const ChainQuery::Chain& chain, TSNode node, TSNode parent, TSNode grandparent) {
+          callback(TSQueryCapture{node, chain.capture}, parent, grandparent);
+        });
     return;
   }
   for_each_match(root, {}, [&](const TSQueryMatch& match) {
-    for (uint16_t i = 0; i < match.capture_count; ++i) callback(match.captures[i], TSNode{});
+    for (uint16_t i = 0; i < match.capture_count; ++i) {
+      callback(match.captures[i], TSNode{}, TSNode{});
+    }
   });
 }
 

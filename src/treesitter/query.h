@@ -52,10 +52,11 @@ class CompiledQuery {
                       const std::function<void(const TSQueryMatch&)>& callback) const;
 
   // Runs the query over the tree below `root` and calls `callback` once per
-  // capture, in tree order, with the captured node's parent where the run
-  // knows it (a walk of chains does; the engine does not, and gives null).
-  void for_each_capture(
-      TSNode root, const std::function<void(const TSQueryCapture&, TSNode parent)>& callback) const;
+  // capture, in tree order, with the captured node's parent and its
+  // parent's parent where the run knows them (a walk of chains does; the
+  // engine does not, and gives null).
+  void for_each_capture(TSNode root, const std::function<void(const TSQueryCapture&, TSNode parent,
+                                                              TSNode grandparent)>& callback) const;
 
  private:
   TSQuery* query_ = nullptr;  // only for a query that is not made of chains
@@ -104,19 +105,29 @@ std::vector<Role> capture_roles(Grammar grammar, const CaptureRole<Role> (&entri
 template <typename Buckets>
 using BucketOf = std::vector<TSNode> Buckets::*;
 
+// Which parents the query walk tells the parent finder: those of the nodes
+// filed, or theirs and their parents' too, for an extractor that often asks
+// for the parent of a parent (telling costs where it is never asked).
+enum class ParentsTold : std::uint8_t { OfCaptures, OfCapturesAndTheirParents };
+
 // Runs the grammar's query over the tree below `root` and files every
 // capture into the list `roles` gives its index, telling `parents` the
-// parent of each node filed; then sorts every list by start byte, stably.
+// parents `told` says; then sorts every list by start byte, stably.
 template <typename Buckets>
 Buckets collect_buckets(Grammar grammar, TSNode root, const std::vector<BucketOf<Buckets>>& roles,
-                        ParentFinder& parents) {
+                        ParentFinder& parents, ParentsTold told) {
   Buckets buckets;
-  query_for(grammar).for_each_capture(root, [&](const TSQueryCapture& capture, TSNode parent) {
-    BucketOf<Buckets> bucket = capture.index < roles.size() ? roles[capture.index] : nullptr;
-    if (!bucket) return;
-    (buckets.*bucket).push_back(capture.node);
-    if (!ts_node_is_null(parent)) parents.remember(capture.node, parent);
-  });
+  query_for(grammar).for_each_capture(
+      root, [&](const TSQueryCapture& capture, TSNode parent, TSNode grandparent) {
+        BucketOf<Buckets> bucket = capture.index < roles.size() ? roles[capture.index] : nullptr;
+        if (!bucket) return;
+        (buckets.*bucket).push_back(capture.node);
+        if (told == ParentsTold::OfCapturesAndTheirParents) {
+          parents.remember(capture.node, parent, grandparent);
+        } else if (!ts_node_is_null(parent)) {
+          parents.remember(capture.node, parent);
+        }
+      });
   std::vector<BucketOf<Buckets>> sorted;
   for (BucketOf<Buckets> bucket : roles) {
     if (!bucket || std::find(sorted.begin(), sorted.end(), bucket) != sorted.end()) continue;

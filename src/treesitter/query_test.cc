@@ -167,7 +167,8 @@ TEST(QueryTest, ChainWalkMatchesTheEngine) {
       for (const auto& [index, nodes] : expected) captured += nodes.size();
       // The parent the walk gives is the one the finder seeks out.
       ParentFinder finder(tree.root());
-      fastest.for_each_capture(tree.root(), [&](const TSQueryCapture& capture, TSNode parent) {
+      fastest.for_each_capture(tree.root(), [&](const TSQueryCapture& capture, TSNode parent,
+                                                TSNode) {
         if (ts_node_start_byte(capture.node) == ts_node_end_byte(capture.node)) return;
         EXPECT_TRUE(ts_node_eq(parent, finder.parent(capture.node)))
             << ts_node_type(capture.node) << " at " << ts_node_start_byte(capture.node) << " in\n"
@@ -201,6 +202,33 @@ TEST(QueryTest, ChainWalkHonoursFieldsAndParents) {
   EXPECT_EQ(capture_lists(walk, tree.root()), capture_lists(engine, tree.root()));
 }
 
+// The walk tells the parent of each capture's parent too; asked for either,
+// the finder gives the library's answer.
+TEST(QueryTest, ParentFinderAnswersForParentsOfParents) {
+  std::string source = "package p\n";
+  for (int i = 0; i < 500; ++i) {
+    std::string n = std::to_string(i);
+    source.append("func f").append(n).append("(a int) { g(a, (b").append(n);
+    source.append(")); x, y := h(a), *p\n}\n");
+  }
+  SyntaxTree tree = parse_text(thread_parser(Grammar::Go), source);
+  ASSERT_TRUE(tree);
+  ParentFinder finder(tree.root());
+  std::vector<TSNode> told;
+  query_for(Grammar::Go)
+      .for_each_capture(tree.root(),
+                        [&](const TSQueryCapture& capture, TSNode parent, TSNode grandparent) {
+                          finder.remember(capture.node, parent, grandparent);
+                          told.push_back(capture.node);
+                        });
+  ASSERT_GE(told.size(), 5000u);
+  for (TSNode node : told) {
+    TSNode parent = ts_node_parent(node);
+    ASSERT_TRUE(ts_node_eq(finder.parent(node), parent)) << ts_node_type(node);
+    ASSERT_TRUE(ts_node_eq(finder.parent(parent), ts_node_parent(parent))) << ts_node_type(node);
+  }
+}
+
 // Parents told to the finder come back for thousands of nodes, asked while
 // more are told, and equal the library's.
 TEST(QueryTest, ParentFinderAnswersFromWhatItIsTold) {
@@ -214,7 +242,7 @@ TEST(QueryTest, ParentFinderAnswersFromWhatItIsTold) {
   ParentFinder finder(tree.root());
   std::vector<TSNode> told;
   query_for(Grammar::Python)
-      .for_each_capture(tree.root(), [&](const TSQueryCapture& capture, TSNode parent) {
+      .for_each_capture(tree.root(), [&](const TSQueryCapture& capture, TSNode parent, TSNode) {
         finder.remember(capture.node, parent);
         told.push_back(capture.node);
         if (told.size() % 1000 == 0) {

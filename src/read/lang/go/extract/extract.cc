@@ -38,7 +38,10 @@ constexpr CaptureRole<BucketOf<Buckets>> kCaptures[] = {
 
 Buckets collect_matches(TSNode root, ParentFinder& parents) {
   static const std::vector<BucketOf<Buckets>> roles = capture_roles(Grammar::Go, kCaptures);
-  return collect_buckets<Buckets>(Grammar::Go, root, roles, parents);
+  // Uses are placed by the parent of their parent (an argument list's call,
+  // an expression list's statement).
+  return collect_buckets<Buckets>(Grammar::Go, root, roles, parents,
+                                  ParentsTold::OfCapturesAndTheirParents);
 }
 
 Extractor::Extractor(std::string_view text, ParentFinder& parents, FileSummary& summary)

@@ -29,7 +29,7 @@ constexpr CaptureRole<BucketOf<Buckets>> kCaptures[] = {
 
 Buckets collect_matches(TSNode root, ParentFinder& parents) {
   static const std::vector<BucketOf<Buckets>> roles = capture_roles(Grammar::Python, kCaptures);
-  return collect_buckets<Buckets>(Grammar::Python, root, roles, parents);
+  return collect_buckets<Buckets>(Grammar::Python, root, roles, parents, ParentsTold::OfCaptures);
 }
 
 Extractor::Extractor(std::string_view text, const DiscoveredFile& file, ParentFinder& parents,

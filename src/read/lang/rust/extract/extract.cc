@@ -127,7 +127,7 @@ Buckets collect(TSNode root, ParentFinder& parents) {
   const std::vector<Role>& roles = roles_by_index();
   Buckets buckets;
   query_for(Grammar::Rust)
-      .for_each_capture(root, [&](const TSQueryCapture& capture, TSNode parent) {
+      .for_each_capture(root, [&](const TSQueryCapture& capture, TSNode parent, TSNode) {
         if (capture.index >= roles.size()) return;
         const Role& role = roles[capture.index];
         switch (role.capture) {

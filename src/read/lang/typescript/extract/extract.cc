@@ -171,13 +171,14 @@ Buckets collect(TSNode root, Grammar grammar, ParentFinder& parents) {
   const std::vector<Capture>& roles = roles_by_index(grammar);
   const NodeKinds& k = kinds(grammar);
   Buckets buckets;
-  query_for(grammar).for_each_capture(root, [&](const TSQueryCapture& capture, TSNode parent) {
-    Capture role = capture.index < roles.size() ? roles[capture.index] : Capture::Ignored;
-    std::vector<TSNode>* bucket = bucket_of(buckets, role);
-    if (!bucket) return;
-    bucket->push_back(capture.node);
-    if (!ts_node_is_null(parent)) parents.remember(capture.node, parent);
-  });
+  query_for(grammar).for_each_capture(
+      root, [&](const TSQueryCapture& capture, TSNode parent, TSNode) {
+        Capture role = capture.index < roles.size() ? roles[capture.index] : Capture::Ignored;
+        std::vector<TSNode>* bucket = bucket_of(buckets, role);
+        if (!bucket) return;
+        bucket->push_back(capture.node);
+        if (!ts_node_is_null(parent)) parents.remember(capture.node, parent);
+      });
   for (std::vector<TSNode>* bucket :
        {&buckets.imports, &buckets.exports, &buckets.decls, &buckets.default_functions,
         &buckets.default_classes, &buckets.fields, &buckets.methods, &buckets.parameters,
