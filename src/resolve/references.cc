@@ -43,7 +43,7 @@ bool field_copies(const ResolverState& state, ItemId item, AccessMode mode) {
   if (mode == AccessMode::Copy) return true;
   if (mode == AccessMode::Write) return false;
   TypeId written = written_field_type(state, item);
-  if (written == kNone || !field.file) return false;
+  if (written == kNone) return false;
   TypeRef type{&state.summaries[*field.file], written};
   if (mode == AccessMode::Borrow) return is_plain_data(state.type_names, type);
   const TypeExpr& expr = type.expr();

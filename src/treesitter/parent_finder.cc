@@ -17,7 +17,7 @@ std::size_t slot_of(const void* id, std::size_t mask) {
 }  // namespace
 
 void ParentFinder::remember(TSNode node, TSNode parent) {
-  if (ts_node_is_null(node) || node.tree != root_.tree ||
+  if (ts_node_is_null(node) || ts_node_is_null(parent) || node.tree != root_.tree ||
       ts_node_start_byte(node) == ts_node_end_byte(node)) {
     return;
   }
@@ -25,9 +25,8 @@ void ParentFinder::remember(TSNode node, TSNode parent) {
 }
 
 void ParentFinder::remember(TSNode node, TSNode parent, TSNode grandparent) {
-  if (ts_node_is_null(parent)) return;
   remember(node, parent);
-  if (ts_node_is_null(grandparent) || parent.id == last_parent_told_) return;
+  if (parent.id == last_parent_told_) return;
   last_parent_told_ = parent.id;
   remember(parent, grandparent);
 }

@@ -28,11 +28,12 @@ class ParentFinder {
   // Tells the finder a node's parent, learnt elsewhere (the query walk knows
   // the parent of every node it captures); later questions about the node
   // are answered from memory. Empty nodes are left to the library, as
-  // `parent` does.
+  // `parent` does; a null parent (one the teller did not know) tells
+  // nothing.
   void remember(TSNode node, TSNode parent);
   // The same for a node and its parent at once, as the query walk knows
-  // both (the extractors often ask for the parent of a parent); a null one
-  // tells nothing, and a parent told just before is not told again.
+  // both (the extractors often ask for the parent of a parent); a parent
+  // told just before is not told again.
   void remember(TSNode node, TSNode parent, TSNode grandparent);
 
   // The next sibling, named or not. Unlike ts_node_next_sibling this also

@@ -124,7 +124,7 @@ Buckets collect_buckets(Grammar grammar, TSNode root, const std::vector<BucketOf
         (buckets.*bucket).push_back(capture.node);
         if (told == ParentsTold::OfCapturesAndTheirParents) {
           parents.remember(capture.node, parent, grandparent);
-        } else if (!ts_node_is_null(parent)) {
+        } else {
           parents.remember(capture.node, parent);
         }
       });

@@ -155,7 +155,7 @@ Buckets collect(TSNode root, ParentFinder& parents) {
             buckets.computes.push_back(capture.node);
             break;
         }
-        if (!ts_node_is_null(parent)) parents.remember(capture.node, parent);
+        parents.remember(capture.node, parent);
       });
   sort_by_start(buckets.attributes);
   sort_by_start(buckets.modules);

@@ -177,7 +177,7 @@ Buckets collect(TSNode root, Grammar grammar, ParentFinder& parents) {
         std::vector<TSNode>* bucket = bucket_of(buckets, role);
         if (!bucket) return;
         bucket->push_back(capture.node);
-        if (!ts_node_is_null(parent)) parents.remember(capture.node, parent);
+        parents.remember(capture.node, parent);
       });
   for (std::vector<TSNode>* bucket :
        {&buckets.imports, &buckets.exports, &buckets.decls, &buckets.default_functions,
