@@ -54,9 +54,10 @@ TEST(RustFrontendTest, HandedOverSummariesEqualFreshExtraction) {
   EXPECT_TRUE(layout.extracted[3]->is_test);
 }
 
-// One file reached by two packages under two paths: the first path takes the
-// summary from discovery's parse; the second, whose path may lead to another
-// manifest, is left for extraction to read with its own package's features.
+// One file reached by two packages under two paths: the path it was read by
+// first (either, as the threads meet it) takes the summary from discovery's
+// parse; the other, whose path may lead to another manifest, is left for
+// extraction to read with its own package's features.
 TEST(RustFrontendTest, FileSharedUnderTwoPathsIsHandedOverOnce) {
   TempDir dir;
   dir.write("Cargo.toml", "[workspace]\nmembers = [\"a\", \"b\"]\n");
@@ -74,9 +75,10 @@ TEST(RustFrontendTest, FileSharedUnderTwoPathsIsHandedOverOnce) {
     if (std::filesystem::path(layout.files[i].path).filename() == "s.rs") shared.push_back(i);
   }
   ASSERT_EQ(shared.size(), 2u);
-  ASSERT_TRUE(layout.extracted[shared[0]] != nullptr);
-  expect_fresh(frontend, layout, shared[0]);
-  EXPECT_FALSE(shared[1] < layout.extracted.size() && layout.extracted[shared[1]] != nullptr);
+  ASSERT_EQ(layout.extracted.size(), layout.files.size());
+  auto handed_over = [&](std::size_t i) { return layout.extracted[i] != nullptr; };
+  ASSERT_NE(handed_over(shared[0]), handed_over(shared[1]));
+  expect_fresh(frontend, layout, handed_over(shared[0]) ? shared[0] : shared[1]);
   // Neither path has a manifest above it but the workspace's, so both read
   // the file without the feature.
   for (std::size_t i : shared) {

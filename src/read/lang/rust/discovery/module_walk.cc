@@ -1,13 +1,17 @@
 #include "read/lang/rust/discovery/module_walk.h"
 
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
 #include <system_error>
+#include <thread>
 #include <utility>
 
 #include "read/lang/rust/discovery/members.h"
 #include "read/lang/rust/extract/extract.h"
 #include "treesitter/grammar.h"
 #include "util/files.h"
-#include "util/worker_pool.h"
 
 namespace ordwell::rust {
 namespace {
@@ -108,6 +112,125 @@ std::vector<Walk> walks_from(const std::optional<ReadFile>& file, const WalkStar
   return walks;
 }
 
+// Reads every file the walks can reach, each once, on threads that take
+// the next file as soon as they are free: the files a file names are queued
+// as soon as it is read, not when every file of its depth is, so one large
+// file does not leave the other threads idle. Files are taken depth first,
+// the files a file names before those named earlier, which finds the
+// deepest files early and keeps the shallow ones to fill the threads at the
+// end, and reads most files first by the path the walk of their package
+// reaches them by. The walks keyed by (file, directories, cfgs) are the same
+// whatever the order, since where a walk leads depends only on its start
+// and its file's outline. A file's summary is extracted as the path of the
+// first walk to reach it; where the walk of its package names it otherwise,
+// the summary is not handed over and extraction reads the file again, so
+// the order changes no result.
+class OutlineReader {
+ public:
+  OutlineReader(fs::path real_root, CfgContexts* extract_with, FileProbe& probe)
+      : real_root_(std::move(real_root)), extract_with_(extract_with), probe_(probe) {}
+
+  Outlines read(const std::vector<Walk>& roots, unsigned workers) {
+    for (auto root = roots.rbegin(); root != roots.rend(); ++root) add(*root);
+    if (workers <= 1) {
+      work();
+    } else {
+      std::vector<std::thread> pool;
+      pool.reserve(workers);
+      for (unsigned t = 0; t < workers; ++t) pool.emplace_back([this] { work(); });
+      for (std::thread& thread : pool) thread.join();
+    }
+    Outlines outlines;
+    for (auto& [real, read] : reads_) outlines.emplace(real, std::move(read.file));
+    return outlines;
+  }
+
+ private:
+  // One resolved file, read as the first walk met to reach it, and the walks
+  // that wait for its outline meanwhile.
+  struct FileRead {
+    const Walk* reader = nullptr;
+    const CfgContext* context = nullptr;
+    bool done = false;
+    std::optional<ReadFile> file;
+    std::vector<const Walk*> waiting;
+  };
+
+  // With the lock held: a walk met, passed over when met before. A new walk
+  // to a file not yet read queues the file; one to a file already read
+  // joins `ready`, to have the files it names found by the caller.
+  void add(const Walk& walk, std::vector<const Walk*>* ready = nullptr) {
+    const WalkStart& start = walk.start;
+    std::string key = walk.real + '\0' + start.child_dir + '\0' + start.path_attr_dir + '\0' +
+                      std::to_string(reinterpret_cast<std::uintptr_t>(start.cfg));
+    if (!met_.insert(std::move(key)).second) return;
+    const Walk* added = &walks_.emplace_back(walk);
+    auto [slot, first] = reads_.try_emplace(added->real);
+    FileRead& read = slot->second;
+    if (first) {
+      read.reader = added;
+      read.context = extract_with_ ? &extract_with_->for_file(added->start.file) : nullptr;
+      to_read_.push_back(&read);
+      wake_.notify_one();
+    } else if (read.done) {
+      ready->push_back(added);
+    } else {
+      read.waiting.push_back(added);
+    }
+  }
+
+  // Takes files to read until none is left and no thread is reading one
+  // that may name more. Walks and reads are only added while the lock is
+  // held, and both containers keep their elements in place, so a thread
+  // reads its own walk and file outside the lock.
+  void work() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      wake_.wait(lock, [this] { return !to_read_.empty() || busy_ == 0; });
+      if (to_read_.empty()) return;
+      FileRead& read = *to_read_.back();
+      to_read_.pop_back();
+      ++busy_;
+      lock.unlock();
+      std::optional<ReadFile> file = read_one(read.reader->real, read.reader->start, read.context);
+      lock.lock();
+      read.file = std::move(file);
+      read.done = true;
+      std::vector<const Walk*> ready = std::move(read.waiting);
+      ready.push_back(read.reader);
+      while (!ready.empty()) {
+        const Walk* from = ready.back();
+        ready.pop_back();
+        const std::optional<ReadFile>& outline = reads_.at(from->real).file;
+        lock.unlock();
+        std::vector<Walk> named = walks_from(outline, from->start, real_root_, probe_);
+        lock.lock();
+        std::size_t queued = to_read_.size();
+        for (const Walk& next : named) add(next, &ready);
+        std::reverse(to_read_.begin() + static_cast<std::ptrdiff_t>(queued), to_read_.end());
+      }
+      --busy_;
+      if (busy_ == 0 && to_read_.empty()) wake_.notify_all();
+    }
+  }
+
+  const fs::path real_root_;
+  CfgContexts* const extract_with_;
+  FileProbe& probe_;
+
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  // The keys of the walks met: file, directories and cfgs.
+  std::unordered_set<std::string> met_;
+  std::deque<Walk> walks_;
+  // By resolved path.
+  std::unordered_map<std::string, FileRead> reads_;
+  // Files to read, the next one last.
+  std::vector<FileRead*> to_read_;
+  // Threads reading a file or finding the files it names.
+  unsigned busy_ = 0;
+};
+
 }  // namespace
 
 std::vector<ModStep> mod_steps(const std::vector<ModDecl>& mods, const fs::path& child_dir,
@@ -142,66 +265,13 @@ std::vector<ModStep> mod_steps(const std::vector<ModDecl>& mods, const fs::path&
 Outlines read_outlines(const fs::path& root, const std::vector<WalkStart>& starts,
                        CfgContexts* extract_with, unsigned workers, FileProbe& probe) {
   const fs::path real_root = real_root_of(normal_directory(root));
-  Outlines outlines;
-  std::unordered_set<std::string> requested;
-  std::vector<Walk> wave;
+  std::vector<Walk> roots;
   for (const WalkStart& start : starts) {
     if (std::optional<fs::path> real = resolved_inside(start.file, real_root, probe)) {
-      wave.push_back(Walk{start, real->string()});
+      roots.push_back(Walk{start, real->string()});
     }
   }
-  while (!wave.empty()) {
-    // This wave's walks; each file met for the first time is read once, in
-    // parallel, and the thread that read it also finds the files it names.
-    std::vector<Walk> walks;
-    struct Fresh {
-      std::size_t walk;
-      const CfgContext* context;
-    };
-    std::vector<Fresh> fresh;
-    for (Walk& walk : wave) {
-      const WalkStart& start = walk.start;
-      std::string key = walk.real + '\0' + start.child_dir + '\0' + start.path_attr_dir + '\0' +
-                        std::to_string(reinterpret_cast<std::uintptr_t>(start.cfg));
-      if (!requested.insert(std::move(key)).second) continue;
-      bool first = outlines.emplace(walk.real, std::nullopt).second;
-      walks.push_back(std::move(walk));
-      if (first) {
-        const CfgContext* context =
-            extract_with ? &extract_with->for_file(walks.back().start.file) : nullptr;
-        fresh.push_back(Fresh{walks.size() - 1, context});
-      }
-    }
-    wave = std::vector<Walk>();
-    struct Read {
-      std::optional<ReadFile> file;
-      std::vector<Walk> next;
-    };
-    std::vector<Read> read = parallel_map(fresh, workers, [&](const Fresh& fresh_file) {
-      const Walk& walk = walks[fresh_file.walk];
-      Read one{read_one(walk.real, walk.start, fresh_file.context), {}};
-      one.next = walks_from(one.file, walk.start, real_root, probe);
-      return one;
-    });
-    // The next wave lists the files named by this wave's walks in walk
-    // order; a walk from a file read before has its names found here.
-    std::vector<std::vector<Walk>> named(walks.size());
-    for (std::size_t i = 0; i < fresh.size(); ++i) {
-      outlines[walks[fresh[i].walk].real] = std::move(read[i].file);
-      named[fresh[i].walk] = std::move(read[i].next);
-    }
-    read = std::vector<Read>();
-    std::size_t f = 0;
-    for (std::size_t w = 0; w < walks.size(); ++w) {
-      if (f < fresh.size() && fresh[f].walk == w) {
-        ++f;
-      } else {
-        named[w] = walks_from(outlines[walks[w].real], walks[w].start, real_root, probe);
-      }
-      for (Walk& walk : named[w]) wave.push_back(std::move(walk));
-    }
-  }
-  return outlines;
+  return OutlineReader(real_root, extract_with, probe).read(roots, workers);
 }
 
 Walker::Walker(WorkspaceLayout& layout, const fs::path& root, NodeId package, const CfgContext& cfg,

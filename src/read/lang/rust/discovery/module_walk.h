@@ -4,9 +4,9 @@
 //
 // Parsing is the cost of the walk, and which file a declaration leads to
 // depends only on the declaring file, so the files are first read and
-// outlined in parallel, wave after wave of newly named files
-// (read_outlines), the thread that read a file also finding the files it
-// names; the walk itself then runs in order on the main thread over the
+// outlined in parallel (read_outlines), the thread that read a file also
+// finding the files it names and queueing them for whichever thread is free
+// next; the walk itself then runs in order on the main thread over the
 // outlines, which keeps its first-reached-wins rules exact. Both follow the
 // declarations through one function (mod_steps) and ask one FileProbe, so
 // they cannot disagree on where a declaration leads, and the walk finds its
