@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "read/lang/rust/discovery/members.h"
+#include "read/lang/rust/discovery/module_outline.h"
 #include "read/lang/rust/discovery/targets.h"
 #include "support/temp_dir.h"
 #include "util/toml.h"
@@ -253,6 +255,60 @@ TEST(RustDiscoveryTest, LinksNeitherEscapeNorMisname) {
   WorkspaceLayout layout = discover_ok(root);
   EXPECT_EQ(listed(layout), "src/lib.rs p\nsrc/deep/x.rs p::x\n");
   EXPECT_EQ(layout.module_by_path.count("src/deep/x.rs"), 1u);
+}
+
+// A file its own `#![cfg]` switches off is dropped, its declarations
+// unread; but a file reached from two packages is walked whole by the one
+// whose features switch it on.
+TEST(RustDiscoveryTest, FilesSwitchedOffByTheirOwnCfgs) {
+  TempDir temp;
+  temp.write("Cargo.toml", "[workspace]\nmembers = [\"a\", \"b\"]\n");
+  temp.write("a/Cargo.toml", "[package]\nname = \"a\"\n");
+  temp.write("b/Cargo.toml", "[package]\nname = \"b\"\n[features]\ndefault = [\"on\"]\non = []\n");
+  temp.write("a/src/lib.rs", "#[path = \"../../shared/s.rs\"]\nmod s;\n");
+  temp.write("b/src/lib.rs", "#[path = \"../../shared/s.rs\"]\nmod s;\n");
+  temp.write("shared/s.rs",
+             "//! Shared.\n/* a /* nested */ comment */\n#![cfg(feature = \"on\")]\nmod inner;\n");
+  temp.write("shared/s/inner.rs", "");
+  temp.write("a/tests/off.rs", "#![allow(dead_code)]\n#![cfg(feature = \"on\")]\nfn f() {}\n");
+  temp.write("a/tests/on.rs", "#![cfg(not(feature = \"on\"))]\nfn f() {}\n");
+  temp.write("b/tests/off.rs", "#![cfg(not(feature = \"on\"))]\nfn f() {}\n");
+
+  EXPECT_EQ(listed(discover_ok(temp.path())),
+            "a/src/lib.rs a\n"
+            "a/tests/on.rs a test\n"
+            "b/src/lib.rs b\n"
+            "shared/s.rs b::s\n"
+            "shared/s/inner.rs b::s::inner\n");
+}
+
+TEST(RustOutlineTest, InnerAttributeHeadEndsAtTheFirstItem) {
+  struct Case {
+    std::string text;
+    std::optional<std::size_t> head;
+  };
+  const std::vector<Case> cases = {
+      {"#![cfg(x)]\nfn f() {}\n", 11},
+      {"// c\n//! doc\n#![a]  #![b(\"]\")]\r\n\tmod m;", 33},
+      {"/* a /* b */ c */#![a]", 22},
+      {"#![a = \"\\\"]\"]x", 13},
+      {"#![a]// end", 11},
+      // No inner attribute, or what the scan does not follow.
+      {"fn f() {}", std::nullopt},
+      {"// only a comment\n", std::nullopt},
+      {"#[cfg(x)]\nfn f() {}", std::nullopt},
+      {"#!/usr/bin/env run\n#![a]", std::nullopt},
+      {"#![a = r\"]\"]", std::nullopt},
+      {"#![a = r#\"x\"#]", std::nullopt},
+      {"#![a = 'x']", std::nullopt},
+      {"#![a /* ] */]", std::nullopt},
+      {"#![a(b)", std::nullopt},
+      {"#![a = \"b]", std::nullopt},
+      {"/* open #![a]", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(inner_attribute_head(c.text), c.head) << c.text;
+  }
 }
 
 // Thousands of nested inline modules must not exhaust the stack.

@@ -33,7 +33,88 @@ std::vector<ModDecl> mods_in(TSNode scope, std::string_view text, int depth) {
   return mods;
 }
 
+// Past the string whose opening quote is at `at`; none when it is not
+// closed.
+std::optional<std::size_t> past_string(std::string_view text, std::size_t at) {
+  for (++at; at < text.size(); ++at) {
+    if (text[at] == '\\') {
+      ++at;
+    } else if (text[at] == '"') {
+      return at + 1;
+    }
+  }
+  return std::nullopt;
+}
+
+// Past the (nested) block comment that opens at `at`; none when it is not
+// closed.
+std::optional<std::size_t> past_block_comment(std::string_view text, std::size_t at) {
+  std::size_t depth = 0;
+  while (at + 1 < text.size()) {
+    if (text[at] == '/' && text[at + 1] == '*') {
+      ++depth;
+      at += 2;
+    } else if (text[at] == '*' && text[at + 1] == '/') {
+      at += 2;
+      if (--depth == 0) return at;
+    } else {
+      ++at;
+    }
+  }
+  return std::nullopt;
+}
+
+// Past the inner attribute that opens (`#![`) at `at`; none when it holds
+// what the scan does not follow or is not closed.
+std::optional<std::size_t> past_inner_attribute(std::string_view text, std::size_t at) {
+  std::size_t depth = 0;
+  for (at += 2; at < text.size();) {
+    char c = text[at];
+    if (c == '"') {
+      std::optional<std::size_t> past = past_string(text, at);
+      if (!past) return std::nullopt;
+      at = *past;
+      continue;
+    }
+    bool raw = c == 'r' && at + 1 < text.size() && (text[at + 1] == '"' || text[at + 1] == '#');
+    if (c == '\'' || c == '/' || raw) return std::nullopt;
+    ++at;
+    if (c == '[') ++depth;
+    if (c == ']' && --depth == 0) return at;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
+
+std::optional<std::size_t> inner_attribute_head(std::string_view text) {
+  if (text.starts_with("#!") && !text.starts_with("#![")) return std::nullopt;
+  std::size_t at = 0;
+  bool attribute = false;
+  while (at < text.size()) {
+    std::string_view rest = text.substr(at);
+    std::optional<std::size_t> past;
+    if (rest.front() == ' ' || rest.front() == '\t' || rest.front() == '\n' ||
+        rest.front() == '\r') {
+      past = at + 1;
+    } else if (rest.starts_with("//")) {
+      std::size_t end = text.find('\n', at);
+      past = end == std::string_view::npos ? text.size() : end;
+    } else if (rest.starts_with("/*")) {
+      past = past_block_comment(text, at);
+      if (!past) return std::nullopt;
+    } else if (rest.starts_with("#![")) {
+      past = past_inner_attribute(text, at);
+      if (!past) return std::nullopt;
+      attribute = true;
+    } else {
+      break;
+    }
+    at = *past;
+  }
+  if (!attribute) return std::nullopt;
+  return at;
+}
 
 FileOutline outline_of(TSNode file, std::string_view text) {
   return FileOutline{inner_attributes_of(file, text), mods_in(file, text, 0)};

@@ -5,6 +5,8 @@
 
 #include <tree_sitter/api.h>
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,5 +37,15 @@ struct FileOutline {
 inline constexpr int kMaxModuleDepth = 256;
 
 FileOutline outline_of(TSNode file, std::string_view text);
+
+// The length of a file's head: the comments and inner attributes (`#![..]`)
+// before anything else, when it holds an inner attribute; none when it holds
+// none, or when it is written in a way this scan does not follow (a shebang,
+// a raw string, a character or a comment inside an attribute, an
+// unterminated comment or string). The scan may stop early, at what it
+// does not know, but never reads past the head, so the inner attributes of
+// the head are the file's own or the first of them; a `cfg` among those
+// that switches the file off switches it off whatever follows.
+std::optional<std::size_t> inner_attribute_head(std::string_view text);
 
 }  // namespace ordwell::rust

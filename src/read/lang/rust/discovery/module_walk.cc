@@ -58,10 +58,34 @@ fs::path real_root_of(const fs::path& root) {
   return code ? root : real;
 }
 
+// The outline of a file its own `#![cfg]`s switch off in the builds of
+// every package, made from its head alone: every walk drops such a file, so
+// the rest of it would be parsed for nothing (tests of features a package
+// does not turn on by default are often many). None when some package
+// builds the file, or its head cannot be read apart.
+std::optional<FileOutline> switched_off_outline(std::string_view text,
+                                                const std::vector<const CfgContext*>& cfgs) {
+  std::optional<std::size_t> head = inner_attribute_head(text);
+  if (!head) return std::nullopt;
+  std::string_view head_text = text.substr(0, *head);
+  if (head_text.find("cfg") == std::string_view::npos) return std::nullopt;
+  SyntaxTree tree = parse_text(thread_parser(Grammar::Rust), head_text);
+  if (!tree || ts_node_has_error(tree.root())) return std::nullopt;
+  FileOutline outline = outline_of(tree.root(), head_text);
+  for (const CfgContext* cfg : cfgs) {
+    if (builds_of(outline.inner, *cfg).any()) return std::nullopt;
+  }
+  return outline;
+}
+
 std::optional<ReadFile> read_one(const fs::path& real, const WalkStart& start,
-                                 const CfgContext* extract_with) {
+                                 const CfgContext* extract_with,
+                                 const std::vector<const CfgContext*>& cfgs) {
   std::optional<std::string> text = read_file(real);
   if (!text || !is_valid_utf8(*text)) return std::nullopt;
+  if (std::optional<FileOutline> outline = switched_off_outline(*text, cfgs)) {
+    return ReadFile{std::move(*outline), nullptr, start.file};
+  }
   SyntaxTree tree = parse_text(thread_parser(Grammar::Rust), *text);
   if (!tree) return std::nullopt;
   ReadFile read{outline_of(tree.root(), *text), nullptr, start.file};
@@ -131,6 +155,11 @@ class OutlineReader {
       : real_root_(std::move(real_root)), extract_with_(extract_with), probe_(probe) {}
 
   Outlines read(const std::vector<Walk>& roots, unsigned workers) {
+    for (const Walk& root : roots) {
+      if (std::find(cfgs_.begin(), cfgs_.end(), root.start.cfg) == cfgs_.end()) {
+        cfgs_.push_back(root.start.cfg);
+      }
+    }
     for (auto root = roots.rbegin(); root != roots.rend(); ++root) add(*root);
     if (workers <= 1) {
       work();
@@ -192,7 +221,8 @@ class OutlineReader {
       to_read_.pop_back();
       ++busy_;
       lock.unlock();
-      std::optional<ReadFile> file = read_one(read.reader->real, read.reader->start, read.context);
+      std::optional<ReadFile> file =
+          read_one(read.reader->real, read.reader->start, read.context, cfgs_);
       lock.lock();
       read.file = std::move(file);
       read.done = true;
@@ -217,6 +247,8 @@ class OutlineReader {
   const fs::path real_root_;
   CfgContexts* const extract_with_;
   FileProbe& probe_;
+  // The cfgs of the packages walked: every walk is one package's.
+  std::vector<const CfgContext*> cfgs_;
 
   std::mutex mutex_;
   std::condition_variable wake_;
