@@ -1,6 +1,7 @@
 #include "read/lang/rust/syntax.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "treesitter/children.h"
 #include "treesitter/grammar.h"
@@ -267,6 +268,33 @@ TSNode unwrap_argument(TSNode node) {
     }
   }
   return node;
+}
+
+bool plainly_no_expression(TSNode token_tree) {
+  const NodeKinds& k = kinds();
+  TSTreeCursor cursor = ts_tree_cursor_new(token_tree);
+  bool plainly = false;
+  bool brackets = false;
+  int semicolons = 0;
+  TSNode before{};
+  for (bool more = ts_tree_cursor_goto_first_child(&cursor); more && !plainly;
+       more = ts_tree_cursor_goto_next_sibling(&cursor)) {
+    TSNode node = ts_tree_cursor_current_node(&cursor);
+    if (ts_node_is_extra(node)) continue;
+    if (!ts_node_is_named(node)) {
+      std::string_view type = ts_node_type(node);
+      if (ts_node_is_null(before)) {
+        // A block may hold any statements.
+        if (type == "{") break;
+        brackets = type == "[";
+      }
+      if (type == ";") plainly = ++semicolons > (brackets ? 1 : 0);
+      if (type == "@") plainly = !is(before, k.identifier);
+    }
+    before = node;
+  }
+  ts_tree_cursor_delete(&cursor);
+  return plainly;
 }
 
 }  // namespace ordwell::rust

@@ -102,6 +102,14 @@ TSNode first_named(TSNode node);
 // The named children that are not comments, in order.
 std::vector<TSNode> named_children(TSNode node);
 
+// Whether a token tree in parentheses or brackets is plainly no expression,
+// so that no ";" after it can make it parse cleanly: a ";" right inside
+// parentheses or a second one right inside brackets (an array's `[x; n]`
+// has one; every other ";" of an expression lies in a block or an array of
+// its own), or an `@` that no name comes right before (it binds a name to a
+// pattern, and nothing else), as in a snapshot's `, @"..."`.
+bool plainly_no_expression(TSNode token_tree);
+
 // Source: the text a tree was parsed from and where that text sits in the
 // file. A macro's token tree is parsed on its own, so its nodes carry
 // positions relative to the token tree; `base` and `row` shift them back.

@@ -113,5 +113,43 @@ TEST(SourceTest, TextOffCharacterBoundariesReadsAsEmpty) {
   }
 }
 
+// Macro arguments told plainly no expression are read as they stand at
+// once: each must indeed fail to parse when closed by a ";".
+TEST(RustSyntaxTest, PlainlyNoExpressionOnlyWhereNoSemicolonCanClose) {
+  struct Case {
+    std::string arguments;
+    bool plainly;
+  };
+  const std::vector<Case> cases = {
+      {"(a; b)", true},
+      {"(Kind; A B(0) C(0 1))", true},
+      {"(input as Item, @r#\"x\"#)", true},
+      {"(@x)", true},
+      {"[a; b; c]", true},
+      {"(a, b)", false},
+      {"[x; 3]", false},
+      {"(a /* ; */, b)", false},
+      {"(a, { b; c })", false},
+      {"(a, [b; 2])", false},
+      {"(|x @ 1..=2| x)", false},
+      {"(x /* binds */ @ y)", false},
+      {"{ a; b }", false},
+  };
+  for (const Case& c : cases) {
+    std::string invocation = "m!" + c.arguments + ";";
+    SyntaxTree tree = parse_text(thread_parser(Grammar::Rust), invocation);
+    ASSERT_TRUE(tree);
+    std::vector<TSNode> nodes = all_nodes(tree.root());
+    auto token_tree = std::find_if(nodes.begin(), nodes.end(),
+                                   [](TSNode node) { return is(node, kinds().token_tree); });
+    ASSERT_NE(token_tree, nodes.end()) << c.arguments;
+    EXPECT_EQ(plainly_no_expression(*token_tree), c.plainly) << c.arguments;
+    if (c.plainly) {
+      SyntaxTree closed = parse_text(thread_parser(Grammar::Rust), c.arguments + ";");
+      EXPECT_TRUE(!closed || ts_node_has_error(closed.root())) << c.arguments;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace ordwell::rust

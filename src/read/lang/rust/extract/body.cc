@@ -303,14 +303,15 @@ void Extractor::computes(const Buckets& buckets, const Source& source, int macro
 // text lacks it, and the parser's recovery from the missing token costs
 // several times the parse itself. Text that does not parse cleanly even so
 // is parsed again as it stands, since recovering from other errors can take
-// another shape. Arguments in braces form a block, a statement of its own.
+// another shape; text that plainly cannot parse cleanly is parsed as it
+// stands at once. Arguments in braces form a block, a statement of its own.
 void Extractor::reparse_macro(TSNode token_tree, const Source& source, int macro_depth,
                               BodyFacts& body) {
   if (macro_depth >= kMaxMacroDepth) return;
   std::string_view arguments = source.text_of(token_tree);
   if (arguments.empty()) return;
   std::string text(arguments);
-  bool closed = text.front() != '{';
+  bool closed = text.front() != '{' && !plainly_no_expression(token_tree);
   if (closed) text.push_back(';');
   SyntaxTree tree = parse_text(thread_parser(Grammar::Rust), text);
   if (closed && tree && ts_node_has_error(tree.root())) {
