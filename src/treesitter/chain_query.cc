@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "treesitter/tree_walk.h"
+
 namespace ordwell {
 namespace {
 
@@ -191,70 +193,57 @@ std::optional<ChainQuery> ChainQuery::read(const TSLanguage* language, std::stri
   query.chains_ = std::move(*chains);
   std::size_t kinds = ts_language_symbol_count(language);
   query.ending_in_.resize(kinds);
-  query.field_matters_.resize(kinds, false);
   for (std::uint32_t i = 0; i < query.chains_.size(); ++i) {
     const Chain& chain = query.chains_[i];
     if (chain.steps.back().any_named) query.ending_anywhere_.push_back(i);
     for (TSSymbol kind : chain.steps.back().kinds) query.ending_in_[kind].push_back(i);
-    for (std::size_t s = 0; s + 1 < chain.steps.size(); ++s) {
-      const Step& step = chain.steps[s];
-      if (step.field == 0) continue;
-      for (TSSymbol kind : step.kinds) query.field_matters_[kind] = true;
-    }
+    for (const Step& step : chain.steps) query.uses_fields_ = query.uses_fields_ || step.field != 0;
   }
   return query;
 }
 
+namespace {
+
+// What the walk carries from node to node.
+struct MatchWalk {
+  const std::vector<ChainQuery::Chain>& chains;
+  const std::vector<std::vector<std::uint32_t>>& ending_in;
+  const std::vector<std::uint32_t>& ending_anywhere;
+  const std::function<void(const ChainQuery::Chain&, TSNode, TSNode, TSNode)>& callback;
+  // The nodes above the one at hand, from the root down.
+  std::vector<Frame> path;
+};
+
+void visit(void* payload, const TreeWalkStep* step) {
+  MatchWalk& walk = *static_cast<MatchWalk*>(payload);
+  std::vector<Frame>& path = walk.path;
+  path.resize(step->depth);
+  TSNode node = step->node;
+  Frame here{node, ts_node_symbol(node), step->field};
+  auto report_matches = [&](const std::vector<std::uint32_t>& indices) {
+    for (std::uint32_t index : indices) {
+      const ChainQuery::Chain& chain = walk.chains[index];
+      TSFieldId field = chain.steps.back().field;
+      if (!path_matches(chain, path) || (field != 0 && field != here.field)) continue;
+      std::size_t depth = path.size();
+      walk.callback(chain, node, depth >= 1 ? path[depth - 1].node : TSNode{},
+                    depth >= 2 ? path[depth - 2].node : TSNode{});
+    }
+  };
+  if (here.kind < walk.ending_in.size()) report_matches(walk.ending_in[here.kind]);
+  if (!walk.ending_anywhere.empty() && ts_node_is_named(node) && !ts_node_is_error(node)) {
+    report_matches(walk.ending_anywhere);
+  }
+  path.push_back(here);
+}
+
+}  // namespace
+
 void ChainQuery::for_each_match(TSNode root,
                                 const std::function<void(const Chain&, TSNode node, TSNode parent,
                                                          TSNode grandparent)>& callback) const {
-  TSTreeCursor cursor = ts_tree_cursor_new(root);
-  std::vector<Frame> path;
-  for (;;) {
-    TSNode node = ts_tree_cursor_current_node(&cursor);
-    Frame here{node, ts_node_symbol(node), 0};
-    bool field_known = false;
-    auto matches = [&](const Chain& chain) {
-      if (!path_matches(chain, path)) return false;
-      TSFieldId field = chain.steps.back().field;
-      if (field == 0) return true;
-      if (!field_known) {
-        here.field = ts_tree_cursor_current_field_id(&cursor);
-        field_known = true;
-      }
-      return field == here.field;
-    };
-    auto report = [&](const Chain& chain) {
-      std::size_t depth = path.size();
-      callback(chain, node, depth >= 1 ? path[depth - 1].node : TSNode{},
-               depth >= 2 ? path[depth - 2].node : TSNode{});
-    };
-    bool known = here.kind < ending_in_.size();
-    if (known) {
-      for (std::uint32_t index : ending_in_[here.kind]) {
-        if (matches(chains_[index])) report(chains_[index]);
-      }
-    }
-    if (!ending_anywhere_.empty() && ts_node_is_named(node) && !ts_node_is_error(node)) {
-      for (std::uint32_t index : ending_anywhere_) {
-        if (matches(chains_[index])) report(chains_[index]);
-      }
-    }
-    if (known && field_matters_[here.kind] && !field_known) {
-      here.field = ts_tree_cursor_current_field_id(&cursor);
-    }
-    if (ts_tree_cursor_goto_first_child(&cursor)) {
-      path.push_back(here);
-      continue;
-    }
-    while (!ts_tree_cursor_goto_next_sibling(&cursor)) {
-      if (path.empty() || !ts_tree_cursor_goto_parent(&cursor)) {
-        ts_tree_cursor_delete(&cursor);
-        return;
-      }
-      path.pop_back();
-    }
-  }
+  MatchWalk walk{chains_, ending_in_, ending_anywhere_, callback, {}};
+  walk_tree(root, uses_fields_, &visit, &walk);
 }
 
 }  // namespace ordwell

@@ -68,10 +68,9 @@ class ChainQuery {
   std::vector<std::vector<std::uint32_t>> ending_in_;
   // The chains that end in the wildcard.
   std::vector<std::uint32_t> ending_anywhere_;
-  // By node kind: whether some step above the last of that kind asks for a
-  // field, so the walk looks up the fields of the path only where one can
-  // matter (the field of the node at hand is looked up when asked).
-  std::vector<bool> field_matters_;
+  // Whether some step asks for a field, so that the walk finds the field of
+  // every node.
+  bool uses_fields_ = false;
 };
 
 }  // namespace ordwell
