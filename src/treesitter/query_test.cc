@@ -140,24 +140,15 @@ CaptureLists capture_lists(const CompiledQuery& query, TSNode root) {
 // The walk finds what tree-sitter's engine finds, on every snippet of the
 // extraction goldens (broken text included) and on the example workspaces.
 TEST(QueryTest, ChainWalkMatchesTheEngine) {
-  struct Case {
-    Grammar grammar;
-    const char* snippets;
-  };
-  const Case cases[] = {
-      {Grammar::Rust, "rust"},      {Grammar::Go, "go"},
-      {Grammar::Python, "python"},  {Grammar::TypeScript, "typescript"},
-      {Grammar::Tsx, "typescript"},
-  };
-  for (const Case& c : cases) {
+  for (const testing::GrammarSnippets& c : testing::kEveryGrammarSnippets) {
     const CompiledQuery& fastest = query_for(c.grammar);
     ASSERT_TRUE(fastest.runs_as_chains()) << grammar_name(c.grammar);
     CompiledQuery engine(c.grammar, embedded_query_text(c.grammar), QueryRunner::Engine);
     ASSERT_FALSE(engine.runs_as_chains());
     // Captures are numbered alike, and the text compiles for the engine too.
     EXPECT_EQ(fastest.capture_names(), engine.capture_names()) << grammar_name(c.grammar);
-    std::vector<std::string> snippets = testing::extraction_snippets(c.snippets);
-    ASSERT_GE(snippets.size(), 10u) << c.snippets;
+    std::vector<std::string> snippets = testing::extraction_snippets(c.language_dir);
+    ASSERT_GE(snippets.size(), 10u) << c.language_dir;
     std::size_t captured = 0;
     for (const std::string& snippet : snippets) {
       SyntaxTree tree = parse_text(thread_parser(c.grammar), snippet);
@@ -175,7 +166,7 @@ TEST(QueryTest, ChainWalkMatchesTheEngine) {
             << snippet;
       });
     }
-    EXPECT_GE(captured, 500u) << c.snippets;
+    EXPECT_GE(captured, 500u) << c.language_dir;
   }
 }
 

@@ -61,18 +61,9 @@ std::vector<Visit> walk_visits(TSNode root, bool with_fields) {
 // grammars' aliases included), from the root and from a node inside, the
 // walk meets the nodes a cursor meets, with the same fields and depths.
 TEST(TreeWalkTest, MeetsWhatACursorMeets) {
-  struct Case {
-    Grammar grammar;
-    const char* snippets;
-  };
-  const Case cases[] = {
-      {Grammar::Rust, "rust"},      {Grammar::Go, "go"},
-      {Grammar::Python, "python"},  {Grammar::TypeScript, "typescript"},
-      {Grammar::Tsx, "typescript"},
-  };
-  for (const Case& c : cases) {
+  for (const testing::GrammarSnippets& c : testing::kEveryGrammarSnippets) {
     std::size_t fields = 0;
-    for (const std::string& snippet : testing::extraction_snippets(c.snippets)) {
+    for (const std::string& snippet : testing::extraction_snippets(c.language_dir)) {
       SyntaxTree tree = parse_text(thread_parser(c.grammar), snippet);
       ASSERT_TRUE(tree);
       std::vector<Visit> expected = cursor_visits(tree.root());
@@ -88,7 +79,7 @@ TEST(TreeWalkTest, MeetsWhatACursorMeets) {
         EXPECT_EQ(walk_visits(inner, true), cursor_visits(inner)) << snippet;
       }
     }
-    EXPECT_GE(fields, 100u) << c.snippets;
+    EXPECT_GE(fields, 100u) << c.language_dir;
   }
 }
 

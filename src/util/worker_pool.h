@@ -18,6 +18,20 @@ namespace ordwell {
 // Worker count for a run: the machine's hardware threads (at least one).
 unsigned default_worker_count();
 
+// Runs `work` on `threads` threads at once (on this one when there is one)
+// and waits for all of them.
+template <typename Work>
+void run_on_threads(unsigned threads, const Work& work) {
+  if (threads <= 1) {
+    work();
+    return;
+  }
+  std::vector<std::thread> pool;
+  pool.reserve(threads);
+  for (unsigned t = 0; t < threads; ++t) pool.emplace_back(work);
+  for (auto& thread : pool) thread.join();
+}
+
 template <typename In, typename Fn>
 auto parallel_map(const std::vector<In>& inputs, unsigned workers, Fn&& fn)
     -> std::vector<decltype(fn(inputs[0]))> {
@@ -42,16 +56,8 @@ auto parallel_map(const std::vector<In>& inputs, unsigned workers, Fn&& fn)
       }
     }
   };
-  unsigned threads =
-      std::max(1u, std::min<unsigned>(workers, static_cast<unsigned>(inputs.size())));
-  if (threads <= 1) {
-    work();
-  } else {
-    std::vector<std::thread> pool;
-    pool.reserve(threads);
-    for (unsigned t = 0; t < threads; ++t) pool.emplace_back(work);
-    for (auto& thread : pool) thread.join();
-  }
+  run_on_threads(std::max(1u, std::min<unsigned>(workers, static_cast<unsigned>(inputs.size()))),
+                 work);
   if constexpr (!in_place) {
     results.reserve(slots.size());
     for (auto& slot : slots) results.push_back(std::move(*slot));

@@ -6,7 +6,21 @@
 #include <string_view>
 #include <vector>
 
+#include "treesitter/grammar.h"
+
 namespace ordwell::testing {
+
+// Each grammar with the folder of the goldens written in its language (the
+// TSX grammar reads the TypeScript ones).
+struct GrammarSnippets {
+  Grammar grammar;
+  const char* language_dir;
+};
+inline constexpr GrammarSnippets kEveryGrammarSnippets[] = {
+    {Grammar::Rust, "rust"},      {Grammar::Go, "go"},
+    {Grammar::Python, "python"},  {Grammar::TypeScript, "typescript"},
+    {Grammar::Tsx, "typescript"},
+};
 
 // The snippets of every golden file of `language_dir` (for example "rust"),
 // files in name order, snippets in file order.

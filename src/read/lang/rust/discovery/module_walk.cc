@@ -5,13 +5,13 @@
 #include <deque>
 #include <mutex>
 #include <system_error>
-#include <thread>
 #include <utility>
 
 #include "read/lang/rust/discovery/members.h"
 #include "read/lang/rust/extract/extract.h"
 #include "treesitter/grammar.h"
 #include "util/files.h"
+#include "util/worker_pool.h"
 
 namespace ordwell::rust {
 namespace {
@@ -161,14 +161,7 @@ class OutlineReader {
       }
     }
     for (auto root = roots.rbegin(); root != roots.rend(); ++root) add(*root);
-    if (workers <= 1) {
-      work();
-    } else {
-      std::vector<std::thread> pool;
-      pool.reserve(workers);
-      for (unsigned t = 0; t < workers; ++t) pool.emplace_back([this] { work(); });
-      for (std::thread& thread : pool) thread.join();
-    }
+    run_on_threads(workers, [this] { work(); });
     Outlines outlines;
     for (auto& [real, read] : reads_) outlines.emplace(real, std::move(read.file));
     return outlines;
