@@ -76,7 +76,6 @@ void for_each_list(Summary& summary, Visit&& visit) {
   visit(summary.imports);
   visit(summary.export_renames);
   visit(summary.decls);
-  visit(summary.refs);
   visit(summary.segments);
   visit(summary.types);
   visit(summary.type_args);
@@ -95,11 +94,13 @@ void for_each_list(Summary& summary, Visit&& visit) {
 
 void FileSummary::shrink() {
   names.seal();
+  refs.shrink_to_fit();
   for_each_list(*this, [](auto& list) { list.shrink_to_fit(); });
 }
 
 std::size_t memory_bytes(const FileSummary& summary) {
-  std::size_t bytes = summary.path.capacity() + summary.names.memory_bytes();
+  std::size_t bytes =
+      summary.path.capacity() + summary.names.memory_bytes() + summary.refs.memory_bytes();
   for_each_list(summary,
                 [&bytes](const auto& list) { bytes += list.capacity() * sizeof(list[0]); });
   return bytes;

@@ -8,7 +8,8 @@
 // a few per-file pools, and the nested values (types, receivers, callees) live
 // in per-file arenas addressed by ids, so that the links of a call chain share
 // the receivers below them instead of each holding a copy. Absent values are
-// sentinel ids rather than optionals.
+// sentinel ids rather than optionals. References, the most numerous record,
+// are packed a few bytes each (RefList).
 #pragma once
 
 #include <cstdint>
@@ -22,25 +23,10 @@
 #include "model/ids.h"
 #include "model/language.h"
 #include "model/names.h"
+#include "read/raw_ref.h"
+#include "read/summary_ids.h"
 
 namespace ordwell {
-
-// NameId: a name in its file's `names`.
-using NameId = std::uint32_t;
-// LocalDeclId: index of an ItemDecl in its file's `decls`; equals its `id`.
-using LocalDeclId = std::uint32_t;
-// TypeId: a TypeExpr in its file's `types`; kNone for no type.
-using TypeId = std::uint32_t;
-// ExprId: a ReceiverExpr or CalleeExpr in its file's `exprs`.
-using ExprId = std::uint32_t;
-
-// Slice: `count` consecutive entries of one of the file's pools, from `first`.
-struct Slice {
-  std::uint32_t first = 0;
-  std::uint32_t count = 0;
-  bool empty() const { return count == 0; }
-  bool operator==(const Slice&) const = default;
-};
 
 // NameTable: the distinct names of one file, each stored once.
 class NameTable {
@@ -72,22 +58,6 @@ class NameTable {
   // Where each name ends in `chars_`.
   std::vector<std::uint32_t> ends_;
   std::unordered_map<std::string, NameId, Hash, std::equal_to<>> index_;
-};
-
-// ModuleScope: the module a thing belongs to inside its file: the module the
-// file forms, or the inline module with that InlineModuleDecl id.
-struct ModuleScope {
-  // kNone for the file's own module.
-  std::uint32_t inline_id = kNone;
-
-  static ModuleScope file() { return ModuleScope{}; }
-  static ModuleScope inline_module(std::uint32_t id) { return ModuleScope{id}; }
-  bool is_file() const { return inline_id == kNone; }
-  bool operator==(const ModuleScope&) const = default;
-};
-
-struct ModuleScopeHash {
-  std::size_t operator()(const ModuleScope& scope) const { return scope.inline_id; }
 };
 
 // InlineModuleDecl: a module declared inside a file (Rust `mod a { ... }`).
@@ -285,56 +255,6 @@ struct ItemDecl {
   bool operator==(const ItemDecl&) const = default;
 };
 
-enum class AccessMode : std::uint8_t { Copy = 0, Borrow = 1, Read = 2, Write = 3 };
-
-// RawRefKind: a name or qualified path, or a member taken from a receiver.
-enum class RawRefKind : std::uint8_t { Path, Member };
-
-struct RawRef {
-  RawRefKind kind = RawRefKind::Path;
-  AccessMode access = AccessMode::Copy;
-  // The reference is in test code.
-  bool in_test = false;
-  // Member only: the member is the last link of a chain that is called.
-  bool called = false;
-  // 1-based line of the reference's start.
-  std::uint32_t line = 0;
-  ModuleScope scope;
-  // The innermost declaration whose span contains the reference; kNone when
-  // none does.
-  LocalDeclId holder = kNone;
-  // The payload, by kind (read it through the accessors below): a path's
-  // segments as (first, count), or a member's name and receiver. Both kinds
-  // share these two words, which keeps the record at 24 bytes.
-  std::uint32_t first = kNone;
-  std::uint32_t second = kNone;
-
-  static RawRef path(Slice segments) {
-    RawRef ref;
-    ref.kind = RawRefKind::Path;
-    ref.first = segments.first;
-    ref.second = segments.count;
-    return ref;
-  }
-  static RawRef member(NameId name, ExprId receiver, bool called) {
-    RawRef ref;
-    ref.kind = RawRefKind::Member;
-    ref.first = name;
-    ref.second = receiver;
-    ref.called = called;
-    return ref;
-  }
-  // Path only.
-  Slice segments() const { return Slice{first, second}; }
-  // Member only.
-  NameId name() const { return first; }
-  ExprId receiver() const { return second; }
-
-  bool operator==(const RawRef&) const = default;
-};
-// References are most of a summary; keep them small.
-static_assert(sizeof(RawRef) == 24);
-
 struct FileSummary {
   // The file's relative path.
   std::string path;
@@ -347,7 +267,7 @@ struct FileSummary {
   // Position = LocalDeclId.
   std::vector<ItemDecl> decls;
   // Sorted stably: Rust by line; TypeScript and Python by start byte.
-  std::vector<RawRef> refs;
+  RefList refs;
   std::uint64_t lines = 0;
   NodeId module = kRootNode;
   bool is_test = false;

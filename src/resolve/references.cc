@@ -136,8 +136,8 @@ void resolve_references(ResolverState& state) {
       state.references.push_back(reference);
       state.access_modes.push_back(use.access);
     }
-    freed += summary.refs.capacity() * sizeof(RawRef);
-    std::vector<RawRef>().swap(summary.refs);
+    freed += summary.refs.memory_bytes();
+    summary.refs = RefList{};
     if (freed >= kReleaseEvery) {
       release_other_threads_free_memory();
       freed = 0;

@@ -26,8 +26,6 @@ FileSummary extract_rust_tree(const DiscoveredFile& file, std::string_view text,
   if (!tree) return summary;
   Extractor extractor(text, cfg, summary);
   extractor.run(tree.root());
-  std::stable_sort(summary.refs.begin(), summary.refs.end(),
-                   [](const RawRef& a, const RawRef& b) { return a.line < b.line; });
   summary.shrink();
   return summary;
 }
@@ -38,7 +36,14 @@ void place_summary(FileSummary& summary, const DiscoveredFile& file) {
   summary.is_test = file.is_test;
   summary.language = file.language;
   if (file.is_test) {
-    for (RawRef& ref : summary.refs) ref.in_test = true;
+    RefList marked;
+    marked.reserve(summary.refs.size());
+    for (RawRef ref : summary.refs) {
+      ref.in_test = true;
+      marked.push_back(ref);
+    }
+    marked.shrink_to_fit();
+    summary.refs = std::move(marked);
   }
 }
 
@@ -204,6 +209,10 @@ void Extractor::run(TSNode root) {
   computes(buckets, source_, 0, body);
   bodies(std::move(body));
   source_.parents = nullptr;
+  std::stable_sort(refs_.begin(), refs_.end(),
+                   [](const RawRef& a, const RawRef& b) { return a.line < b.line; });
+  summary_.refs.reserve(refs_.size());
+  for (const RawRef& ref : refs_) summary_.refs.push_back(ref);
 }
 
 // A `cfg` that is off in both builds switches its item off; a test marker

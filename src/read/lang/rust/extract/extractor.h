@@ -238,6 +238,9 @@ class Extractor {
   // The outer attributes of each annotated item, by the item's start byte.
   std::unordered_map<std::uint32_t, std::vector<Attr>> attributes_on_;
   std::vector<DeclFacts> facts_;
+  // References as found; macro arguments add theirs out of line order, so
+  // they go into the summary sorted once the file is read.
+  std::vector<RawRef> refs_;
   // Every receiver chain link read so far, by where it starts.
   std::unordered_map<ReceiverKey, ExprId, ReceiverKeyHash> receivers_;
   // The leaf expressions made so far, by kind and name.

@@ -56,7 +56,7 @@ void Extractor::push_ref(RawRef ref, TSNode at, const Source& source, AccessMode
   ref.line = source.line(at);
   ref.in_test = summary_.is_test || index_.in_test(start);
   ref.access = access;
-  summary_.refs.push_back(ref);
+  refs_.push_back(ref);
 }
 
 RawRef Extractor::path_to(const std::vector<std::string_view>& segments) {
