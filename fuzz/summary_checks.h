@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <vector>
 
@@ -91,10 +92,11 @@ inline void check_summary(const FileSummary& summary) {
     check(scope_ok(import.scope, summary));
     check(name_ok(import.name, summary, true) && name_ok(import.alias, summary, true));
   }
-  for (std::size_t i = 0; i < summary.refs.size(); ++i) {
-    const RawRef& ref = summary.refs[i];
+  std::uint32_t last_line = 0;
+  for (const RawRef& ref : summary.refs) {
     check(ref.line >= 1);
-    check(i == 0 || summary.refs[i - 1].line <= ref.line);
+    check(last_line <= ref.line);
+    last_line = ref.line;
     check(ref.holder == kNone || ref.holder < summary.decls.size());
     check(scope_ok(ref.scope, summary));
     if (ref.kind == RawRefKind::Path) {
