@@ -6,8 +6,9 @@
 // Tables over modules and items are mostly flat maps keyed by (owner, name)
 // (IdMap) rather than a map per owner: a workspace has as many modules as files and
 // several times as many items, and most of them hold a handful of names.
-// Facts that most items of some kind have (owner types, return types) are
-// dense lists over all items instead.
+// Facts that most items of some kind have (owner types) are dense lists over
+// all items instead, and those that few items have (field and return types)
+// flat maps over items.
 #pragma once
 
 #include <cstdint>
@@ -63,6 +64,23 @@ class NamesByOwner {
   static std::uint64_t key(std::uint32_t owner, Symbol name) {
     return (static_cast<std::uint64_t>(owner) << 32) | name;
   }
+  IdMap map_;
+};
+
+// SparseItemTable: item -> id for the few items a fact holds for; kNone for
+// every other item.
+class SparseItemTable {
+ public:
+  std::uint32_t operator[](ItemId item) const {
+    const std::uint32_t* value = map_.find(item);
+    return value == nullptr ? kNone : *value;
+  }
+  void set(ItemId item, std::uint32_t value) {
+    bool inserted = false;
+    map_.find_or_put(item, value, inserted) = value;
+  }
+
+ private:
   IdMap map_;
 };
 
@@ -180,11 +198,12 @@ struct ResolverState {
   std::vector<ItemId> impl_types;
   // For every implementation block: its self type when attached.
   std::vector<ItemId> attached_impls;
-  std::unordered_map<ItemId, bool> trait_impls;
+  // Per item: an implementation block of a trait.
+  std::vector<bool> trait_impls;
   std::unordered_map<ItemId, Symbol> trait_names;
   std::vector<ItemId> owner_types;
-  std::vector<ItemId> field_types;
-  std::vector<ItemId> return_types;
+  SparseItemTable field_types;
+  SparseItemTable return_types;
   std::unordered_map<ItemId, std::vector<std::optional<ItemId>>> tuple_returns;
   std::vector<bool> test_items;
 

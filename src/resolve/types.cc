@@ -84,8 +84,7 @@ void bind_member(FileDecls& decls, const ItemDecl& decl) {
       register_member(state, owner, own_name, member, decl.kind);
       break;
     case ItemKind::Impl: {
-      auto in_trait = state.trait_impls.find(owner);
-      bool trait_impl = in_trait != state.trait_impls.end() && in_trait->second;
+      bool trait_impl = state.trait_impls[owner];
       if (trait_impl) item.trait_impl = true;
       if (state.impl_types[owner] != kNone) state.owner_types[member] = state.impl_types[owner];
       ItemId type = state.attached_impls[owner];
@@ -124,7 +123,7 @@ void bind_returns(FileDecls& decls, const ItemDecl& decl) {
     return found == kNone ? kNone : resolve_alias(state, found);
   };
   TypeId peeled = peel_holder(summary, returns);
-  if (ItemId type = resolve(peeled); type != kNone) state.return_types[function] = type;
+  if (ItemId type = resolve(peeled); type != kNone) state.return_types.set(function, type);
   const TypeExpr& written = summary.types[peeled];
   if (!written.path.empty() || written.args.empty()) return;
   std::vector<std::optional<ItemId>> elements;
@@ -142,7 +141,7 @@ void bind_field(FileDecls& decls, const ItemDecl& decl) {
   ResolverState& state = decls.state;
   ItemId field = decls.item(decl);
   ItemId type = decls.resolve_type(peel_holder(decls.summary, decl.ty), decls.scope(decl));
-  if (type != kNone) state.field_types[field] = type;
+  if (type != kNone) state.field_types.set(field, type);
 }
 
 }  // namespace
@@ -150,10 +149,10 @@ void bind_field(FileDecls& decls, const ItemDecl& decl) {
 void bind_types(ResolverState& state) {
   std::size_t items = state.items.size();
   for (std::vector<std::uint32_t>* table :
-       {&state.impl_types, &state.attached_impls, &state.owner_types, &state.field_types,
-        &state.return_types}) {
+       {&state.impl_types, &state.attached_impls, &state.owner_types}) {
     table->assign(items, kNone);
   }
+  state.trait_impls.assign(items, false);
   std::vector<Symbol> path;
   for (std::size_t f = 0; f < state.files.size(); ++f) {
     FileDecls decls{state, state.files[f], state.summaries[f], path};

@@ -35,18 +35,21 @@ void item_line(std::ostringstream& out, const ResolverState& state, ItemId id) {
   if (item.exempt) out << " exempt";
   if (item.known_outside) out << " known-outside";
   if (id < state.test_items.size() && state.test_items[id]) out << " test";
-  auto fact = [&](const char* label, const std::vector<ItemId>& table) {
-    if (id < table.size() && table[id] != kNone) out << ' ' << label << '=' << table[id];
+  auto fact = [&](const char* label, ItemId value) {
+    if (value != kNone) out << ' ' << label << '=' << value;
+  };
+  auto dense = [&](const std::vector<ItemId>& table) {
+    return id < table.size() ? table[id] : kNone;
   };
   if (auto alias = state.aliases.find(id); alias != state.aliases.end()) {
     out << " alias=" << alias->second;
   }
-  fact("impl-type", state.impl_types);
+  fact("impl-type", dense(state.impl_types));
   if (auto trait = state.trait_names.find(id); trait != state.trait_names.end()) {
     out << " trait=" << state.text(trait->second);
   }
-  fact("owner-type", state.owner_types);
-  fact("returns", state.return_types);
+  fact("owner-type", dense(state.owner_types));
+  fact("returns", state.return_types[id]);
   if (auto tuple = state.tuple_returns.find(id); tuple != state.tuple_returns.end()) {
     out << " tuple=(";
     for (std::size_t i = 0; i < tuple->second.size(); ++i) {
@@ -58,7 +61,7 @@ void item_line(std::ostringstream& out, const ResolverState& state, ItemId id) {
     }
     out << ')';
   }
-  fact("field-type", state.field_types);
+  fact("field-type", state.field_types[id]);
   out << '\n';
 }
 
