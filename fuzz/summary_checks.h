@@ -58,12 +58,10 @@ inline void check_summary(const FileSummary& summary) {
   }
   for (std::size_t i = 0; i < summary.decls.size(); ++i) {
     const ItemDecl& decl = summary.decls[i];
-    check(decl.id == i);
     check(decl.parent == kNone || decl.parent < i);
     check(scope_ok(decl.scope, summary));
     check(name_ok(decl.name, summary));
-    check(type_ok(decl.ty, summary) && type_ok(decl.self_type, summary) &&
-          type_ok(decl.trait_type, summary));
+    check(type_ok(decl.ty, summary) && type_ok(decl.trait_type, summary));
     check(decl.signature == kNone || decl.signature < summary.signatures.size());
     check(decl.body == kNone || decl.body < summary.bodies.size());
   }

@@ -114,7 +114,6 @@ std::uint64_t count_lines(std::string_view text) {
 
 LocalDeclId push_decl(FileSummary& summary, ItemDecl decl) {
   LocalDeclId id = next_index(summary.decls.size());
-  decl.id = id;
   summary.decls.push_back(decl);
   return id;
 }

@@ -226,13 +226,15 @@ struct FunctionBodySummary {
   bool operator==(const FunctionBodySummary&) const = default;
 };
 
+// A file holds one per declaration, so it stays at 32 bytes: its id is its
+// position in `decls` (FileSummary::id_of), and an implementation block's
+// type shares the word of a field's.
 struct ItemDecl {
   NameId name = 0;
-  // For an implementation block: the type it implements.
-  TypeId self_type = kNone;
   // For an implementation block: the trait it implements.
   TypeId trait_type = kNone;
-  // Of a field, variable or constant; for a type alias, the aliased type.
+  // Of a field, variable or constant; for a type alias, the aliased type;
+  // for an implementation block, the type it implements.
   TypeId ty = kNone;
   // Index in `signatures`, for functions and methods.
   std::uint32_t signature = kNone;
@@ -241,7 +243,6 @@ struct ItemDecl {
   ModuleScope scope;
   // The declaration this one is a member of; kNone when none.
   LocalDeclId parent = kNone;
-  LocalDeclId id = 0;
   ItemKind kind = ItemKind::Type;
   bool exported : 1 = false;
   bool default_export : 1 = false;
@@ -254,6 +255,7 @@ struct ItemDecl {
   bool in_test : 1 = false;
   bool operator==(const ItemDecl&) const = default;
 };
+static_assert(sizeof(ItemDecl) == 32);
 
 struct FileSummary {
   // The file's relative path.
@@ -294,6 +296,10 @@ struct FileSummary {
   bool operator==(const FileSummary&) const = default;
 
   std::string_view text(NameId id) const { return names.text(id); }
+  // The id of `decl`, which must be one of `decls`.
+  LocalDeclId id_of(const ItemDecl& decl) const {
+    return static_cast<LocalDeclId>(&decl - decls.data());
+  }
   Symbol symbol(NameId id) const { return symbols[id]; }
   std::span<const NameId> path_of(Slice slice) const {
     return std::span<const NameId>(segments).subspan(slice.first, slice.count);
@@ -333,8 +339,8 @@ std::uint64_t count_lines(std::string_view text);
 // The bytes a summary holds on the heap, its lists' spare room included.
 std::size_t memory_bytes(const FileSummary& summary);
 
-// Appends `decl` with `id` set to its position; a file of 2^32 declarations
-// is an invariant violation.
+// Appends `decl` and gives its id, its position; a file of 2^32
+// declarations is an invariant violation.
 LocalDeclId push_decl(FileSummary& summary, ItemDecl decl);
 
 // The index the next entry of `list` gets; a list of 2^32 entries is an

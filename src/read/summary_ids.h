@@ -12,7 +12,7 @@ namespace ordwell {
 
 // NameId: a name in its file's `names`.
 using NameId = std::uint32_t;
-// LocalDeclId: index of an ItemDecl in its file's `decls`; equals its `id`.
+// LocalDeclId: index of an ItemDecl in its file's `decls`.
 using LocalDeclId = std::uint32_t;
 // TypeId: a TypeExpr in its file's `types`; kNone for no type.
 using TypeId = std::uint32_t;

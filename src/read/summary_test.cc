@@ -59,10 +59,9 @@ TEST(SummaryTest, PushDeclAssignsPositions) {
   FileSummary summary;
   ItemDecl decl;
   decl.name = summary.name("a");
-  decl.id = 99;
   EXPECT_EQ(push_decl(summary, decl), 0u);
   EXPECT_EQ(push_decl(summary, decl), 1u);
-  EXPECT_EQ(summary.decls[1].id, 1u);
+  EXPECT_EQ(summary.id_of(summary.decls[1]), 1u);
 }
 
 }  // namespace

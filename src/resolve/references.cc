@@ -153,7 +153,7 @@ void mark_known_outside(ResolverState& state) {
         summary.language == Language::Rust || summary.language == Language::Go;
     for (const ItemDecl& decl : summary.decls) {
       if (decl.kind != ItemKind::Field) continue;
-      Item& field = state.items[decl_item(file, decl.id)];
+      Item& field = state.items[decl_item(file, summary.id_of(decl))];
       if (field.exempt || !field.parent) continue;
       ItemId owner = *field.parent;
       if (state.items[owner].kind != ItemKind::Type) continue;

@@ -16,7 +16,7 @@ struct FileDecls {
   const FileSummary& summary;
   std::vector<Symbol>& path;
 
-  ItemId item(const ItemDecl& decl) const { return decl_item(file, decl.id); }
+  ItemId item(const ItemDecl& decl) const { return decl_item(file, summary.id_of(decl)); }
   NodeId scope(const ItemDecl& decl) const { return scope_of(file, decl.scope); }
 
   bool is_self(TypeId type) const {
@@ -49,7 +49,7 @@ void bind_impl(FileDecls& decls, const ItemDecl& decl) {
   ResolverState& state = decls.state;
   ItemId block = decls.item(decl);
   NodeId scope = decls.scope(decl);
-  ItemId type = decls.resolve_type(peel_holder(decls.summary, decl.self_type), scope);
+  ItemId type = decls.resolve_type(peel_holder(decls.summary, decl.ty), scope);
   if (type != kNone) {
     type = resolve_alias(state, type);
     state.impl_types[block] = type;

@@ -77,7 +77,7 @@ bool closes_cycle(const ResolverState& state, ItemId function, ItemId callee) {
 
 void find_forwarder(ResolverState& state, const FileCtx& file, const FileSummary& summary,
                     const ItemDecl& decl) {
-  ItemId function = decl_item(file, decl.id);
+  ItemId function = decl_item(file, summary.id_of(decl));
   if (state.items[function].trait_impl || decl.body == kNone) return;
   const FunctionBodySummary& body = summary.bodies[decl.body];
   if (body.forwarding == kNone) return;
@@ -129,7 +129,7 @@ bool accessor_type_mentioned(const ResolverState& state, const FileSummary& summ
 
 void find_accessor(ResolverState& state, const FileCtx& file, const FileSummary& summary,
                    const ItemDecl& decl) {
-  ItemId method = decl_item(file, decl.id);
+  ItemId method = decl_item(file, summary.id_of(decl));
   const Item& item = state.items[method];
   if (item.trait_impl || state.wrappers.contains(method) || decl.body == kNone) return;
   const FunctionBodySummary& body = summary.bodies[decl.body];

@@ -208,8 +208,8 @@ void dump_body(std::ostream& out, const FileSummary& summary, const FunctionBody
 
 void dump_decl(std::ostream& out, const FileSummary& summary, const ItemDecl& decl) {
   Printer print(summary);
-  out << "  decl " << decl.id << ' ' << kind_text(decl.kind) << ' ' << print.name(decl.name)
-      << " scope=" << scope_text(decl.scope);
+  out << "  decl " << summary.id_of(decl) << ' ' << kind_text(decl.kind) << ' '
+      << print.name(decl.name) << " scope=" << scope_text(decl.scope);
   if (decl.parent != kNone) out << " parent=" << decl.parent;
   flag(out, decl.exported, "exported");
   flag(out, decl.default_export, "default_export");
@@ -218,9 +218,11 @@ void dump_decl(std::ostream& out, const FileSummary& summary, const ItemDecl& de
   flag(out, decl.accessor_hint, "accessor_hint");
   flag(out, decl.exempt, "exempt");
   flag(out, decl.in_test, "in_test");
-  if (decl.self_type != kNone) out << " self_type=" << print.type(decl.self_type);
+  // An implementation block's type is shown as what it is to the block.
+  bool impl = decl.kind == ItemKind::Impl;
+  if (impl && decl.ty != kNone) out << " self_type=" << print.type(decl.ty);
   if (decl.trait_type != kNone) out << " trait_type=" << print.type(decl.trait_type);
-  if (decl.ty != kNone) out << " ty=" << print.type(decl.ty);
+  if (!impl && decl.ty != kNone) out << " ty=" << print.type(decl.ty);
   out << '\n';
   if (decl.signature != kNone) {
     const FunctionSig& signature = summary.signatures[decl.signature];

@@ -175,7 +175,7 @@ void Extractor::method(TSNode node) {
       self_path.empty() ? std::string_view{}
                         : summary_.text(summary_.segments[self_path.first + self_path.count - 1]);
   LocalDeclId impl = push_decl(type_name, ItemKind::Impl, kNone);
-  summary_.decls[impl].self_type = self_type;
+  summary_.decls[impl].ty = self_type;
 
   std::vector<std::string_view> params;
   std::uint32_t signature = signature_of(node, self_type, params);

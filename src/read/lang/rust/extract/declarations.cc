@@ -85,8 +85,8 @@ void Extractor::declarations(const Buckets& buckets) {
       index_.add_test_span(span);
     }
     if (site.kind == DeclKind::Impl) {
-      decl.self_type = types_.read(child(node, k.field.type), source_);
-      decl.name = summary_.name(last_segment(summary_, decl.self_type));
+      decl.ty = types_.read(child(node, k.field.type), source_);
+      decl.name = summary_.name(last_segment(summary_, decl.ty));
       TSNode trait = child(node, k.field.trait);
       decl.trait_type = types_.read(trait, source_);
       decl.in_trait_impl = !ts_node_is_null(trait);
