@@ -13,10 +13,11 @@ namespace {
 
 using testing::TempDir;
 
-// Lists the given files as discovered Rust files of the workspace, so the
-// test exercises extraction alone.
-Reading reading_of(const TempDir& dir, const std::vector<std::string>& files) {
-  Result<Reading> result = discover_workspace(dir.path(), Configuration{}, {Language::Rust});
+// Lists the given files as discovered files of the workspace in `language`,
+// so the test exercises extraction alone.
+Reading reading_of(const TempDir& dir, const std::vector<std::string>& files,
+                   Language language = Language::Rust) {
+  Result<Reading> result = discover_workspace(dir.path(), Configuration{}, {language});
   EXPECT_TRUE(result.ok());
   Reading reading = std::move(result.value());
   reading.layout.files.clear();
@@ -25,44 +26,63 @@ Reading reading_of(const TempDir& dir, const std::vector<std::string>& files) {
     DiscoveredFile discovered;
     discovered.path = dir.path() / file;
     discovered.relative_path = file;
-    discovered.language = Language::Rust;
+    discovered.language = language;
     reading.layout.files.push_back(discovered);
   }
   return reading;
 }
 
+// Each language's extraction snippets, extracted on one thread and on
+// several, give equal summaries in the same order, and equal run-wide names.
 TEST(PipelineTest, ParallelExtractionEqualsSequential) {
-  TempDir dir;
-  dir.write("Cargo.toml", "[package]\nname = \"p\"\n");
-  std::vector<std::string> snippets = testing::extraction_snippets("rust");
-  ASSERT_GE(snippets.size(), 50u);
-  std::vector<std::string> files;
-  for (std::size_t i = 0; i < snippets.size(); ++i) {
-    files.push_back("src/m" + std::to_string(i) + ".rs");
-    dir.write(files.back(), snippets[i]);
-  }
-  Reading sequential = reading_of(dir, files);
-  extract_all(sequential, Configuration{}, 1);
-  intern_names(sequential);
-  ASSERT_EQ(sequential.summaries.size(), files.size());
-  // Every name reads back the same through its symbol.
-  for (const FileSummary& summary : sequential.summaries) {
-    ASSERT_EQ(summary.symbols.size(), summary.names.size());
-    for (NameId id = 0; id < summary.names.size(); ++id) {
-      EXPECT_EQ(sequential.names.text(summary.symbol(id)), summary.text(id));
+  struct Case {
+    Language language;
+    const char* snippets;
+    const char* manifest;
+    const char* manifest_text;
+    const char* extension;
+  };
+  const Case cases[] = {
+      {Language::Rust, "rust", "Cargo.toml", "[package]\nname = \"p\"\n", ".rs"},
+      {Language::Go, "go", "go.mod", "module example.com/p\n", ".go"},
+      {Language::TypeScript, "typescript", "package.json", "{\"name\": \"p\"}\n", ".ts"},
+      {Language::Python, "python", "pyproject.toml", "[project]\nname = \"p\"\n", ".py"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.snippets);
+    TempDir dir;
+    dir.write(c.manifest, c.manifest_text);
+    std::vector<std::string> snippets = testing::extraction_snippets(c.snippets);
+    ASSERT_GE(snippets.size(), 10u);
+    std::vector<std::string> files;
+    for (std::size_t i = 0; i < snippets.size(); ++i) {
+      files.push_back("src/m" + std::to_string(i) + c.extension);
+      dir.write(files.back(), snippets[i]);
+    }
+    Reading sequential = reading_of(dir, files, c.language);
+    extract_all(sequential, Configuration{}, 1);
+    intern_names(sequential);
+    ASSERT_EQ(sequential.summaries.size(), files.size());
+    EXPECT_EQ(sequential.summaries[7].path, files[7]);
+    // Every name reads back the same through its symbol.
+    for (const FileSummary& summary : sequential.summaries) {
+      ASSERT_EQ(summary.symbols.size(), summary.names.size());
+      for (NameId id = 0; id < summary.names.size(); ++id) {
+        EXPECT_EQ(sequential.names.text(summary.symbol(id)), summary.text(id));
+      }
+    }
+    for (unsigned workers : {2u, 4u}) {
+      Reading parallel = reading_of(dir, files, c.language);
+      extract_all(parallel, Configuration{}, workers);
+      intern_names(parallel);
+      EXPECT_EQ(parallel.names.size(), sequential.names.size());
+      ASSERT_EQ(parallel.summaries.size(), files.size());
+      for (std::size_t i = 0; i < files.size(); ++i) {
+        EXPECT_EQ(parallel.summaries[i], sequential.summaries[i]) << files[i] << "\n"
+                                                                  << snippets[i];
+      }
     }
   }
-  for (unsigned workers : {2u, 4u}) {
-    Reading parallel = reading_of(dir, files);
-    extract_all(parallel, Configuration{}, workers);
-    intern_names(parallel);
-    EXPECT_EQ(parallel.names.size(), sequential.names.size());
-    ASSERT_EQ(parallel.summaries.size(), files.size());
-    for (std::size_t i = 0; i < files.size(); ++i) {
-      EXPECT_EQ(parallel.summaries[i], sequential.summaries[i]) << files[i] << "\n" << snippets[i];
-    }
-  }
-  EXPECT_EQ(sequential.summaries[7].path, "src/m7.rs");
 }
 
 TEST(PipelineTest, UnreadableOrNonUtf8FilesReadAsEmpty) {
