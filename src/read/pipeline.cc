@@ -108,8 +108,8 @@ Result<Reading> read_workspace(const std::filesystem::path& start,
                                const std::vector<Language>& languages) {
   Result<Reading> reading = discover_workspace(start, configuration, languages);
   if (!reading.ok()) return reading;
-  // Discovery and extraction both parse on worker threads, whose freed trees
-  // would otherwise stay mapped under what the next stage allocates.
+  // Extraction, and Rust's discovery, parse on worker threads, whose freed
+  // trees would otherwise stay mapped under what the next stage allocates.
   release_other_threads_free_memory();
   extract_all(reading.value(), configuration, default_worker_count());
   release_other_threads_free_memory();

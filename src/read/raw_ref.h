@@ -32,7 +32,7 @@ struct RawRef {
   LocalDeclId holder = kNone;
   // The payload, by kind (read it through the accessors below): a path's
   // segments as (first, count), or a member's name and receiver. Both kinds
-  // share these two words, which keeps the record at 24 bytes.
+  // share these two words.
   std::uint32_t first = kNone;
   std::uint32_t second = kNone;
 
@@ -59,7 +59,8 @@ struct RawRef {
 
   bool operator==(const RawRef&) const = default;
 };
-// References are most of a summary; keep them small.
+// The frontends hold a file's references as these records until they are
+// packed into its RefList; keep them small.
 static_assert(sizeof(RawRef) == 24);
 
 // RefList: a file's references in the order they were added, a few bytes
@@ -70,7 +71,6 @@ static_assert(sizeof(RawRef) == 24);
 // (lines grow, holders repeat, path segments follow one another in the pool,
 // receivers are made one after another).
 class RefList {
- public:
   // The values the next reference is written against.
   struct Previous {
     std::uint32_t line = 0;
@@ -81,6 +81,7 @@ class RefList {
     bool operator==(const Previous&) const = default;
   };
 
+ public:
   // Reads the references in order, unpacking one at a time.
   class Iterator {
    public:
