@@ -15,7 +15,7 @@
 
 namespace ordwell {
 
-// Worker count for a run: the machine's hardware threads (at least one).
+// Worker count for a run: the CPUs this process may run on (at least one).
 unsigned default_worker_count();
 
 // Runs `work` on `threads` threads at once (on this one when there is one)

@@ -1,6 +1,7 @@
 #include "util/worker_pool.h"
 
 #include <gtest/gtest.h>
+#include <sched.h>
 
 #include <string>
 #include <thread>
@@ -26,6 +27,27 @@ TEST(WorkerPoolTest, ResultsKeepInputOrderWhateverTheSchedule) {
 TEST(WorkerPoolTest, EmptyInputGivesEmptyOutput) {
   std::vector<int> none;
   EXPECT_TRUE(parallel_map(none, 4, [](int v) { return v; }).empty());
+}
+
+// A run pinned to some CPUs (taskset, a container's cpuset) starts one worker
+// per CPU it may use, not one per CPU of the machine.
+TEST(WorkerPoolTest, WorkerCountFollowsTheCpusThisThreadMayUse) {
+  cpu_set_t original;
+  ASSERT_EQ(sched_getaffinity(0, sizeof original, &original), 0);
+  std::vector<int> cpus;
+  for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+    if (CPU_ISSET(cpu, &original)) cpus.push_back(cpu);
+  }
+  ASSERT_FALSE(cpus.empty());
+  EXPECT_EQ(default_worker_count(), cpus.size());
+  for (std::size_t wanted = 1; wanted <= std::min<std::size_t>(2, cpus.size()); ++wanted) {
+    cpu_set_t pinned;
+    CPU_ZERO(&pinned);
+    for (std::size_t i = 0; i < wanted; ++i) CPU_SET(cpus[i], &pinned);
+    ASSERT_EQ(sched_setaffinity(0, sizeof pinned, &pinned), 0);
+    EXPECT_EQ(default_worker_count(), wanted);
+  }
+  ASSERT_EQ(sched_setaffinity(0, sizeof original, &original), 0);
 }
 
 }  // namespace
