@@ -21,7 +21,9 @@ void ParentFinder::remember(TSNode node, TSNode parent) {
       ts_node_start_byte(node) == ts_node_end_byte(node)) {
     return;
   }
-  known_.push_back({node.id, parent});
+  known_.push_back({node.id,
+                    parent.id,
+                    {parent.context[0], parent.context[1], parent.context[2], parent.context[3]}});
 }
 
 void ParentFinder::remember(TSNode node, TSNode parent, TSNode grandparent) {
@@ -31,8 +33,8 @@ void ParentFinder::remember(TSNode node, TSNode parent, TSNode grandparent) {
   remember(parent, grandparent);
 }
 
-const TSNode* ParentFinder::remembered(const void* id) {
-  if (known_.empty()) return nullptr;
+TSNode ParentFinder::remembered(const void* id) {
+  if (known_.empty()) return TSNode{};
   if (indexed_ < known_.size()) {
     // At most half full, so a probe soon meets a free slot.
     if (slots_.size() < 2 * known_.size()) {
@@ -50,15 +52,19 @@ const TSNode* ParentFinder::remembered(const void* id) {
   for (std::size_t slot = slot_of(id, slots_.size() - 1); slots_[slot] != 0;
        slot = (slot + 1) & (slots_.size() - 1)) {
     const Known& known = known_[slots_[slot] - 1];
-    if (known.id == id) return &known.parent;
+    if (known.id == id) {
+      const std::uint32_t* context = known.parent_context;
+      return TSNode{{context[0], context[1], context[2], context[3]}, known.parent_id, root_.tree};
+    }
   }
-  return nullptr;
+  return TSNode{};
 }
 
 TSNode ParentFinder::parent(TSNode node) {
   if (ts_node_is_null(node)) return node;
   if (node.tree == root_.tree) {
-    if (const TSNode* known = remembered(node.id)) return *known;
+    TSNode known = remembered(node.id);
+    if (!ts_node_is_null(known)) return known;
   }
   if (!seek(node)) return ts_node_parent(node);
   return path_.size() >= 2 ? path_[path_.size() - 2] : TSNode{};

@@ -46,16 +46,19 @@ class ParentFinder {
   bool seek(TSNode node);
   void restart();
 
-  // The remembered parent of the node `id`, if any.
-  const TSNode* remembered(const void* id);
+  // The remembered parent of the node `id`; a null node when none was told.
+  TSNode remembered(const void* id);
 
   TSNode root_;
   TSTreeCursor cursor_;
   // Remembered parents of nodes of this tree by node id, in the order told, and an open-addressing
   // index over them (entry + 1; 0 is free) that covers the first `indexed_`.
+  // A parent is of this tree too, so its tree is not kept: a large file has
+  // hundreds of thousands of these while it is read.
   struct Known {
     const void* id;
-    TSNode parent;
+    const void* parent_id;
+    std::uint32_t parent_context[4];
   };
   std::vector<Known> known_;
   std::vector<std::uint32_t> slots_;

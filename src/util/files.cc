@@ -24,7 +24,20 @@ std::optional<std::string> read_file(const std::filesystem::path& path, std::str
   }
   std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
   if (!file) return fail();
+  // Sized once from the file's length, so a large file costs its own bytes
+  // and not a doubled buffer; a file that grows while it is read is still
+  // read to its end.
   std::string text;
+  struct stat status {};
+  if (fstat(fileno(file.get()), &status) == 0 && status.st_size > 0) {
+    text.resize(static_cast<std::size_t>(status.st_size));
+    std::size_t got = std::fread(text.data(), 1, text.size(), file.get());
+    if (got < text.size()) {
+      if (std::ferror(file.get())) return fail();
+      text.resize(got);
+      return text;
+    }
+  }
   char buffer[1 << 16];
   for (;;) {
     std::size_t got = std::fread(buffer, 1, sizeof buffer, file.get());

@@ -7,7 +7,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 
 #include "support/temp_dir.h"
 
@@ -30,6 +32,29 @@ mode_t mode_of(const fs::path& path) {
   struct stat st {};
   EXPECT_EQ(::stat(path.c_str(), &st), 0);
   return st.st_mode & 07777;
+}
+
+// Reading is sized from the file's length; texts around the size of the read
+// buffer, files whose length says nothing (/proc) and directories must still
+// come out exactly as they are.
+TEST(ReadFileTest, ReadsEveryByteWhateverTheLength) {
+  testing::TempDir dir;
+  for (std::size_t size : {0, 1, 65535, 65536, 65537, 300001}) {
+    std::string text(size, 'x');
+    for (std::size_t i = 0; i < size; ++i) text[i] = static_cast<char>('a' + i % 23);
+    fs::path path = dir.write(std::to_string(size), text);
+    std::optional<std::string> read = read_file(path);
+    ASSERT_TRUE(read) << size;
+    EXPECT_EQ(*read, text) << size;
+  }
+  std::optional<std::string> status = read_file("/proc/self/status");
+  ASSERT_TRUE(status);
+  EXPECT_NE(status->find("Name:"), std::string::npos);
+  std::string error;
+  EXPECT_FALSE(read_file(dir.path(), &error));
+  EXPECT_EQ(error, std::strerror(EISDIR));
+  EXPECT_FALSE(read_file(dir.path() / "missing", &error));
+  EXPECT_EQ(error, std::strerror(ENOENT));
 }
 
 TEST(ReplaceFileTest, ReplacesTheWholeFileAndKeepsItsPermissions) {
