@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "util/utf8.h"
+
 namespace ordwell {
 namespace {
 
@@ -26,6 +30,47 @@ TEST(RelativePathTest, ComponentWisePrefixes) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(relative_path(c.base, c.path), c.relative) << c.base << " " << c.path;
+  }
+}
+
+// The same rule written with std::filesystem's own component iteration,
+// which the reader of components must follow exactly.
+std::string relative_by_path_objects(const std::filesystem::path& base,
+                                     const std::filesystem::path& path) {
+  auto b = base.begin();
+  auto p = path.begin();
+  for (; b != base.end(); ++b, ++p) {
+    if (b->empty() && std::next(b) == base.end()) break;
+    if (p == path.end() || *p != *b) return "";
+  }
+  std::string out;
+  for (; p != path.end(); ++p) {
+    const std::filesystem::path& part = *p;
+    if (part.empty() || part == ".") continue;
+    if (part == ".." || part.has_root_name() || part.has_root_directory()) return "";
+    if (!out.empty()) out += '/';
+    out += lossy_utf8(part.native());
+  }
+  return out;
+}
+
+// Every text of up to four characters from "a", "b", "." and "/" (runs of
+// separators, trailing separators, dots, relative and absolute), as base and
+// as path.
+TEST(RelativePathTest, SplitsComponentsAsTheStandardLibraryDoes) {
+  std::vector<std::string> texts{""};
+  for (std::size_t from = 0, length = 0; length < 4; ++length) {
+    std::size_t to = texts.size();
+    for (std::size_t i = from; i < to; ++i) {
+      for (char c : {'a', 'b', '.', '/'}) texts.push_back(texts[i] + c);
+    }
+    from = to;
+  }
+  for (const std::string& base : texts) {
+    for (const std::string& path : texts) {
+      ASSERT_EQ(relative_path(base, path), relative_by_path_objects(base, path))
+          << "base \"" << base << "\" path \"" << path << "\"";
+    }
   }
 }
 
