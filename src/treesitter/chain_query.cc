@@ -243,7 +243,8 @@ void ChainQuery::for_each_match(TSNode root,
                                 const std::function<void(const Chain&, TSNode node, TSNode parent,
                                                          TSNode grandparent)>& callback) const {
   MatchWalk walk{chains_, ending_in_, ending_anywhere_, callback, {}};
-  walk_tree(root, uses_fields_, &visit, &walk);
+  // Every step of a chain is a named node, and a leaf is no one's parent.
+  walk_tree(root, uses_fields_, /*skip_anonymous_leaves=*/true, &visit, &walk);
 }
 
 }  // namespace ordwell

@@ -65,7 +65,8 @@ static TSFieldId own_field(const Level* level) {
   return 0;
 }
 
-void walk_tree(TSNode root, bool with_fields, TreeWalkVisit visit, void* payload) {
+void walk_tree(TSNode root, bool with_fields, bool skip_anonymous_leaves, TreeWalkVisit visit,
+               void* payload) {
   if (ts_node_is_null(root)) return;
   TreeWalkStep step = {root, 0, 0};
   visit(payload, &step);
@@ -102,6 +103,12 @@ void walk_tree(TSNode root, bool with_fields, TreeWalkVisit visit, void* payload
       ++level->structural;
     }
     uint32_t depth = level->depth;
+    bool leaf = ts_subtree_child_count(*child) == 0;
+    if (visible && leaf && skip_anonymous_leaves) {
+      bool named = alias ? ts_language_symbol_metadata(tree->language, alias).named
+                         : ts_subtree_named(*child);
+      if (!named) continue;
+    }
     if (visible) {
       step.node = ts_node_new(tree, child, position, alias);
       step.field = field;
@@ -109,8 +116,7 @@ void walk_tree(TSNode root, bool with_fields, TreeWalkVisit visit, void* payload
       visit(payload, &step);
     }
     // A hidden node without visible nodes below it holds nothing to visit.
-    if (ts_subtree_child_count(*child) > 0 &&
-        (visible || ts_subtree_visible_child_count(*child) > 0)) {
+    if (!leaf && (visible || ts_subtree_visible_child_count(*child) > 0)) {
       push(&levels, tree, *child, position, visible ? 0 : field, visible ? depth + 1 : depth);
     }
   }

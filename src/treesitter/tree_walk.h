@@ -27,8 +27,12 @@ typedef struct {
 typedef void (*TreeWalkVisit)(void* payload, const TreeWalkStep* step);
 
 // Calls `visit` for `root` and for each node below it, in the order of a
-// cursor's walk (each node before its children).
-void walk_tree(TSNode root, bool with_fields, TreeWalkVisit visit, void* payload);
+// cursor's walk (each node before its children). With
+// `skip_anonymous_leaves`, the walk does not stop at anonymous nodes without
+// children (punctuation, operators, keywords: a third to nearly half of a
+// tree), which a reader of named nodes only has no use for.
+void walk_tree(TSNode root, bool with_fields, bool skip_anonymous_leaves, TreeWalkVisit visit,
+               void* payload);
 
 #ifdef __cplusplus
 }

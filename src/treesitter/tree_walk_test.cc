@@ -45,10 +45,10 @@ std::vector<Visit> cursor_visits(TSNode root) {
   return visits;
 }
 
-std::vector<Visit> walk_visits(TSNode root, bool with_fields) {
+std::vector<Visit> walk_visits(TSNode root, bool with_fields, bool skip_anonymous_leaves = false) {
   std::vector<Visit> visits;
   walk_tree(
-      root, with_fields,
+      root, with_fields, skip_anonymous_leaves,
       [](void* payload, const TreeWalkStep* step) {
         static_cast<std::vector<Visit>*>(payload)->push_back(
             visit_of(step->node, step->field, step->depth));
@@ -80,6 +80,45 @@ TEST(TreeWalkTest, MeetsWhatACursorMeets) {
       }
     }
     EXPECT_GE(fields, 100u) << c.language_dir;
+  }
+}
+
+// Leaving out anonymous leaves leaves out exactly those (an alias decides
+// whether a node is named), and every other node still comes with its field
+// and depth.
+TEST(TreeWalkTest, SkipsAnonymousLeavesAndNothingElse) {
+  for (const testing::GrammarSnippets& c : testing::kEveryGrammarSnippets) {
+    std::size_t skipped = 0;
+    for (const std::string& snippet : testing::extraction_snippets(c.language_dir)) {
+      SyntaxTree tree = parse_text(thread_parser(c.grammar), snippet);
+      ASSERT_TRUE(tree);
+      std::vector<Visit> expected;
+      TSTreeCursor cursor = ts_tree_cursor_new(tree.root());
+      std::vector<Visit> all = cursor_visits(tree.root());
+      // The cursor's nodes in the same order, each told whether it is an
+      // anonymous leaf.
+      std::size_t at = 0;
+      for (bool more = true; more;) {
+        TSNode node = ts_tree_cursor_current_node(&cursor);
+        if (ts_node_is_named(node) || ts_node_child_count(node) > 0) {
+          expected.push_back(all[at]);
+        } else {
+          ++skipped;
+        }
+        ++at;
+        if (ts_tree_cursor_goto_first_child(&cursor)) continue;
+        while (!ts_tree_cursor_goto_next_sibling(&cursor)) {
+          if (!ts_tree_cursor_goto_parent(&cursor)) {
+            more = false;
+            break;
+          }
+        }
+      }
+      ts_tree_cursor_delete(&cursor);
+      ASSERT_EQ(at, all.size());
+      EXPECT_EQ(walk_visits(tree.root(), true, true), expected) << snippet;
+    }
+    EXPECT_GE(skipped, 100u) << c.language_dir;
   }
 }
 
