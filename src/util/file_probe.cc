@@ -14,8 +14,7 @@ namespace {
 // An absolute path without `.` or `..` components or a trailing separator,
 // whose parent directory holds its last component.
 // Read from the text alone: the paths asked are many.
-bool is_plain(const fs::path& path) {
-  std::string_view text = path.native();
+bool is_plain(std::string_view text) {
   if (text.size() < 2 || text.front() != '/' || text.back() == '/') return false;
   for (std::size_t slash = 0; slash != std::string_view::npos; slash = text.find('/', slash + 1)) {
     std::string_view rest = text.substr(slash + 1);
@@ -25,10 +24,19 @@ bool is_plain(const fs::path& path) {
   return true;
 }
 
+// The parent directory of a plain path ("/" for a name at the top) and its
+// last component.
+std::string_view parent_of(std::string_view plain) {
+  std::size_t slash = plain.rfind('/');
+  return plain.substr(0, slash == 0 ? 1 : slash);
+}
+
+std::string_view name_of(std::string_view plain) { return plain.substr(plain.rfind('/') + 1); }
+
 }  // namespace
 
-std::shared_ptr<const FileProbe::Listing> FileProbe::listing(const fs::path& dir) {
-  return listings_.get(dir.native(), [&] {
+std::shared_ptr<const FileProbe::Listing> FileProbe::listing(const std::string& dir) {
+  return listings_.get(dir, [&] {
     auto listing = std::make_shared<Listing>();
     DIR* stream = ::opendir(dir.c_str());
     if (stream == nullptr) return std::shared_ptr<const Listing>(std::move(listing));
@@ -62,13 +70,11 @@ std::shared_ptr<const FileProbe::Listing> FileProbe::listing(const fs::path& dir
   });
 }
 
-FileProbe::Entry FileProbe::entry(const fs::path& path) {
+FileProbe::Entry FileProbe::entry(std::string_view path) {
   if (!is_plain(path)) return Entry::kUnknown;
-  std::shared_ptr<const Listing> in = listing(path.parent_path());
+  std::shared_ptr<const Listing> in = listing(std::string(parent_of(path)));
   if (!in->readable) return Entry::kUnknown;
-  // A plain path ends in its file name.
-  std::string_view name = path.native();
-  name.remove_prefix(name.rfind('/') + 1);
+  std::string_view name = name_of(path);
   auto found = std::lower_bound(in->entries.begin(), in->entries.end(), name,
                                 [](const std::pair<std::string, Entry>& entry,
                                    std::string_view key) { return entry.first < key; });
@@ -77,7 +83,7 @@ FileProbe::Entry FileProbe::entry(const fs::path& path) {
 }
 
 FileProbe::Kind FileProbe::kind(const fs::path& path) {
-  switch (entry(path)) {
+  switch (entry(path.native())) {
     case Entry::kMissing:
     case Entry::kOther:
       return Kind::kNothing;
@@ -102,34 +108,37 @@ FileProbe::Kind FileProbe::kind(const fs::path& path) {
 // For a plain path only an entry that is itself a link needs the whole path
 // resolved; any other is its parent's real path and its own name. The real
 // paths of directories are kept, so each is resolved once, not once per file
-// in it.
+// in it. Paths are handled as texts: a path object splits itself into
+// components at every step up.
 std::optional<fs::path> FileProbe::real_path(const fs::path& path) {
+  std::optional<std::string> real = real_text(path.native());
+  if (!real) return std::nullopt;
+  return fs::path(std::move(*real));
+}
+
+std::optional<std::string> FileProbe::real_text(const std::string& path) {
   Entry listed = entry(path);
   if (listed == Entry::kMissing) return std::nullopt;
   auto below_real_parent = [&]() -> std::optional<std::string> {
-    std::optional<fs::path> real_parent = real_path(path.parent_path());
-    if (!real_parent) return std::nullopt;
-    return (*real_parent / path.filename()).native();
+    std::optional<std::string> real = real_text(std::string(parent_of(path)));
+    if (!real) return std::nullopt;
+    if (real->back() != '/') real->push_back('/');
+    real->append(name_of(path));
+    return real;
   };
-  std::optional<std::string> real;
-  if (listed == Entry::kFile || listed == Entry::kOther) {
-    real = below_real_parent();
-  } else {
-    real = real_paths_.get(path.native(), [&]() -> std::optional<std::string> {
-      if (listed == Entry::kDirectory) return below_real_parent();
-      std::error_code code;
-      fs::file_status status = fs::symlink_status(path, code);
-      if (code || !fs::exists(status)) return std::nullopt;
-      if (fs::is_symlink(status) || !is_plain(path)) {
-        fs::path resolved = fs::canonical(path, code);
-        if (code) return std::nullopt;
-        return resolved.native();
-      }
-      return below_real_parent();
-    });
-  }
-  if (!real) return std::nullopt;
-  return fs::path(std::move(*real));
+  if (listed == Entry::kFile || listed == Entry::kOther) return below_real_parent();
+  return real_paths_.get(path, [&]() -> std::optional<std::string> {
+    if (listed == Entry::kDirectory) return below_real_parent();
+    std::error_code code;
+    fs::file_status status = fs::symlink_status(path, code);
+    if (code || !fs::exists(status)) return std::nullopt;
+    if (fs::is_symlink(status) || !is_plain(path)) {
+      fs::path resolved = fs::canonical(path, code);
+      if (code) return std::nullopt;
+      return resolved.native();
+    }
+    return below_real_parent();
+  });
 }
 
 }  // namespace ordwell

@@ -45,8 +45,10 @@ class FileProbe {
   // What the listing of its parent says of `path`; kUnknown when no listing
   // can tell (the path is not absolute and plain, or its parent cannot be
   // listed, or the entry's type is not given).
-  Entry entry(const std::filesystem::path& path);
-  std::shared_ptr<const Listing> listing(const std::filesystem::path& dir);
+  Entry entry(std::string_view path);
+  std::shared_ptr<const Listing> listing(const std::string& dir);
+  // `real_path` on texts.
+  std::optional<std::string> real_text(const std::string& path);
 
   SharedCache<std::shared_ptr<const Listing>> listings_;
   // Kinds of the paths no listing answers for.

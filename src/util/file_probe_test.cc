@@ -16,7 +16,8 @@ namespace fs = std::filesystem;
 
 // Resolved paths agree with the system's own resolution through every kind
 // of link: a linked directory above a file, a linked file, a link to a link,
-// a ".." after a link, a relative link, and paths that lead nowhere.
+// a ".." after a link, a relative link, paths that lead nowhere, and the
+// top of the file system.
 TEST(FileProbeTest, RealPathsAgreeWithCanonical) {
   testing::TempDir dir;
   const fs::path top = fs::canonical(dir.path());
@@ -40,6 +41,9 @@ TEST(FileProbeTest, RealPathsAgreeWithCanonical) {
       top / "missing.rs",
       top / "dangling.rs",
       top / "linked/missing/file.rs",
+      // The top of the file system and a directory right below it.
+      "/",
+      fs::path("/") / *std::next(top.begin()),
   };
   FileProbe probe;
   // Asked twice each, so that an answer read back from the cache is checked
