@@ -9,6 +9,7 @@
 
 #include "read/lang/rust/discovery/members.h"
 #include "read/lang/rust/extract/extract.h"
+#include "read/workspace/relative_path.h"
 #include "treesitter/grammar.h"
 #include "util/files.h"
 #include "util/worker_pool.h"
@@ -360,17 +361,9 @@ std::string Walker::relative_path(const fs::path& file, const fs::path& real) co
   // The path as built names the file the way its package does. It is used
   // unless a ".." in it could mean something else once links are resolved;
   // then the resolved path, known to lie inside the root, is used.
-  fs::path clean;
-  for (const fs::path& component : file.lexically_relative(root_)) {
-    if (component.empty() || component == ".") continue;
-    if (component == "..") {
-      clean.clear();
-      break;
-    }
-    clean /= component;
-  }
-  if (clean.empty()) clean = real.lexically_relative(real_root_);
-  return slash_path(clean);
+  std::string relative = ordwell::relative_path(root_, file);
+  if (relative.empty()) relative = ordwell::relative_path(real_root_, real);
+  return relative;
 }
 
 }  // namespace ordwell::rust
