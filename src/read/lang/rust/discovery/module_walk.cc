@@ -26,9 +26,9 @@ std::optional<fs::path> module_file(const ModDecl& decl, const fs::path& child_d
   fs::path file;
   if (std::optional<std::string> path = path_of(decl.attributes, cfg)) {
     file = path_attr_dir / *path;
-  } else if (probe.is_file(child_dir / (decl.name + ".rs"))) {
-    file = child_dir / (decl.name + ".rs");
   } else {
+    file = child_dir / (decl.name + ".rs");
+    if (probe.is_file(file)) return file;
     file = child_dir / decl.name / "mod.rs";
   }
   if (!probe.is_file(file)) return std::nullopt;
