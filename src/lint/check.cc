@@ -1,8 +1,6 @@
 #include "lint/check.h"
 
 #include <algorithm>
-#include <iterator>
-#include <vector>
 
 #include "graph/graph.h"
 #include "lint/field_leak.h"
@@ -10,7 +8,6 @@
 #include "lint/module_cycle.h"
 #include "lint/shallow_module.h"
 #include "lint/tangle.h"
-#include "util/worker_pool.h"
 
 namespace ordwell {
 namespace {
@@ -37,13 +34,9 @@ constexpr LintFunction kLints[] = {
 
 std::vector<Diagnostic> check(const Model& model, std::optional<NodeId> focus) {
   Graph graph = Graph::build(model);
-  // The lints only read the model and the graph, so they run side by side;
-  // their findings are joined in the table's order.
-  std::vector<LintFunction> lints(std::begin(kLints), std::end(kLints));
-  std::vector<std::vector<Diagnostic>> by_lint = parallel_map(
-      lints, default_worker_count(), [&](LintFunction lint) { return lint(model, graph, focus); });
   std::vector<Diagnostic> found;
-  for (std::vector<Diagnostic>& more : by_lint) {
+  for (LintFunction lint : kLints) {
+    std::vector<Diagnostic> more = lint(model, graph, focus);
     found.insert(found.end(), std::make_move_iterator(more.begin()),
                  std::make_move_iterator(more.end()));
   }
