@@ -21,14 +21,21 @@ Visit visit_of(TSNode node, TSFieldId field, std::uint32_t depth) {
   return {ts_node_start_byte(node), ts_node_end_byte(node), ts_node_symbol(node), field, depth};
 }
 
+// A node the library's cursor visits, with the field and depth it gives.
+struct CursorNode {
+  TSNode node;
+  TSFieldId field;
+  std::uint32_t depth;
+};
+
 // What the library's cursor visits, in its order.
-std::vector<Visit> cursor_visits(TSNode root) {
-  std::vector<Visit> visits;
+std::vector<CursorNode> cursor_nodes(TSNode root) {
+  std::vector<CursorNode> nodes;
   TSTreeCursor cursor = ts_tree_cursor_new(root);
   std::uint32_t depth = 0;
   for (bool more = true; more;) {
-    visits.push_back(visit_of(ts_tree_cursor_current_node(&cursor),
-                              ts_tree_cursor_current_field_id(&cursor), depth));
+    nodes.push_back(
+        {ts_tree_cursor_current_node(&cursor), ts_tree_cursor_current_field_id(&cursor), depth});
     if (ts_tree_cursor_goto_first_child(&cursor)) {
       ++depth;
       continue;
@@ -42,6 +49,14 @@ std::vector<Visit> cursor_visits(TSNode root) {
     }
   }
   ts_tree_cursor_delete(&cursor);
+  return nodes;
+}
+
+std::vector<Visit> cursor_visits(TSNode root) {
+  std::vector<Visit> visits;
+  for (const CursorNode& met : cursor_nodes(root)) {
+    visits.push_back(visit_of(met.node, met.field, met.depth));
+  }
   return visits;
 }
 
@@ -93,29 +108,13 @@ TEST(TreeWalkTest, SkipsAnonymousLeavesAndNothingElse) {
       SyntaxTree tree = parse_text(thread_parser(c.grammar), snippet);
       ASSERT_TRUE(tree);
       std::vector<Visit> expected;
-      TSTreeCursor cursor = ts_tree_cursor_new(tree.root());
-      std::vector<Visit> all = cursor_visits(tree.root());
-      // The cursor's nodes in the same order, each told whether it is an
-      // anonymous leaf.
-      std::size_t at = 0;
-      for (bool more = true; more;) {
-        TSNode node = ts_tree_cursor_current_node(&cursor);
-        if (ts_node_is_named(node) || ts_node_child_count(node) > 0) {
-          expected.push_back(all[at]);
+      for (const CursorNode& met : cursor_nodes(tree.root())) {
+        if (ts_node_is_named(met.node) || ts_node_child_count(met.node) > 0) {
+          expected.push_back(visit_of(met.node, met.field, met.depth));
         } else {
           ++skipped;
         }
-        ++at;
-        if (ts_tree_cursor_goto_first_child(&cursor)) continue;
-        while (!ts_tree_cursor_goto_next_sibling(&cursor)) {
-          if (!ts_tree_cursor_goto_parent(&cursor)) {
-            more = false;
-            break;
-          }
-        }
       }
-      ts_tree_cursor_delete(&cursor);
-      ASSERT_EQ(at, all.size());
       EXPECT_EQ(walk_visits(tree.root(), true, true), expected) << snippet;
     }
     EXPECT_GE(skipped, 100u) << c.language_dir;
