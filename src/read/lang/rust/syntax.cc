@@ -39,17 +39,15 @@ const NodeKinds& kinds() {
 
 bool is_field_of(TSNode node, TSNode parent, TSFieldId field) {
   if (ts_node_is_null(parent)) return false;
-  TSNode candidate = ts_node_child_by_field_id(parent, field);
+  TSNode candidate = node_child_by_field(parent, field);
   return !ts_node_is_null(candidate) && ts_node_eq(candidate, node);
 }
 
 bool has_child(TSNode node, TSSymbol kind) {
-  if (ts_node_is_null(node)) return false;
-  uint32_t count = ts_node_child_count(node);
-  for (uint32_t i = 0; i < count; ++i) {
-    if (ts_node_symbol(ts_node_child(node, i)) == kind) return true;
-  }
-  return false;
+  bool found = false;
+  for_each_child(node,
+                 [&](const NodeChild& child) { found |= ts_node_symbol(child.node) == kind; });
+  return found;
 }
 
 TSNode first_named(TSNode node) {
@@ -272,28 +270,29 @@ TSNode unwrap_argument(TSNode node) {
 
 bool plainly_no_expression(TSNode token_tree) {
   const NodeKinds& k = kinds();
-  TSTreeCursor cursor = ts_tree_cursor_new(token_tree);
   bool plainly = false;
   bool brackets = false;
+  bool opened = false;
   int semicolons = 0;
   TSNode before{};
-  for (bool more = ts_tree_cursor_goto_first_child(&cursor); more && !plainly;
-       more = ts_tree_cursor_goto_next_sibling(&cursor)) {
-    TSNode node = ts_tree_cursor_current_node(&cursor);
-    if (ts_node_is_extra(node)) continue;
+  for_each_child(token_tree, [&](const NodeChild& child) {
+    TSNode node = child.node;
+    if (plainly || opened || ts_node_is_extra(node)) return;
     if (!ts_node_is_named(node)) {
       std::string_view type = ts_node_type(node);
       if (ts_node_is_null(before)) {
         // A block may hold any statements.
-        if (type == "{") break;
+        if (type == "{") {
+          opened = true;
+          return;
+        }
         brackets = type == "[";
       }
       if (type == ";") plainly = ++semicolons > (brackets ? 1 : 0);
       if (type == "@") plainly = !is(before, k.identifier);
     }
     before = node;
-  }
-  ts_tree_cursor_delete(&cursor);
+  });
   return plainly;
 }
 

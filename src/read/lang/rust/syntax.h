@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "read/summary.h"
+#include "treesitter/node_children.h"
 #include "treesitter/parent_finder.h"
 
 namespace ordwell::rust {
@@ -82,9 +83,7 @@ inline bool is(TSNode node, TSSymbol kind) {
   return !ts_node_is_null(node) && ts_node_symbol(node) == kind;
 }
 
-inline TSNode child(TSNode node, TSFieldId field) {
-  return ts_node_is_null(node) ? node : ts_node_child_by_field_id(node, field);
-}
+inline TSNode child(TSNode node, TSFieldId field) { return node_child_by_field(node, field); }
 
 inline bool is_comment(TSNode node) {
   return is(node, kinds().line_comment) || is(node, kinds().block_comment);

@@ -34,7 +34,7 @@ const NodeKinds& kinds() {
 
 bool is_field_of(TSNode node, TSNode parent, TSFieldId field) {
   if (ts_node_is_null(parent)) return false;
-  TSNode candidate = ts_node_child_by_field_id(parent, field);
+  TSNode candidate = node_child_by_field(parent, field);
   return !ts_node_is_null(candidate) && ts_node_eq(candidate, node);
 }
 

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "read/summary.h"
+#include "treesitter/node_children.h"
 #include "treesitter/parent_finder.h"
 
 namespace ordwell::python {
@@ -69,9 +70,7 @@ inline bool is(TSNode node, TSSymbol kind) {
   return !ts_node_is_null(node) && ts_node_symbol(node) == kind;
 }
 
-inline TSNode child(TSNode node, TSFieldId field) {
-  return ts_node_is_null(node) ? node : ts_node_child_by_field_id(node, field);
-}
+inline TSNode child(TSNode node, TSFieldId field) { return node_child_by_field(node, field); }
 
 // Whether `node` is the `field` child of `parent`.
 bool is_field_of(TSNode node, TSNode parent, TSFieldId field);

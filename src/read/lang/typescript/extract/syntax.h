@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "treesitter/grammar.h"
+#include "treesitter/node_children.h"
 #include "treesitter/parent_finder.h"
 
 namespace ordwell::typescript {
@@ -91,9 +92,7 @@ inline bool is(TSNode node, TSSymbol kind) {
   return !ts_node_is_null(node) && ts_node_symbol(node) == kind;
 }
 
-inline TSNode child(TSNode node, TSFieldId field) {
-  return ts_node_is_null(node) ? node : ts_node_child_by_field_id(node, field);
-}
+inline TSNode child(TSNode node, TSFieldId field) { return node_child_by_field(node, field); }
 
 // Whether `node` is the `field` child of `parent`.
 bool is_field_of(TSNode node, TSNode parent, TSFieldId field);
