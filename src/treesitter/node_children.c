@@ -13,14 +13,11 @@ typedef struct {
   NodeChild* out;
   uint32_t capacity;
   uint32_t count;
-  // Stop once `out` is full.
-  bool first_only;
 } Reading;
 
 // The children of `parent` (the node itself or a hidden node below it) that
 // start at `position`; `inherited` is the field of a hidden `parent`.
-static void read_children(Reading* reading, Subtree parent, Length position,
-                          TSFieldId inherited) {
+static void read_children(Reading* reading, Subtree parent, Length position, TSFieldId inherited) {
   const TSLanguage* language = reading->tree->language;
   const Subtree* children = ts_subtree_children(parent);
   uint32_t count = ts_subtree_child_count(parent);
@@ -59,12 +56,10 @@ static void read_children(Reading* reading, Subtree parent, Length position,
         slot->field = field;
       }
       ++reading->count;
-      if (reading->first_only && reading->count == reading->capacity) return;
     } else if (ts_subtree_child_count(*child) > 0 && ts_subtree_visible_child_count(*child) > 0) {
       // Hidden nodes nest only as deep as the rules and the balanced
       // repetitions of one node's children: a few dozen levels at most.
       read_children(reading, *child, start, field);
-      if (reading->first_only && reading->count >= reading->capacity) return;
     }
   }
 }
@@ -73,10 +68,34 @@ uint32_t node_children(TSNode node, NodeChild* out, uint32_t capacity) {
   if (ts_node_is_null(node)) return 0;
   Subtree subtree = *(const Subtree*)node.id;
   if (ts_subtree_child_count(subtree) == 0) return 0;
-  Reading reading = {node.tree, out, capacity, 0, false};
+  Reading reading = {node.tree, out, capacity, 0};
   Length start = {ts_node_start_byte(node), ts_node_start_point(node)};
   read_children(&reading, subtree, start, 0);
   return reading.count;
+}
+
+// The first visible node below the hidden node `parent`, which has some.
+static TSNode first_visible(const TSTree* tree, Subtree parent, Length position) {
+  const TSSymbol* aliases = ts_language_alias_sequence(tree->language, parent.ptr->production_id);
+  const Subtree* children = ts_subtree_children(parent);
+  uint32_t count = ts_subtree_child_count(parent);
+  uint32_t structural = 0;
+  for (uint32_t index = 0; index < count; ++index) {
+    const Subtree* child = &children[index];
+    if (index > 0) position = length_add(position, ts_subtree_padding(*child));
+    TSSymbol alias = 0;
+    if (!ts_subtree_extra(*child)) {
+      if (aliases) alias = aliases[structural];
+      ++structural;
+    }
+    if (ts_subtree_visible(*child) || alias) return ts_node_new(tree, child, position, alias);
+    if (ts_subtree_child_count(*child) > 0 && ts_subtree_visible_child_count(*child) > 0) {
+      return first_visible(tree, *child, position);
+    }
+    position = length_add(position, ts_subtree_size(*child));
+  }
+  TSNode none = {{0, 0, 0, 0}, NULL, NULL};
+  return none;
 }
 
 // The library's search by field, step for step, without making a node of
@@ -115,10 +134,7 @@ static bool find_by_field(const TSTree* tree, Subtree parent, Length position, T
       return true;
     } else if (ts_subtree_visible_child_count(*child) > 0) {
       // A field on a hidden node with visible nodes below: the first of them.
-      NodeChild first;
-      Reading reading = {tree, &first, 1, 0, true};
-      read_children(&reading, *child, start, 0);
-      *found = first.node;
+      *found = first_visible(tree, *child, start);
       return true;
     } else if (entry + 1 == end) {
       return false;

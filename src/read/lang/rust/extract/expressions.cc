@@ -64,7 +64,7 @@ std::optional<MethodCall> method_call_of(TSNode place, const Source& source) {
   TSNode arguments = child(call, k.field.arguments);
   if (ts_node_is_null(arguments)) return std::nullopt;
   return MethodCall{source.text_of(child(function, k.field.field)),
-                    named_children(arguments).empty()};
+                    ts_node_is_null(first_named(arguments))};
 }
 
 bool is_dereferenced(TSNode place) {
