@@ -7,6 +7,7 @@
 #include "resolve/receivers.h"
 #include "util/fatal.h"
 #include "util/free_memory.h"
+#include "util/worker_pool.h"
 
 namespace ordwell {
 namespace {
@@ -51,9 +52,92 @@ bool field_copies(const ResolverState& state, ItemId item, AccessMode mode) {
   return state.type_names.primitive(type.last());
 }
 
+namespace {
+
+// What one file's uses resolve to, in extraction order.
+struct FileUses {
+  std::vector<Reference> references;
+  std::vector<AccessMode> access_modes;
+  std::vector<UnresolvedMember> unresolved;
+};
+
+FileUses resolve_file(const ResolverState& state, const std::vector<bool>& test_nodes,
+                      std::size_t f) {
+  require(f < std::numeric_limits<FileId>::max(), "fewer than 2^32 files");
+  FileUses out;
+  std::vector<Symbol> path;
+  const FileCtx& file = state.files[f];
+  const FileSummary& summary = state.summaries[f];
+  // Holders are declarations of this file, so their environments are
+  // only needed while its uses are resolved.
+  struct HolderEnv {
+    LocalEnv env;
+    EvalMemo memo;
+  };
+  std::unordered_map<LocalDeclId, HolderEnv> envs;
+  HolderEnv outside;
+  for (const RawRef& use : summary.refs) {
+    NodeId scope = scope_of(file, use.scope);
+    std::optional<ItemId> holder;
+    HolderEnv* at = &outside;
+    if (use.holder != kNone) {
+      holder = decl_item(file, use.holder);
+      auto cached = envs.find(use.holder);
+      if (cached == envs.end()) {
+        const ItemDecl& decl = summary.decls[use.holder];
+        HolderEnv made{local_env(state, file, summary, decl, *holder), {}};
+        cached = envs.emplace(use.holder, std::move(made)).first;
+      }
+      at = &cached->second;
+    }
+    const LocalEnv* env = &at->env;
+    bool test =
+        use.in_test || file.test || test_nodes[scope] || (holder && state.test_items[*holder]);
+    EvalContext context{state, summary, scope, *env, at->memo};
+    std::optional<ItemId> target;
+    if (use.kind == RawRefKind::Path) {
+      symbols_of(summary, use.segments(), path);
+      if (path.size() == 1 && env->find(path[0]) != nullptr) continue;
+      target = resolve_path_in_env(context, path);
+    } else {
+      ReceiverType receiver = eval_receiver(context, use.receiver());
+      Symbol name = summary.symbol(use.name());
+      if (receiver.kind == ReceiverType::Kind::Type) {
+        target = member_for_use(state, receiver.id, name, use.called);
+      } else if (receiver.kind == ReceiverType::Kind::Module) {
+        target = module_member(state, receiver.id, name);
+      }
+      if (!target) {
+        ExprKind kind = summary.exprs[use.receiver()].kind;
+        bool skipped =
+            test || kind == ExprKind::SelfValue || (kind == ExprKind::Path && !use.called);
+        if (!skipped) {
+          UnresolvedMember member{name, false, kNone, scope, use.called};
+          place_unresolved(state, holder, member);
+          out.unresolved.push_back(member);
+        }
+        continue;
+      }
+    }
+    if (!target) continue;
+    Reference reference;
+    reference.holder = holder;
+    reference.file = static_cast<FileId>(f);
+    reference.line = use.line;
+    reference.node = scope;
+    reference.target = *target;
+    reference.copies = field_copies(state, *target, use.access);
+    reference.test = test;
+    out.references.push_back(reference);
+    out.access_modes.push_back(use.access);
+  }
+  return out;
+}
+
+}  // namespace
+
 void resolve_references(ResolverState& state) {
   std::vector<bool> test_nodes = test_subtrees(state.tree());
-  std::vector<Symbol> path;
   // A file's raw references are read here only, so each file's are freed
   // once resolved, and every few megabytes the pages are handed back (they
   // were allocated by the worker threads): the model's references then take
@@ -69,75 +153,36 @@ void resolve_references(ResolverState& state) {
   for (const FileSummary& summary : state.summaries) most += summary.refs.size();
   state.references.reserve(most);
   state.access_modes.reserve(most);
-  for (std::size_t f = 0; f < state.files.size(); ++f) {
-    const FileCtx& file = state.files[f];
-    FileSummary& summary = state.summaries[f];
-    // Holders are declarations of this file, so their environments are
-    // only needed while its uses are resolved.
-    struct HolderEnv {
-      LocalEnv env;
-      EvalMemo memo;
-    };
-    std::unordered_map<LocalDeclId, HolderEnv> envs;
-    HolderEnv outside;
-    for (const RawRef& use : summary.refs) {
-      NodeId scope = scope_of(file, use.scope);
-      std::optional<ItemId> holder;
-      HolderEnv* at = &outside;
-      if (use.holder != kNone) {
-        holder = decl_item(file, use.holder);
-        auto cached = envs.find(use.holder);
-        if (cached == envs.end()) {
-          const ItemDecl& decl = summary.decls[use.holder];
-          HolderEnv made{local_env(state, file, summary, decl, *holder), {}};
-          cached = envs.emplace(use.holder, std::move(made)).first;
-        }
-        at = &cached->second;
-      }
-      const LocalEnv* env = &at->env;
-      bool test =
-          use.in_test || file.test || test_nodes[scope] || (holder && state.test_items[*holder]);
-      EvalContext context{state, summary, scope, *env, at->memo};
-      std::optional<ItemId> target;
-      if (use.kind == RawRefKind::Path) {
-        symbols_of(summary, use.segments(), path);
-        if (path.size() == 1 && env->find(path[0]) != nullptr) continue;
-        target = resolve_path_in_env(context, path);
-      } else {
-        ReceiverType receiver = eval_receiver(context, use.receiver());
-        Symbol name = summary.symbol(use.name());
-        if (receiver.kind == ReceiverType::Kind::Type) {
-          target = member_for_use(state, receiver.id, name, use.called);
-        } else if (receiver.kind == ReceiverType::Kind::Module) {
-          target = module_member(state, receiver.id, name);
-        }
-        if (!target) {
-          ExprKind kind = summary.exprs[use.receiver()].kind;
-          bool skipped =
-              test || kind == ExprKind::SelfValue || (kind == ExprKind::Path && !use.called);
-          if (!skipped) {
-            UnresolvedMember member{name, false, kNone, scope, use.called};
-            place_unresolved(state, holder, member);
-            state.unresolved[name].push_back(member);
-          }
-          continue;
-        }
-      }
-      if (!target) continue;
-      require(f < std::numeric_limits<FileId>::max(), "fewer than 2^32 files");
-      Reference reference;
-      reference.holder = holder;
-      reference.file = static_cast<FileId>(f);
-      reference.line = use.line;
-      reference.node = scope;
-      reference.target = *target;
-      reference.copies = field_copies(state, *target, use.access);
-      reference.test = test;
-      state.references.push_back(reference);
-      state.access_modes.push_back(use.access);
+  // The files are resolved a wave at a time on the worker threads, against
+  // tables nothing changes meanwhile. Each wave's results join the lists in
+  // file order, so the order is the files' whatever the schedule, and only
+  // one wave's results are held twice.
+  constexpr std::size_t kWaveReferences = std::size_t{1} << 15;
+  unsigned workers = default_worker_count();
+  const ResolverState& tables = state;
+  std::vector<std::size_t> wave;
+  for (std::size_t begin = 0; begin < state.files.size();) {
+    wave.clear();
+    std::size_t references = 0;
+    for (; begin < state.files.size() && (wave.empty() || references < kWaveReferences); ++begin) {
+      wave.push_back(begin);
+      references += state.summaries[begin].refs.size();
     }
-    freed += summary.refs.memory_bytes();
-    summary.refs = RefList{};
+    std::vector<FileUses> resolved = parallel_map(
+        wave, workers, [&](std::size_t f) { return resolve_file(tables, test_nodes, f); });
+    for (std::size_t i = 0; i < wave.size(); ++i) {
+      const FileUses& uses = resolved[i];
+      state.references.insert(state.references.end(), uses.references.begin(),
+                              uses.references.end());
+      state.access_modes.insert(state.access_modes.end(), uses.access_modes.begin(),
+                                uses.access_modes.end());
+      for (const UnresolvedMember& member : uses.unresolved) {
+        state.unresolved[member.name].push_back(member);
+      }
+      FileSummary& summary = state.summaries[wave[i]];
+      freed += summary.refs.memory_bytes();
+      summary.refs = RefList{};
+    }
     if (freed >= kReleaseEvery) {
       release_other_threads_free_memory();
       freed = 0;
