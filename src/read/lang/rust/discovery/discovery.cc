@@ -197,7 +197,10 @@ Status discover_rust(const fs::path& given_root, WorkspaceLayout& layout, CfgCon
   if (extract) hand_over(walked, first, outlines, layout);
   // A file whose summary could not be handed over is read again by
   // extraction, with the context of its own manifest.
-  for (std::size_t i = first; i < layout.files.size(); ++i) contexts.for_file(layout.files[i].path);
+  for (std::size_t i = first; i < layout.files.size(); ++i) {
+    bool handed_over = i < layout.extracted.size() && layout.extracted[i];
+    if (!handed_over) contexts.for_file(layout.files[i].path);
+  }
   return {};
 }
 
