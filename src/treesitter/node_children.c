@@ -98,6 +98,36 @@ static TSNode first_visible(const TSTree* tree, Subtree parent, Length position)
   return none;
 }
 
+static bool has_child_of_kind(const TSLanguage* language, Subtree parent, TSSymbol kind) {
+  const TSSymbol* aliases = ts_language_alias_sequence(language, parent.ptr->production_id);
+  const Subtree* children = ts_subtree_children(parent);
+  uint32_t count = ts_subtree_child_count(parent);
+  uint32_t structural = 0;
+  for (uint32_t index = 0; index < count; ++index) {
+    const Subtree* child = &children[index];
+    TSSymbol alias = 0;
+    if (!ts_subtree_extra(*child)) {
+      if (aliases) alias = aliases[structural];
+      ++structural;
+    }
+    if (ts_subtree_visible(*child) || alias) {
+      TSSymbol symbol = alias ? alias : ts_subtree_symbol(*child);
+      if (ts_language_public_symbol(language, symbol) == kind) return true;
+    } else if (ts_subtree_child_count(*child) > 0 && ts_subtree_visible_child_count(*child) > 0 &&
+               has_child_of_kind(language, *child, kind)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+bool node_has_child(TSNode node, TSSymbol kind) {
+  if (ts_node_is_null(node)) return false;
+  Subtree subtree = *(const Subtree*)node.id;
+  if (ts_subtree_child_count(subtree) == 0) return false;
+  return has_child_of_kind(node.tree->language, subtree, kind);
+}
+
 // The library's search by field, step for step, without making a node of
 // every child passed: the field map gives the structural index of each
 // child with the field, and only the positions are added up on the way.

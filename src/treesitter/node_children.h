@@ -6,6 +6,7 @@
 // of a node, or all of its children, pays for one pass instead.
 #pragma once
 
+#include <stdbool.h>
 #include <stdint.h>
 #include <tree_sitter/api.h>
 
@@ -26,6 +27,10 @@ typedef struct {
 // `ts_tree_cursor_goto_next_sibling` visit, named or not; none for a null
 // node or a leaf.
 uint32_t node_children(TSNode node, NodeChild* out, uint32_t capacity);
+
+// Whether one of those children is of `kind`, as `ts_node_symbol` tells
+// it; the children are read only up to the first such.
+bool node_has_child(TSNode node, TSSymbol kind);
 
 // What `ts_node_child_by_field_id` gives: the first of those children with
 // `field`, when the node's own rule has that field; a null node otherwise.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -76,6 +77,36 @@ TEST(NodeChildrenTest, GivesWhatACursorMeetsWithItsFields) {
   });
   EXPECT_GE(with_field, 1000u);
   EXPECT_EQ(node_children(TSNode{}, nullptr, 0), 0u);
+}
+
+// Every kind met among a node's children is found there, and a kind met
+// nowhere below it is not.
+TEST(NodeChildrenTest, HasChildFindsEveryKindOfChildAndNoOther) {
+  std::size_t asked = 0;
+  at_every_node([&](TSNode node, const char* language, const std::string& snippet) {
+    std::vector<NodeChild> children = cursor_children(node);
+    std::vector<TSSymbol> kinds;
+    kinds.reserve(children.size());
+    for (const NodeChild& child : children) kinds.push_back(ts_node_symbol(child.node));
+    for (TSSymbol kind : kinds) {
+      EXPECT_TRUE(node_has_child(node, kind)) << language << ' ' << ts_node_type(node) << '\n'
+                                              << snippet;
+      ++asked;
+    }
+    // The node's own kind and its first grandchild's, when no child has
+    // them: hidden nodes between are passed through, not taken as children.
+    std::vector<TSSymbol> absent = {ts_node_symbol(node)};
+    if (!children.empty() && ts_node_child_count(children[0].node) > 0) {
+      absent.push_back(ts_node_symbol(ts_node_child(children[0].node, 0)));
+    }
+    for (TSSymbol kind : absent) {
+      bool among = std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
+      EXPECT_EQ(node_has_child(node, kind), among) << language << ' ' << ts_node_type(node) << '\n'
+                                                   << snippet;
+    }
+  });
+  EXPECT_GE(asked, 1000u);
+  EXPECT_FALSE(node_has_child(TSNode{}, 1));
 }
 
 // Every field of each grammar asked of every node, error nodes included

@@ -43,12 +43,7 @@ bool is_field_of(TSNode node, TSNode parent, TSFieldId field) {
   return !ts_node_is_null(candidate) && ts_node_eq(candidate, node);
 }
 
-bool has_child(TSNode node, TSSymbol kind) {
-  bool found = false;
-  for_each_child(node,
-                 [&](const NodeChild& child) { found |= ts_node_symbol(child.node) == kind; });
-  return found;
-}
+bool has_child(TSNode node, TSSymbol kind) { return node_has_child(node, kind); }
 
 TSNode first_named(TSNode node) {
   if (ts_node_is_null(node)) return node;
