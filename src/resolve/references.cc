@@ -158,13 +158,16 @@ void resolve_references(ResolverState& state) {
   // file order, so the order is the files' whatever the schedule, and only
   // one wave's results are held twice.
   constexpr std::size_t kWaveReferences = std::size_t{1} << 15;
-  unsigned workers = default_worker_count();
+  // A few waves' worth are resolved on this thread, a file at a time: there
+  // the threads' start and the memory each keeps cost more than they save.
+  unsigned workers = most >= 4 * kWaveReferences ? default_worker_count() : 1;
+  std::size_t wave_references = workers > 1 ? kWaveReferences : 0;
   const ResolverState& tables = state;
   std::vector<std::size_t> wave;
   for (std::size_t begin = 0; begin < state.files.size();) {
     wave.clear();
     std::size_t references = 0;
-    for (; begin < state.files.size() && (wave.empty() || references < kWaveReferences); ++begin) {
+    for (; begin < state.files.size() && (wave.empty() || references < wave_references); ++begin) {
       wave.push_back(begin);
       references += state.summaries[begin].refs.size();
     }

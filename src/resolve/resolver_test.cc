@@ -1,7 +1,14 @@
 #include "resolve/resolver.h"
 
 #include <gtest/gtest.h>
+#include <sched.h>
 
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+#include "lint/check.h"
 #include "read/pipeline.h"
 #include "resolve/state.h"
 #include "support/temp_dir.h"
@@ -81,6 +88,101 @@ TEST(ResolverTest, AFileDiscoveryDidNotListHasNoImports) {
   EXPECT_NE(state.imported.find(state.files[0].node, thing), nullptr);
   EXPECT_EQ(state.imported.find(stray_file.node, thing), nullptr);
   EXPECT_EQ(state.edges.size(), 1u);
+}
+
+// What a run resolves, in a form to compare: every reference with all it
+// says, which fields are known outside their type (the unresolved member
+// uses decide some), and the findings.
+struct Resolved {
+  std::vector<std::tuple<std::uint32_t, FileId, std::uint32_t, NodeId, ItemId, bool, bool>>
+      references;
+  std::vector<bool> known_outside;
+  std::vector<std::string> findings;
+  std::size_t raw_references = 0;
+  bool operator==(const Resolved&) const = default;
+};
+
+// `text` with each "@" replaced by `n` and each "%" by `next`.
+std::string fill(std::string_view text, const std::string& n, const std::string& next) {
+  std::string out;
+  for (char c : text) {
+    if (c == '@') {
+      out += n;
+    } else if (c == '%') {
+      out += next;
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+Resolved resolve_in(const std::filesystem::path& root) {
+  Result<Reading> reading = read_workspace(root, Configuration{}, {});
+  EXPECT_TRUE(reading.ok());
+  Resolved out;
+  for (const FileSummary& summary : reading.value().summaries) {
+    out.raw_references += summary.refs.size();
+  }
+  Model model = resolve(std::move(reading.value()));
+  for (const Reference& r : model.references) {
+    out.references.emplace_back(r.holder.value_or(kNone), r.file, r.line, r.node, r.target,
+                                r.copies, r.test);
+  }
+  for (const Item& item : model.items) out.known_outside.push_back(item.known_outside);
+  for (const Diagnostic& found : check(model, std::nullopt)) out.findings.push_back(found.key);
+  return out;
+}
+
+// A workspace with enough uses to be resolved on several threads gives what
+// it gives on one: the same references in the same order, the same fields
+// known outside (from member uses whose receiver stays unknown) and the
+// same findings.
+TEST(ResolverTest, ManyReferencesResolveOnSeveralThreadsAsOnOne) {
+  cpu_set_t original;
+  ASSERT_EQ(sched_getaffinity(0, sizeof original, &original), 0);
+  if (CPU_COUNT(&original) < 2) GTEST_SKIP() << "one CPU only";
+  TempDir dir;
+  dir.write("Cargo.toml", "[package]\nname = \"app\"\n");
+  const int modules = 240;
+  std::string lib;
+  for (int m = 0; m < modules; ++m) {
+    std::string n = std::to_string(m);
+    std::string next = std::to_string((m + 1) % modules);
+    lib += fill("pub mod m@;\n", n, next);
+    std::string text = fill(
+        "use crate::m%::{S%, f%};\n\npub struct S@ {\n    pub a: u32,\n    b: u32,\n}\n\n"
+        "impl S@ {\n    pub fn get(&self) -> u32 {\n        self.b\n    }\n}\n\n"
+        "pub fn f@(s: &S@, t: &S%) -> u32 {\n    let mut x = 0;\n    let q = make();\n",
+        n, next);
+    for (int line = 0; line < 100; ++line) {
+      text += "    x = x + s.a + t.a + s.get() + t.get() + q.w";
+      text += std::to_string(line % 7);
+      text += fill(" + f%(t, s);\n", n, next);
+    }
+    text += "    x\n}\n";
+    dir.write(fill("src/m@.rs", n, next), text);
+  }
+  dir.write("src/lib.rs", lib);
+
+  cpu_set_t one;
+  CPU_ZERO(&one);
+  for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+    if (CPU_ISSET(cpu, &original)) {
+      CPU_SET(cpu, &one);
+      break;
+    }
+  }
+  ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
+  Resolved alone = resolve_in(dir.path());
+  ASSERT_EQ(sched_setaffinity(0, sizeof original, &original), 0);
+  Resolved several = resolve_in(dir.path());
+
+  // Enough raw references for several waves of them.
+  EXPECT_GE(alone.raw_references, std::size_t{1} << 17);
+  EXPECT_GE(alone.references.size(), alone.raw_references / 2);
+  EXPECT_FALSE(alone.findings.empty());
+  EXPECT_TRUE(alone == several);
 }
 
 }  // namespace
