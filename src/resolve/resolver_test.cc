@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 #include <sched.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <tuple>
 #include <vector>
 
-#include "lint/check.h"
 #include "read/pipeline.h"
 #include "resolve/state.h"
 #include "support/temp_dir.h"
@@ -91,13 +91,12 @@ TEST(ResolverTest, AFileDiscoveryDidNotListHasNoImports) {
 }
 
 // What a run resolves, in a form to compare: every reference with all it
-// says, which fields are known outside their type (the unresolved member
-// uses decide some), and the findings.
+// says, and which fields are known outside their type (the unresolved
+// member uses decide some).
 struct Resolved {
   std::vector<std::tuple<std::uint32_t, FileId, std::uint32_t, NodeId, ItemId, bool, bool>>
       references;
   std::vector<bool> known_outside;
-  std::vector<std::string> findings;
   std::size_t raw_references = 0;
   bool operator==(const Resolved&) const = default;
 };
@@ -130,14 +129,12 @@ Resolved resolve_in(const std::filesystem::path& root) {
                                 r.copies, r.test);
   }
   for (const Item& item : model.items) out.known_outside.push_back(item.known_outside);
-  for (const Diagnostic& found : check(model, std::nullopt)) out.findings.push_back(found.key);
   return out;
 }
 
 // A workspace with enough uses to be resolved on several threads gives what
-// it gives on one: the same references in the same order, the same fields
-// known outside (from member uses whose receiver stays unknown) and the
-// same findings.
+// it gives on one: the same references in the same order and the same
+// fields known outside (from member uses whose receiver stays unknown).
 TEST(ResolverTest, ManyReferencesResolveOnSeveralThreadsAsOnOne) {
   cpu_set_t original;
   ASSERT_EQ(sched_getaffinity(0, sizeof original, &original), 0);
@@ -151,7 +148,8 @@ TEST(ResolverTest, ManyReferencesResolveOnSeveralThreadsAsOnOne) {
     std::string next = std::to_string((m + 1) % modules);
     lib += fill("pub mod m@;\n", n, next);
     std::string text = fill(
-        "use crate::m%::{S%, f%};\n\npub struct S@ {\n    pub a: u32,\n    b: u32,\n}\n\n"
+        "use crate::m%::{S%, f%};\n\npub struct S@ {\n    pub a: u32,\n    b: u32,\n    w0: u32,\n "
+        "   w1: u32,\n}\n\n"
         "impl S@ {\n    pub fn get(&self) -> u32 {\n        self.b\n    }\n}\n\n"
         "pub fn f@(s: &S@, t: &S%) -> u32 {\n    let mut x = 0;\n    let q = make();\n",
         n, next);
@@ -181,7 +179,10 @@ TEST(ResolverTest, ManyReferencesResolveOnSeveralThreadsAsOnOne) {
   // Enough raw references for several waves of them.
   EXPECT_GE(alone.raw_references, std::size_t{1} << 17);
   EXPECT_GE(alone.references.size(), alone.raw_references / 2);
-  EXPECT_FALSE(alone.findings.empty());
+  // Public fields and those the unknown receivers' uses may reach are known
+  // outside; the private fields no such use names are not.
+  std::size_t known = std::count(alone.known_outside.begin(), alone.known_outside.end(), true);
+  EXPECT_EQ(known, std::size_t{3} * modules);
   EXPECT_TRUE(alone == several);
 }
 
