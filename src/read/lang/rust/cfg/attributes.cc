@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "read/lang/rust/syntax.h"
+#include "treesitter/children.h"
 #include "treesitter/query.h"
 
 namespace ordwell::rust {
@@ -72,15 +73,34 @@ std::vector<Attr> attributes_of(TSNode item, std::string_view source) {
   return attributes;
 }
 
+void OuterAttributes::meet(TSNode child) {
+  if (is_comment(child)) return;
+  if (is(child, kinds().attribute_item)) {
+    pending_.push_back(child);
+    return;
+  }
+  last_.swap(pending_);
+  pending_.clear();
+}
+
+std::vector<Attr> OuterAttributes::of_last_item(std::string_view source) const {
+  std::vector<Attr> attributes;
+  for (TSNode item : last_) add_attribute(item, source, attributes);
+  return attributes;
+}
+
 std::vector<Attr> inner_attributes_of(TSNode node, std::string_view source) {
   std::vector<Attr> attributes;
-  if (ts_node_named_child_count(node) == 0) return attributes;
-  for (TSNode child = ts_node_named_child(node, 0); !ts_node_is_null(child);
-       child = ts_node_next_named_sibling(child)) {
-    if (is_comment(child)) continue;
-    if (!is(child, kinds().inner_attribute_item)) break;
+  bool past = false;
+  for_each_child(node, [&](const NodeChild& each) {
+    TSNode child = each.node;
+    if (past || !ts_node_is_named(child) || is_comment(child)) return;
+    if (!is(child, kinds().inner_attribute_item)) {
+      past = true;
+      return;
+    }
     add_attribute(child, source, attributes);
-  }
+  });
   return attributes;
 }
 

@@ -34,6 +34,24 @@ struct Attr {
 // skipped.
 std::vector<Attr> attributes_of(TSNode item, std::string_view source);
 
+// The outer attributes of the items of one scope, read as its children are
+// met in order: attributes_of asks the library for each item's earlier
+// siblings, which it finds by walking the parent's children again from the
+// first.
+class OuterAttributes {
+ public:
+  // Tells the next named child of the scope.
+  void meet(TSNode child);
+  // What attributes_of gives for the last child met that is neither an
+  // attribute nor a comment.
+  std::vector<Attr> of_last_item(std::string_view source) const;
+
+ private:
+  // The attributes met since the last item.
+  std::vector<TSNode> pending_;
+  std::vector<TSNode> last_;
+};
+
 // The inner attributes (`#![...]`) at the start of a file or block.
 std::vector<Attr> inner_attributes_of(TSNode node, std::string_view source);
 

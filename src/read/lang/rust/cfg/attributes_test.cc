@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "read/lang/rust/syntax.h"
+
 extern "C" const TSLanguage* tree_sitter_rust(void);
 
 namespace ordwell::rust {
@@ -102,6 +104,38 @@ TEST(AttrTest, OuterAttributesInSourceOrder) {
 
   Parsed bare("#[test]\nfn f() {}\nfn g() {}\n");
   EXPECT_TRUE(attributes_of(bare.last_item(), bare.source).empty());
+}
+
+// Read in one pass over a scope, each item gets what asking it for its
+// earlier siblings gives: comments skipped, an earlier item's attributes
+// left behind, and none for an item right after another.
+TEST(AttrTest, OuterAttributesInOnePassAreEachItemsOwn) {
+  Parsed parsed(
+      "#![allow(x)]\n"
+      "#[derive(Debug)]\n"
+      "struct Before;\n"
+      "/// Docs\n"
+      "#[cfg(unix)]\n"
+      "// plain\n"
+      "#[path = \"x.rs\"]\n"
+      "/* block */ #[allow(dead_code)]\n"
+      "mod m;\n"
+      "fn bare() {}\n"
+      "#[cfg(test)]\n"
+      "mod tests {}\n");
+  OuterAttributes outer;
+  std::size_t items = 0;
+  std::uint32_t count = ts_node_named_child_count(parsed.root());
+  for (std::uint32_t i = 0; i < count; ++i) {
+    TSNode child = ts_node_named_child(parsed.root(), i);
+    outer.meet(child);
+    if (is_comment(child) || is(child, kinds().attribute_item)) continue;
+    EXPECT_EQ(describe(outer.of_last_item(parsed.source)),
+              describe(attributes_of(child, parsed.source)))
+        << ts_node_type(child);
+    ++items;
+  }
+  EXPECT_EQ(items, 5u);
 }
 
 TEST(AttrTest, InnerAttributesAtTheStart) {

@@ -11,13 +11,16 @@ std::vector<ModDecl> mods_in(TSNode scope, std::string_view text, int depth) {
   std::vector<ModDecl> mods;
   if (depth >= kMaxModuleDepth) return mods;
   const NodeKinds& k = kinds();
+  OuterAttributes outer;
   for_each_child(scope, [&](const NodeChild& each) {
     TSNode item = each.node;
+    if (!ts_node_is_named(item)) return;
+    outer.meet(item);
     if (!is(item, k.mod_item)) return;
     ModDecl decl;
     decl.name = std::string(node_text(child(item, k.field.name), text));
     if (decl.name.empty()) return;
-    decl.attributes = attributes_of(item, text);
+    decl.attributes = outer.of_last_item(text);
     TSNode body = child(item, k.field.body);
     if (!ts_node_is_null(body)) {
       decl.has_body = true;
