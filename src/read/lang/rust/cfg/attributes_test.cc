@@ -89,16 +89,20 @@ TEST(AttrTest, Parse) {
   }
 }
 
+// Attributes with comments between them, after an item with attributes of
+// its own; the last item is `mod m;`.
+constexpr const char* kAttributedItems =
+    "#[derive(Debug)]\n"
+    "struct Before;\n"
+    "/// Docs\n"
+    "#[cfg(unix)]\n"
+    "// plain\n"
+    "#[path = \"x.rs\"]\n"
+    "/* block */ #[allow(dead_code)]\n"
+    "mod m;\n";
+
 TEST(AttrTest, OuterAttributesInSourceOrder) {
-  Parsed parsed(
-      "#[derive(Debug)]\n"
-      "struct Before;\n"
-      "/// Docs\n"
-      "#[cfg(unix)]\n"
-      "// plain\n"
-      "#[path = \"x.rs\"]\n"
-      "/* block */ #[allow(dead_code)]\n"
-      "mod m;\n");
+  Parsed parsed(kAttributedItems);
   EXPECT_EQ(describe(attributes_of(parsed.last_item(), parsed.source)),
             "[cfg ({unix})][path = {x.rs}][allow ({dead_code})]");
 
@@ -110,19 +114,8 @@ TEST(AttrTest, OuterAttributesInSourceOrder) {
 // earlier siblings gives: comments skipped, an earlier item's attributes
 // left behind, and none for an item right after another.
 TEST(AttrTest, OuterAttributesInOnePassAreEachItemsOwn) {
-  Parsed parsed(
-      "#![allow(x)]\n"
-      "#[derive(Debug)]\n"
-      "struct Before;\n"
-      "/// Docs\n"
-      "#[cfg(unix)]\n"
-      "// plain\n"
-      "#[path = \"x.rs\"]\n"
-      "/* block */ #[allow(dead_code)]\n"
-      "mod m;\n"
-      "fn bare() {}\n"
-      "#[cfg(test)]\n"
-      "mod tests {}\n");
+  Parsed parsed(std::string("#![allow(x)]\n") + kAttributedItems +
+                "fn bare() {}\n#[cfg(test)]\nmod tests {}\n");
   OuterAttributes outer;
   std::size_t items = 0;
   std::uint32_t count = ts_node_named_child_count(parsed.root());
