@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -35,6 +37,27 @@ TEST(SummaryTest, NamesAreStoredOnceAndStayReadableWhenSealed) {
   EXPECT_EQ(summary.name("beta"), b);
   EXPECT_EQ(summary.name("gamma"), 3u);
   EXPECT_EQ(summary.names.size(), 4u);
+}
+
+// Thousands of names, each asked for several times, some prefixes of
+// others, with the table sealed midway: every name gets the id of its first
+// addition, in order, and reads back as written.
+TEST(SummaryTest, NamesKeepTheIdsOfTheirFirstAddition) {
+  NameTable table;
+  std::map<std::string, NameId> first;
+  std::vector<std::string> in_order;
+  for (int round = 0; round < 3; ++round) {
+    for (int i = 0; i < 3000; ++i) {
+      std::string name = "n" + std::to_string((i * 7919) % (1000 + 1000 * round));
+      if (i % 5 == 0) name.resize(name.size() / 2);
+      auto [known, added] = first.try_emplace(name, static_cast<NameId>(in_order.size()));
+      if (added) in_order.push_back(name);
+      ASSERT_EQ(table.add(name), known->second) << name;
+    }
+    if (round == 1) table.seal();
+  }
+  ASSERT_EQ(table.size(), in_order.size());
+  for (NameId id = 0; id < in_order.size(); ++id) EXPECT_EQ(table.text(id), in_order[id]);
 }
 
 // A summary copies deeply: its pools are its own.
