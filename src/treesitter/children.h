@@ -12,8 +12,6 @@
 
 namespace ordwell {
 
-// The named children of `node` in order, leaving out those `skip` holds
-// for (each extractor leaves out comments); none for a null node.
 // Calls `visit` with each visible child of `node` (named or not) and its
 // field, in order: one pass over the children, nodes of up to a few dozen
 // children read without allocating.
@@ -31,6 +29,8 @@ void for_each_child(TSNode node, Visit&& visit) {
   for (const NodeChild& child : all) visit(child);
 }
 
+// The named children of `node` in order, leaving out those `skip` holds
+// for (each extractor leaves out comments); none for a null node.
 template <typename Skip>
 std::vector<TSNode> named_children_except(TSNode node, Skip&& skip) {
   std::vector<TSNode> children;

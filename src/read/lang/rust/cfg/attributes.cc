@@ -89,19 +89,21 @@ std::vector<Attr> OuterAttributes::of_last_item(std::string_view source) const {
   return attributes;
 }
 
+void InnerAttributes::meet(TSNode child, std::string_view source) {
+  if (past_ || is_comment(child)) return;
+  if (!is(child, kinds().inner_attribute_item)) {
+    past_ = true;
+    return;
+  }
+  add_attribute(child, source, attributes_);
+}
+
 std::vector<Attr> inner_attributes_of(TSNode node, std::string_view source) {
-  std::vector<Attr> attributes;
-  bool past = false;
+  InnerAttributes inner;
   for_each_child(node, [&](const NodeChild& each) {
-    TSNode child = each.node;
-    if (past || !ts_node_is_named(child) || is_comment(child)) return;
-    if (!is(child, kinds().inner_attribute_item)) {
-      past = true;
-      return;
-    }
-    add_attribute(child, source, attributes);
+    if (ts_node_is_named(each.node)) inner.meet(each.node, source);
   });
-  return attributes;
+  return inner.take();
 }
 
 Builds builds_of(const std::vector<Attr>& attributes, const CfgContext& context) {

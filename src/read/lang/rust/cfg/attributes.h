@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "read/lang/rust/cfg/predicates.h"
@@ -50,6 +51,20 @@ class OuterAttributes {
   // The attributes met since the last item.
   std::vector<TSNode> pending_;
   std::vector<TSNode> last_;
+};
+
+// The inner attributes (`#![...]`) at the start of a scope, read as its
+// children are met in order, for a reader that passes over them anyway.
+class InnerAttributes {
+ public:
+  // Tells the next named child of the scope.
+  void meet(TSNode child, std::string_view source);
+  std::vector<Attr> take() { return std::move(attributes_); }
+
+ private:
+  // Past the first child that is neither an inner attribute nor a comment.
+  bool past_ = false;
+  std::vector<Attr> attributes_;
 };
 
 // The inner attributes (`#![...]`) at the start of a file or block.

@@ -7,16 +7,21 @@
 namespace ordwell::rust {
 namespace {
 
-std::vector<ModDecl> mods_in(TSNode scope, std::string_view text, int depth) {
-  std::vector<ModDecl> mods;
-  if (depth >= kMaxModuleDepth) return mods;
+// The inner attributes and the `mod` declarations of a file or a module's
+// body, in one pass over its children; below kMaxModuleDepth only the
+// attributes.
+FileOutline scope_outline(TSNode scope, std::string_view text, int depth) {
   const NodeKinds& k = kinds();
+  InnerAttributes inner;
   OuterAttributes outer;
+  std::vector<ModDecl> mods;
+  bool deep = depth >= kMaxModuleDepth;
   for_each_child(scope, [&](const NodeChild& each) {
     TSNode item = each.node;
     if (!ts_node_is_named(item)) return;
+    inner.meet(item, text);
     outer.meet(item);
-    if (!is(item, k.mod_item)) return;
+    if (deep || !is(item, k.mod_item)) return;
     ModDecl decl;
     decl.name = std::string(node_text(child(item, k.field.name), text));
     if (decl.name.empty()) return;
@@ -24,12 +29,13 @@ std::vector<ModDecl> mods_in(TSNode scope, std::string_view text, int depth) {
     TSNode body = child(item, k.field.body);
     if (!ts_node_is_null(body)) {
       decl.has_body = true;
-      decl.body_attributes = inner_attributes_of(body, text);
-      decl.body = mods_in(body, text, depth + 1);
+      FileOutline below = scope_outline(body, text, depth + 1);
+      decl.body_attributes = std::move(below.inner);
+      decl.body = std::move(below.mods);
     }
     mods.push_back(std::move(decl));
   });
-  return mods;
+  return FileOutline{inner.take(), std::move(mods)};
 }
 
 // Past the string whose opening quote is at `at`; none when it is not
@@ -115,8 +121,6 @@ std::optional<std::size_t> inner_attribute_head(std::string_view text) {
   return at;
 }
 
-FileOutline outline_of(TSNode file, std::string_view text) {
-  return FileOutline{inner_attributes_of(file, text), mods_in(file, text, 0)};
-}
+FileOutline outline_of(TSNode file, std::string_view text) { return scope_outline(file, text, 0); }
 
 }  // namespace ordwell::rust
