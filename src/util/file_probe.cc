@@ -82,8 +82,10 @@ FileProbe::Entry FileProbe::entry(std::string_view path) {
   return found->second;
 }
 
-FileProbe::Kind FileProbe::kind(const fs::path& path) {
-  switch (entry(path.native())) {
+FileProbe::Kind FileProbe::kind(const fs::path& path) { return kind_text(path.native()); }
+
+FileProbe::Kind FileProbe::kind_text(const std::string& path) {
+  switch (entry(path)) {
     case Entry::kMissing:
     case Entry::kOther:
       return Kind::kNothing;
@@ -95,7 +97,7 @@ FileProbe::Kind FileProbe::kind(const fs::path& path) {
     case Entry::kUnknown:
       break;
   }
-  return kinds_.get(path.native(), [&] {
+  return kinds_.get(path, [&] {
     std::error_code code;
     fs::file_status status = fs::status(path, code);
     if (code) return Kind::kNothing;

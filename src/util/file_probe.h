@@ -26,10 +26,15 @@ class FileProbe {
   // What `path` is, symbolic links followed.
   Kind kind(const std::filesystem::path& path);
   bool is_file(const std::filesystem::path& path) { return kind(path) == Kind::kFile; }
+  // The same on a path's text, which spares making a path object.
+  Kind kind_text(const std::string& path);
+  bool is_file_text(const std::string& path) { return kind_text(path) == Kind::kFile; }
 
   // The path with every link resolved, as `std::filesystem::canonical` gives
   // it; none when the path does not exist or cannot be resolved.
   std::optional<std::filesystem::path> real_path(const std::filesystem::path& path);
+  // The same on texts.
+  std::optional<std::string> real_text(const std::string& path);
 
  private:
   // What a directory listing says of one name.
@@ -47,8 +52,6 @@ class FileProbe {
   // listed, or the entry's type is not given).
   Entry entry(std::string_view path);
   std::shared_ptr<const Listing> listing(const std::string& dir);
-  // `real_path` on texts.
-  std::optional<std::string> real_text(const std::string& path);
 
   SharedCache<std::shared_ptr<const Listing>> listings_;
   // Kinds of the paths no listing answers for.

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace ordwell {
 
@@ -11,5 +12,7 @@ namespace ordwell {
 // UTF-8 shown as U+FFFD, "." components dropped). Empty when `path` is not
 // under `base` (a component-wise prefix), equals it, or holds "..".
 std::string relative_path(const std::filesystem::path& base, const std::filesystem::path& path);
+// The same on the paths' texts.
+std::string relative_path_text(std::string_view base, std::string_view path);
 
 }  // namespace ordwell

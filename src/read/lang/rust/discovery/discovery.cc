@@ -93,7 +93,8 @@ void walk_package(const fs::path& root, const fs::path& dir, const PackagePlan& 
   Walker walker(layout, root, package, *plan.cfg, outlines, probe);
   for (const Root& target : plan.roots) {
     fs::path target_dir = root_directory(target, dir);
-    walker.walk_file(target.path, package, target_dir, target_dir, target.test);
+    walker.walk_file(target.path.native(), package, target_dir.native(), target_dir.native(),
+                     target.test);
   }
   walked.insert(walked.end(), walker.walked().begin(), walker.walked().end());
 

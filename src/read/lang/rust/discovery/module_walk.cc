@@ -12,6 +12,7 @@
 #include "read/workspace/relative_path.h"
 #include "treesitter/grammar.h"
 #include "util/files.h"
+#include "util/path_text.h"
 #include "util/worker_pool.h"
 
 namespace ordwell::rust {
@@ -20,43 +21,43 @@ namespace {
 namespace fs = std::filesystem;
 
 // The file `mod name;` leads to, when it is a regular file.
-std::optional<fs::path> module_file(const ModDecl& decl, const fs::path& child_dir,
-                                    const fs::path& path_attr_dir, const CfgContext& cfg,
-                                    FileProbe& probe) {
-  fs::path file;
+std::optional<std::string> module_file(const ModDecl& decl, std::string_view child_dir,
+                                       std::string_view path_attr_dir, const CfgContext& cfg,
+                                       FileProbe& probe) {
+  std::string file;
   if (std::optional<std::string> path = path_of(decl.attributes, cfg)) {
-    file = path_attr_dir / *path;
+    file = join_path(path_attr_dir, *path);
   } else {
-    file = child_dir / (decl.name + ".rs");
-    if (probe.is_file(file)) return file;
-    file = child_dir / decl.name / "mod.rs";
+    file = join_path(child_dir, decl.name + ".rs");
+    if (probe.is_file_text(file)) return file;
+    file = join_path(join_path(child_dir, decl.name), "mod.rs");
   }
-  if (!probe.is_file(file)) return std::nullopt;
+  if (!probe.is_file_text(file)) return std::nullopt;
   return file;
 }
 
 // Where the `mod a;` files of a module file live: next to it for mod.rs,
 // lib.rs and main.rs, else in a folder named after it.
-fs::path child_dir_of(const fs::path& file) {
-  fs::path name = file.filename();
-  fs::path dir = file.parent_path();
+std::string child_dir_of(std::string_view file) {
+  std::string_view name = file_name_text(file);
+  std::string_view dir = parent_text(file);
   bool owns = name == "mod.rs" || name == "lib.rs" || name == "main.rs";
-  return owns ? dir : dir / file.stem();
+  return owns ? std::string(dir) : join_path(dir, stem_text(file));
 }
 
 // The file's resolved path when it lies inside the (resolved) root. One
 // that cannot be resolved cannot be checked, and is not read either.
-std::optional<fs::path> resolved_inside(const fs::path& file, const fs::path& real_root,
-                                        FileProbe& probe) {
-  std::optional<fs::path> real = probe.real_path(file);
-  if (!real || !path_within(*real, real_root)) return std::nullopt;
+std::optional<std::string> resolved_inside(const std::string& file, std::string_view real_root,
+                                           FileProbe& probe) {
+  std::optional<std::string> real = probe.real_text(file);
+  if (!real || !path_text_within(*real, real_root)) return std::nullopt;
   return real;
 }
 
-fs::path real_root_of(const fs::path& root) {
+std::string real_root_of(const fs::path& root) {
   std::error_code code;
   fs::path real = fs::canonical(root, code);
-  return code ? root : real;
+  return code ? root.native() : real.native();
 }
 
 // The outline of a file its own `#![cfg]`s switch off in the builds of
@@ -110,16 +111,16 @@ struct Walk {
 };
 
 // The walks the declarations of one scope lead to, those inside the root.
-void named_walks(const std::vector<ModDecl>& mods, const fs::path& child_dir,
-                 const fs::path& path_attr_dir, const CfgContext& cfg, const fs::path& real_root,
+void named_walks(const std::vector<ModDecl>& mods, std::string_view child_dir,
+                 std::string_view path_attr_dir, const CfgContext& cfg, std::string_view real_root,
                  FileProbe& probe, std::vector<Walk>& out) {
-  for (const ModStep& step : mod_steps(mods, child_dir, path_attr_dir, cfg, probe)) {
+  for (ModStep& step : mod_steps(mods, child_dir, path_attr_dir, cfg, probe)) {
     if (step.file) {
-      std::optional<fs::path> real = resolved_inside(*step.file, real_root, probe);
+      std::optional<std::string> real = resolved_inside(*step.file, real_root, probe);
       if (!real) continue;
-      out.push_back(Walk{WalkStart{step.file->string(), step.child_dir.string(),
-                                   step.path_attr_dir.string(), &cfg},
-                         real->string()});
+      out.push_back(Walk{WalkStart{std::move(*step.file), std::move(step.child_dir),
+                                   std::move(step.path_attr_dir), &cfg},
+                         std::move(*real)});
     } else {
       named_walks(step.decl->body, step.child_dir, step.path_attr_dir, cfg, real_root, probe, out);
     }
@@ -128,7 +129,7 @@ void named_walks(const std::vector<ModDecl>& mods, const fs::path& child_dir,
 
 // The walks a file read from `start` leads to.
 std::vector<Walk> walks_from(const std::optional<ReadFile>& file, const WalkStart& start,
-                             const fs::path& real_root, FileProbe& probe) {
+                             std::string_view real_root, FileProbe& probe) {
   std::vector<Walk> walks;
   if (file && builds_of(file->outline.inner, *start.cfg).any()) {
     named_walks(file->outline.mods, start.child_dir, start.path_attr_dir, *start.cfg, real_root,
@@ -152,7 +153,7 @@ std::vector<Walk> walks_from(const std::optional<ReadFile>& file, const WalkStar
 // the order changes no result.
 class OutlineReader {
  public:
-  OutlineReader(fs::path real_root, CfgContexts* extract_with, FileProbe& probe)
+  OutlineReader(std::string real_root, CfgContexts* extract_with, FileProbe& probe)
       : real_root_(std::move(real_root)), extract_with_(extract_with), probe_(probe) {}
 
   Outlines read(const std::vector<Walk>& roots, unsigned workers) {
@@ -238,7 +239,7 @@ class OutlineReader {
     }
   }
 
-  const fs::path real_root_;
+  const std::string real_root_;
   CfgContexts* const extract_with_;
   FileProbe& probe_;
   // The cfgs of the packages walked: every walk is one package's.
@@ -259,8 +260,8 @@ class OutlineReader {
 
 }  // namespace
 
-std::vector<ModStep> mod_steps(const std::vector<ModDecl>& mods, const fs::path& child_dir,
-                               const fs::path& path_attr_dir, const CfgContext& cfg,
+std::vector<ModStep> mod_steps(const std::vector<ModDecl>& mods, std::string_view child_dir,
+                               std::string_view path_attr_dir, const CfgContext& cfg,
                                FileProbe& probe) {
   std::vector<ModStep> steps;
   for (const ModDecl& decl : mods) {
@@ -274,14 +275,14 @@ std::vector<ModStep> mod_steps(const std::vector<ModDecl>& mods, const fs::path&
       if (!inner.any()) continue;
       step.builds = Builds{builds.normal && inner.normal, builds.test && inner.test};
       step.inner_test = implies_test_attrs(decl.body_attributes);
-      step.child_dir = child_dir / decl.name;
-      step.path_attr_dir = path_attr_dir / decl.name;
+      step.child_dir = join_path(child_dir, decl.name);
+      step.path_attr_dir = join_path(path_attr_dir, decl.name);
     } else {
       step.file = module_file(decl, child_dir, path_attr_dir, cfg, probe);
       if (!step.file) continue;
       step.builds = builds;
       step.child_dir = child_dir_of(*step.file);
-      step.path_attr_dir = step.file->parent_path();
+      step.path_attr_dir = parent_text(*step.file);
     }
     steps.push_back(std::move(step));
   }
@@ -290,14 +291,14 @@ std::vector<ModStep> mod_steps(const std::vector<ModDecl>& mods, const fs::path&
 
 Outlines read_outlines(const fs::path& root, const std::vector<WalkStart>& starts,
                        CfgContexts* extract_with, unsigned workers, FileProbe& probe) {
-  const fs::path real_root = real_root_of(normal_directory(root));
+  std::string real_root = real_root_of(normal_directory(root));
   std::vector<Walk> roots;
   for (const WalkStart& start : starts) {
-    if (std::optional<fs::path> real = resolved_inside(start.file, real_root, probe)) {
-      roots.push_back(Walk{start, real->string()});
+    if (std::optional<std::string> real = resolved_inside(start.file, real_root, probe)) {
+      roots.push_back(Walk{start, std::move(*real)});
     }
   }
-  return OutlineReader(real_root, extract_with, probe).read(roots, workers);
+  return OutlineReader(std::move(real_root), extract_with, probe).read(roots, workers);
 }
 
 Walker::Walker(WorkspaceLayout& layout, const fs::path& root, NodeId package, const CfgContext& cfg,
@@ -310,14 +311,14 @@ Walker::Walker(WorkspaceLayout& layout, const fs::path& root, NodeId package, co
       outlines_(outlines),
       probe_(probe) {}
 
-void Walker::walk_file(const fs::path& file, NodeId module, const fs::path& child_dir,
-                       const fs::path& path_attr_dir, bool test) {
-  std::optional<fs::path> real = resolved_inside(file, real_root_, probe_);
+void Walker::walk_file(const std::string& file, NodeId module, std::string_view child_dir,
+                       std::string_view path_attr_dir, bool test) {
+  std::optional<std::string> real = resolved_inside(file, real_root_, probe_);
   if (!real) return;
-  if (!visited_.insert(real->string()).second) return;
+  if (!visited_.insert(*real).second) return;
   // Every file the walk reaches was outlined beforehand by the same rules;
   // one missing or unreadable is passed over like an unreadable file.
-  auto found = outlines_.find(real->string());
+  auto found = outlines_.find(*real);
   if (found == outlines_.end() || !found->second) return;
   const FileOutline& outline = found->second->outline;
 
@@ -328,12 +329,12 @@ void Walker::walk_file(const fs::path& file, NodeId module, const fs::path& chil
   layout_.module_by_path.insert_or_assign(relative, module);
   layout_.files.push_back(
       DiscoveredFile{file, std::move(relative), module, package_, file_test, Language::Rust});
-  walked_.push_back(real->string());
+  walked_.push_back(std::move(*real));
   walk_scope(outline.mods, module, child_dir, path_attr_dir, file_test);
 }
 
-void Walker::walk_scope(const std::vector<ModDecl>& mods, NodeId module, const fs::path& child_dir,
-                        const fs::path& path_attr_dir, bool test) {
+void Walker::walk_scope(const std::vector<ModDecl>& mods, NodeId module, std::string_view child_dir,
+                        std::string_view path_attr_dir, bool test) {
   if (depth_ >= kMaxModuleDepth) return;
   ++depth_;
   for (const ModStep& step : mod_steps(mods, child_dir, path_attr_dir, cfg_, probe_)) {
@@ -357,12 +358,12 @@ NodeId Walker::reach(NodeId parent, std::string_view name, Builds builds) {
   return child;
 }
 
-std::string Walker::relative_path(const fs::path& file, const fs::path& real) const {
+std::string Walker::relative_path(std::string_view file, std::string_view real) const {
   // The path as built names the file the way its package does. It is used
   // unless a ".." in it could mean something else once links are resolved;
   // then the resolved path, known to lie inside the root, is used.
-  std::string relative = ordwell::relative_path(root_, file);
-  if (relative.empty()) relative = ordwell::relative_path(real_root_, real);
+  std::string relative = relative_path_text(root_.native(), file);
+  if (relative.empty()) relative = relative_path_text(real_root_, real);
   return relative;
 }
 

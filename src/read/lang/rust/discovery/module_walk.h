@@ -47,18 +47,17 @@ struct ModStep {
   // A `cfg` among an inline body's inner attributes implies test.
   bool inner_test = false;
   // The module file of `mod a;`; none for an inline body.
-  std::optional<std::filesystem::path> file;
+  std::optional<std::string> file;
   // Where the module's own `mod a;` files live, and what its `#[path]`
   // values are relative to.
-  std::filesystem::path child_dir;
-  std::filesystem::path path_attr_dir;
+  std::string child_dir;
+  std::string path_attr_dir;
 };
 
 // The declarations of one scope that the build keeps, in order: those whose
 // `cfg`s hold in some build and, for `mod a;`, whose file exists.
-std::vector<ModStep> mod_steps(const std::vector<ModDecl>& mods,
-                               const std::filesystem::path& child_dir,
-                               const std::filesystem::path& path_attr_dir, const CfgContext& cfg,
+std::vector<ModStep> mod_steps(const std::vector<ModDecl>& mods, std::string_view child_dir,
+                               std::string_view path_attr_dir, const CfgContext& cfg,
                                FileProbe& probe);
 
 // WalkStart: a file to walk from, with the directories its `mod a;` files
@@ -103,9 +102,8 @@ class Walker {
 
   // Walks `file` as the module `module`: `child_dir` is where its `mod a;`
   // files live, `path_attr_dir` what its `#[path]` values are relative to.
-  void walk_file(const std::filesystem::path& file, NodeId module,
-                 const std::filesystem::path& child_dir, const std::filesystem::path& path_attr_dir,
-                 bool test);
+  void walk_file(const std::string& file, NodeId module, std::string_view child_dir,
+                 std::string_view path_attr_dir, bool test);
 
   // How each module node a declaration led to was reached, over every
   // declaration of it: `normal` when one lies outside test code with no
@@ -118,18 +116,16 @@ class Walker {
   const std::vector<std::string>& walked() const { return walked_; }
 
  private:
-  void walk_scope(const std::vector<ModDecl>& mods, NodeId module,
-                  const std::filesystem::path& child_dir,
-                  const std::filesystem::path& path_attr_dir, bool test);
+  void walk_scope(const std::vector<ModDecl>& mods, NodeId module, std::string_view child_dir,
+                  std::string_view path_attr_dir, bool test);
   NodeId reach(NodeId parent, std::string_view name, Builds builds);
   // The root-relative slash path of `file`, whose resolved path is `real`.
-  std::string relative_path(const std::filesystem::path& file,
-                            const std::filesystem::path& real) const;
+  std::string relative_path(std::string_view file, std::string_view real) const;
 
   WorkspaceLayout& layout_;
   std::filesystem::path root_;
   // `root_` with its links resolved, for the containment check.
-  std::filesystem::path real_root_;
+  std::string real_root_;
   NodeId package_;
   const CfgContext& cfg_;
   const Outlines& outlines_;
