@@ -155,33 +155,6 @@ class ChainReader {
   std::vector<std::string>& capture_names_;
 };
 
-// One node on the walk's path: the node, its kind and, where a step can ask,
-// its field.
-struct Frame {
-  TSNode node;
-  TSSymbol kind;
-  TSFieldId field;
-};
-
-bool has_kind(const ChainQuery::Step& step, TSSymbol kind) {
-  return std::find(step.kinds.begin(), step.kinds.end(), kind) != step.kinds.end();
-}
-
-// Whether the steps above the last match the nodes above the one at hand,
-// `path` holding them from the root down.
-bool path_matches(const ChainQuery::Chain& chain, const std::vector<Frame>& path) {
-  std::size_t above = chain.steps.size() - 1;
-  if (path.size() < above) return false;
-  for (std::size_t i = 0; i < above; ++i) {
-    const ChainQuery::Step& step = chain.steps[above - 1 - i];
-    const Frame& frame = path[path.size() - 1 - i];
-    if (!has_kind(step, frame.kind) || (step.field != 0 && step.field != frame.field)) {
-      return false;
-    }
-  }
-  return true;
-}
-
 }  // namespace
 
 std::optional<ChainQuery> ChainQuery::read(const TSLanguage* language, std::string_view text) {
@@ -202,49 +175,20 @@ std::optional<ChainQuery> ChainQuery::read(const TSLanguage* language, std::stri
   return query;
 }
 
-namespace {
-
-// What the walk carries from node to node.
-struct MatchWalk {
-  const std::vector<ChainQuery::Chain>& chains;
-  const std::vector<std::vector<std::uint32_t>>& ending_in;
-  const std::vector<std::uint32_t>& ending_anywhere;
-  const std::function<void(const ChainQuery::Chain&, TSNode, TSNode, TSNode)>& callback;
-  // The nodes above the one at hand, from the root down.
-  std::vector<Frame> path;
-};
-
-void visit(void* payload, const TreeWalkStep* step) {
-  MatchWalk& walk = *static_cast<MatchWalk*>(payload);
-  std::vector<Frame>& path = walk.path;
-  path.resize(step->depth);
-  TSNode node = step->node;
-  Frame here{node, ts_node_symbol(node), step->field};
-  auto report_matches = [&](const std::vector<std::uint32_t>& indices) {
-    for (std::uint32_t index : indices) {
-      const ChainQuery::Chain& chain = walk.chains[index];
-      TSFieldId field = chain.steps.back().field;
-      if (!path_matches(chain, path) || (field != 0 && field != here.field)) continue;
-      std::size_t depth = path.size();
-      walk.callback(chain, node, depth >= 1 ? path[depth - 1].node : TSNode{},
-                    depth >= 2 ? path[depth - 2].node : TSNode{});
-    }
-  };
-  if (here.kind < walk.ending_in.size()) report_matches(walk.ending_in[here.kind]);
-  if (!walk.ending_anywhere.empty() && ts_node_is_named(node) && !ts_node_is_error(node)) {
-    report_matches(walk.ending_anywhere);
+bool ChainQuery::path_matches(const Chain& chain, const std::vector<Frame>& path) {
+  std::size_t above = chain.steps.size() - 1;
+  if (path.size() < above) return false;
+  for (std::size_t i = 0; i < above; ++i) {
+    const Step& step = chain.steps[above - 1 - i];
+    const Frame& frame = path[path.size() - 1 - i];
+    bool kind = std::find(step.kinds.begin(), step.kinds.end(), frame.kind) != step.kinds.end();
+    if (!kind || (step.field != 0 && step.field != frame.field)) return false;
   }
-  path.push_back(here);
+  return true;
 }
 
-}  // namespace
-
-void ChainQuery::for_each_match(TSNode root,
-                                const std::function<void(const Chain&, TSNode node, TSNode parent,
-                                                         TSNode grandparent)>& callback) const {
-  MatchWalk walk{chains_, ending_in_, ending_anywhere_, callback, {}};
-  // Every step of a chain is a named node, and a leaf is no one's parent.
-  walk_tree(root, uses_fields_, /*skip_anonymous_leaves=*/true, &visit, &walk);
+bool ChainQuery::wildcard_kind(TSNode node) {
+  return ts_node_is_named(node) && !ts_node_is_error(node);
 }
 
 }  // namespace ordwell

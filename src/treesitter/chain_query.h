@@ -17,11 +17,12 @@
 #include <tree_sitter/api.h>
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "treesitter/tree_walk.h"
 
 namespace ordwell {
 
@@ -49,18 +50,74 @@ class ChainQuery {
   // field or capture wrongly, so the caller keeps the engine.
   static std::optional<ChainQuery> read(const TSLanguage* language, std::string_view text);
 
-  // Walks the tree below `root`, the root included, and calls `callback`
-  // once per match with the chain, the captured node, its parent and its
-  // parent's parent (null where there is none), in tree order; the matches
-  // of one node in pattern order.
-  void for_each_match(TSNode root,
-                      const std::function<void(const Chain&, TSNode node, TSNode parent,
-                                               TSNode grandparent)>& callback) const;
+  // Walks the tree below `root`, the root included, and calls
+  // `callback(chain, node, parent, grandparent)` once per match with the
+  // chain, the captured node, its parent and its parent's parent (null
+  // where there is none), in tree order; the matches of one node in pattern
+  // order. A template, since the callback runs for a good part of a tree's
+  // nodes.
+  template <typename Callback>
+  void for_each_match(TSNode root, Callback&& callback) const {
+    MatchWalk<Callback> walk{*this, callback, {}};
+    // Every step of a chain is a named node, and a leaf is no one's parent.
+    walk_tree(root, uses_fields_, /*skip_anonymous_leaves=*/true, &visit<Callback>, &walk);
+  }
 
   const std::vector<Chain>& chains() const { return chains_; }
   const std::vector<std::string>& capture_names() const { return capture_names_; }
 
  private:
+  // One node on the walk's path: the node, its kind and, where a step can
+  // ask, its field.
+  struct Frame {
+    TSNode node;
+    TSSymbol kind;
+    TSFieldId field;
+  };
+
+  // What the walk carries from node to node.
+  template <typename Callback>
+  struct MatchWalk {
+    const ChainQuery& query;
+    Callback& callback;
+    // The nodes above the one at hand, from the root down.
+    std::vector<Frame> path;
+  };
+
+  // Whether the steps of `chain` above the last match the nodes above the
+  // one at hand, `path` holding them from the root down.
+  static bool path_matches(const Chain& chain, const std::vector<Frame>& path);
+  // Whether the node at hand, `here`, ends `chain`'s match.
+  static bool matches(const Chain& chain, const Frame& here, const std::vector<Frame>& path) {
+    TSFieldId field = chain.steps.back().field;
+    return (field == 0 || field == here.field) && path_matches(chain, path);
+  }
+  // Whether a node of this kind may end a wildcard chain.
+  static bool wildcard_kind(TSNode node);
+
+  template <typename Callback>
+  static void visit(void* payload, const TreeWalkStep* step) {
+    MatchWalk<Callback>& walk = *static_cast<MatchWalk<Callback>*>(payload);
+    std::vector<Frame>& path = walk.path;
+    path.resize(step->depth);
+    Frame here{step->node, ts_node_symbol(step->node), step->field};
+    const ChainQuery& query = walk.query;
+    auto report_matches = [&](const std::vector<std::uint32_t>& indices) {
+      for (std::uint32_t index : indices) {
+        const Chain& chain = query.chains_[index];
+        if (!matches(chain, here, path)) continue;
+        std::size_t depth = path.size();
+        walk.callback(chain, here.node, depth >= 1 ? path[depth - 1].node : TSNode{},
+                      depth >= 2 ? path[depth - 2].node : TSNode{});
+      }
+    };
+    if (here.kind < query.ending_in_.size()) report_matches(query.ending_in_[here.kind]);
+    if (!query.ending_anywhere_.empty() && wildcard_kind(here.node)) {
+      report_matches(query.ending_anywhere_);
+    }
+    path.push_back(here);
+  }
+
   std::vector<Chain> chains_;
   std::vector<std::string> capture_names_;
   // By node kind: the chains whose last step may be that kind, in pattern

@@ -145,17 +145,9 @@ std::string_view embedded_query_text(Grammar grammar) {
   return {};
 }
 
-void CompiledQuery::for_each_capture(
-    TSNode root,
-    const std::function<void(const TSQueryCapture&, TSNode parent, TSNode grandparent)>& callback)
-    const {
-  if (chains_) {
-    chains_->for_each_match(
-        root, [&](const ChainQuery::Chain& chain, TSNode node, TSNode parent, TSNode grandparent) {
-          callback(TSQueryCapture{node, chain.capture}, parent, grandparent);
-        });
-    return;
-  }
+void CompiledQuery::engine_captures(TSNode root,
+                                    const std::function<void(const TSQueryCapture&, TSNode parent,
+                                                             TSNode grandparent)>& callback) const {
   for_each_match(root, {}, [&](const TSQueryMatch& match) {
     for (uint16_t i = 0; i < match.capture_count; ++i) {
       callback(match.captures[i], TSNode{}, TSNode{});

@@ -51,14 +51,28 @@ class CompiledQuery {
   void for_each_match(TSNode root, std::string_view source,
                       const std::function<void(const TSQueryMatch&)>& callback) const;
 
-  // Runs the query over the tree below `root` and calls `callback` once per
-  // capture, in tree order, with the captured node's parent and its
-  // parent's parent where the run knows them (a walk of chains does; the
-  // engine does not, and gives null).
-  void for_each_capture(TSNode root, const std::function<void(const TSQueryCapture&, TSNode parent,
-                                                              TSNode grandparent)>& callback) const;
+  // Runs the query over the tree below `root` and calls
+  // `callback(capture, parent, grandparent)` once per capture, in tree
+  // order, with the captured node's parent and its parent's parent where
+  // the run knows them (a walk of chains does; the engine does not, and
+  // gives null).
+  template <typename Callback>
+  void for_each_capture(TSNode root, Callback&& callback) const {
+    if (chains_) {
+      chains_->for_each_match(root, [&](const ChainQuery::Chain& chain, TSNode node, TSNode parent,
+                                        TSNode grandparent) {
+        callback(TSQueryCapture{node, chain.capture}, parent, grandparent);
+      });
+      return;
+    }
+    engine_captures(root, callback);
+  }
 
  private:
+  // for_each_capture by the engine.
+  void engine_captures(TSNode root, const std::function<void(const TSQueryCapture&, TSNode parent,
+                                                             TSNode grandparent)>& callback) const;
+
   TSQuery* query_ = nullptr;  // only for a query that is not made of chains
   std::vector<std::string> capture_names_;
   std::optional<ChainQuery> chains_;
