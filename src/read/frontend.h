@@ -71,12 +71,16 @@ class LanguageFrontend {
 
   // The module `import` of `summary` (the summary of `file`) reaches, or
   // none when it reaches nothing in the workspace. `scope` is the module
-  // the import stands in. Called on the main thread once the summaries'
-  // names are interned.
+  // the import stands in. Called once the summaries' names are interned, on
+  // the main thread unless concurrent_imports says otherwise.
   virtual std::optional<ResolvedImport> resolve_import(const WorkspaceLayout& layout,
                                                        const DiscoveredFile& file,
                                                        const FileSummary& summary, NodeId scope,
                                                        const RawImport& import) const = 0;
+
+  // Whether resolve_import may run on several threads at once, which it
+  // may when it only reads what it is given. Default: no.
+  virtual bool concurrent_imports() const { return false; }
 };
 
 // The summary header every extractor starts from: path, module, test flag,

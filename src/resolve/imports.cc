@@ -128,12 +128,11 @@ void collect_import_edges(ResolverState& state) {
     frontend->prepare_imports(state.layout, importing[static_cast<int>(frontend->language())],
                               default_worker_count());
   }
-  for (std::size_t f = 0; f < state.files.size(); ++f) {
+  // The edges of one file, in the order of its imports.
+  auto file_edges = [&](std::size_t f, std::vector<ImportEdge>& out) {
     const FileCtx& file = state.files[f];
-    if (file.discovered == kNone) continue;
     const DiscoveredFile& listed = state.layout.files[file.discovered];
     const LanguageFrontend* frontend = by_language[static_cast<int>(listed.language)];
-    if (frontend == nullptr) continue;
     const FileSummary& summary = state.summaries[f];
     for (const RawImport& import : summary.imports) {
       NodeId importer = scope_of(file, import.scope);
@@ -143,7 +142,45 @@ void collect_import_edges(ResolverState& state) {
       std::optional<ImportEdge> edge = edge_for(summary, import, *reached);
       if (!edge) continue;
       edge->importer = importer;
-      state.edges.push_back(*edge);
+      out.push_back(*edge);
+    }
+  };
+  auto frontend_of = [&](std::size_t f) -> const LanguageFrontend* {
+    const FileCtx& file = state.files[f];
+    if (file.discovered == kNone) return nullptr;
+    const DiscoveredFile& listed = state.layout.files[file.discovered];
+    return by_language[static_cast<int>(listed.language)];
+  };
+  // The files of frontends that allow it are resolved on the worker
+  // threads, when there are enough imports to pay for them; the edges join
+  // the list in file order either way.
+  std::vector<std::size_t> concurrent;
+  std::size_t concurrent_imports = 0;
+  for (std::size_t f = 0; f < state.files.size(); ++f) {
+    const LanguageFrontend* frontend = frontend_of(f);
+    if (frontend == nullptr || !frontend->concurrent_imports()) continue;
+    concurrent.push_back(f);
+    concurrent_imports += state.summaries[f].imports.size();
+  }
+  constexpr std::size_t kImportsForThreads = std::size_t{1} << 13;
+  unsigned workers = concurrent_imports >= kImportsForThreads ? default_worker_count() : 1;
+  std::vector<std::vector<ImportEdge>> found;
+  if (workers > 1) {
+    found = parallel_map(concurrent, workers, [&](std::size_t f) {
+      std::vector<ImportEdge> edges;
+      file_edges(f, edges);
+      return edges;
+    });
+  }
+  std::size_t next_found = 0;
+  for (std::size_t f = 0; f < state.files.size(); ++f) {
+    if (frontend_of(f) == nullptr) continue;
+    if (next_found < found.size() && concurrent[next_found] == f) {
+      std::vector<ImportEdge>& edges = found[next_found++];
+      state.edges.insert(state.edges.end(), edges.begin(), edges.end());
+      edges = {};
+    } else {
+      file_edges(f, state.edges);
     }
   }
 }

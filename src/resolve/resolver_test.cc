@@ -97,7 +97,9 @@ struct Resolved {
   std::vector<std::tuple<std::uint32_t, FileId, std::uint32_t, NodeId, ItemId, bool, bool>>
       references;
   std::vector<bool> known_outside;
+  std::vector<std::tuple<EdgeKind, Symbol, Symbol, NodeId, NodeId, bool, bool>> edges;
   std::size_t raw_references = 0;
+  std::size_t raw_imports = 0;
   bool operator==(const Resolved&) const = default;
 };
 
@@ -120,10 +122,19 @@ Resolved resolve_in(const std::filesystem::path& root) {
   Result<Reading> reading = read_workspace(root, Configuration{}, {});
   EXPECT_TRUE(reading.ok());
   Resolved out;
-  for (const FileSummary& summary : reading.value().summaries) {
+  Reading& read = reading.value();
+  for (const FileSummary& summary : read.summaries) {
     out.raw_references += summary.refs.size();
+    out.raw_imports += summary.imports.size();
   }
-  Model model = resolve(std::move(reading.value()));
+  ResolverState state = bind_names(std::move(read.layout), std::move(read.summaries),
+                                   std::move(read.names), read.selected);
+  for (const ImportEdge& e : state.edges) {
+    out.edges.emplace_back(e.kind, e.name, e.alias, e.importer, e.target, e.reexport,
+                           e.default_export);
+  }
+  resolve_uses(state);
+  Model model = assemble_model(std::move(state));
   for (const Reference& r : model.references) {
     out.references.emplace_back(r.holder.value_or(kNone), r.file, r.line, r.node, r.target,
                                 r.copies, r.test);
@@ -132,9 +143,10 @@ Resolved resolve_in(const std::filesystem::path& root) {
   return out;
 }
 
-// A workspace with enough uses to be resolved on several threads gives what
-// it gives on one: the same references in the same order and the same
-// fields known outside (from member uses whose receiver stays unknown).
+// A workspace with enough imports and uses to be resolved on several
+// threads gives what it gives on one: the same import edges and references
+// in the same order and the same fields known outside (from member uses
+// whose receiver stays unknown).
 TEST(ResolverTest, ManyReferencesResolveOnSeveralThreadsAsOnOne) {
   cpu_set_t original;
   ASSERT_EQ(sched_getaffinity(0, sizeof original, &original), 0);
@@ -147,8 +159,15 @@ TEST(ResolverTest, ManyReferencesResolveOnSeveralThreadsAsOnOne) {
     std::string n = std::to_string(m);
     std::string next = std::to_string((m + 1) % modules);
     lib += fill("pub mod m@;\n", n, next);
-    std::string text = fill(
-        "use crate::m%::{S%, f%};\n\npub struct S@ {\n    pub a: u32,\n    b: u32,\n    w0: u32,\n "
+    // Imports of the next modules' types under other names.
+    std::string aliases;
+    for (int k = 1; k <= 40; ++k) {
+      std::string other = std::to_string((m + k) % modules);
+      aliases += fill("use crate::m@::S@ as A%;\n", other, std::to_string(k));
+    }
+    std::string text = fill("use crate::m%::{S%, f%};\n", n, next) + aliases;
+    text += fill(
+        "\npub struct S@ {\n    pub a: u32,\n    b: u32,\n    w0: u32,\n "
         "   w1: u32,\n}\n\n"
         "impl S@ {\n    pub fn get(&self) -> u32 {\n        self.b\n    }\n}\n\n"
         "pub fn f@(s: &S@, t: &S%) -> u32 {\n    let mut x = 0;\n    let q = make();\n",
@@ -176,8 +195,11 @@ TEST(ResolverTest, ManyReferencesResolveOnSeveralThreadsAsOnOne) {
   ASSERT_EQ(sched_setaffinity(0, sizeof original, &original), 0);
   Resolved several = resolve_in(dir.path());
 
-  // Enough raw references for several waves of them.
+  // Enough raw references for several waves of them, and enough imports
+  // for threads.
   EXPECT_GE(alone.raw_references, std::size_t{1} << 17);
+  EXPECT_GE(alone.raw_imports, std::size_t{1} << 13);
+  EXPECT_GE(alone.edges.size(), alone.raw_imports);
   EXPECT_GE(alone.references.size(), alone.raw_references / 2);
   // Public fields and those the unknown receivers' uses may reach are known
   // outside; the private fields no such use names are not.

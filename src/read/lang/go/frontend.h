@@ -16,6 +16,8 @@ class GoFrontend final : public LanguageFrontend {
                                                const DiscoveredFile& file,
                                                const FileSummary& summary, NodeId scope,
                                                const RawImport& import) const override;
+  // Reads only the layout and the summary.
+  bool concurrent_imports() const override { return true; }
 };
 
 }  // namespace ordwell::go

@@ -23,6 +23,8 @@ class RustFrontend final : public LanguageFrontend {
                                                const DiscoveredFile& file,
                                                const FileSummary& summary, NodeId scope,
                                                const RawImport& import) const override;
+  // Reads only the layout and the summary.
+  bool concurrent_imports() const override { return true; }
 
  private:
   // The cfg context of every package and of every listed file's manifest.
