@@ -7,7 +7,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 
-RUST_CRATES=(librust-regex-dev librust-serde-dev librust-syn-dev librust-tokio-dev)
+RUST_CRATES=(librust-regex-dev librust-serde-dev librust-syn-dev librust-tokio-dev librust-cargo-dev)
 GO_PACKAGES=(golang-github-spf13-cobra-dev golang-golang-x-tools-dev golang-google-genproto-dev)
 PYTHON_PACKAGES=(python3-requests python3-rich python3-django python3-sympy)
 NPM_PACKAGES=(rxjs@7.8.1 zod@3.23.8 typescript@5.9.3)
@@ -20,7 +20,7 @@ mkdir -p "$here/npm"
 
 list="$here/real.list"
 : > "$list"
-for crate in regex serde syn tokio; do
+for crate in regex serde syn tokio cargo; do
   dir=$(ls -d /usr/share/cargo/registry/"$crate"-[0-9]* 2>/dev/null | sort -V | tail -1)
   [ -n "$dir" ] && echo "rust-$crate $dir" >> "$list"
 done

@@ -301,6 +301,11 @@ std::optional<ItemId> callee_return(const EvalContext& context, ExprId callee) {
 LocalEnv local_env(const ResolverState& state, const FileCtx& file, const FileSummary& summary,
                    const ItemDecl& decl, ItemId holder) {
   LocalEnv env;
+  // At most the self names, the parameters and the locals.
+  std::size_t names = 3;
+  if (decl.signature != kNone) names += summary.signatures[decl.signature].params.count;
+  if (decl.body != kNone) names += summary.bodies[decl.body].locals.count;
+  env.reserve(names);
   ItemId self = self_type_of(state, holder);
   if (self != kNone) {
     env.bind(names::kSelf, self);

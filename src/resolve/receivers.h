@@ -35,6 +35,8 @@ class LocalEnv {
     }
     bindings_.emplace_back(name, type);
   }
+  // Room for `names` bindings, so that binding them allocates once.
+  void reserve(std::size_t names) { bindings_.reserve(names); }
 
  private:
   // Functions bind a handful of names, so a list beats a hash map.
