@@ -26,7 +26,12 @@ std::string relative_path_text(std::string_view base, std::string_view path) {
     if (part.empty() || part == ".") continue;
     if (part == ".." || part == "/") return "";
     if (!out.empty()) out += '/';
-    out += lossy_utf8(part);
+    // Most names are valid already, and need no copy of their own.
+    if (is_valid_utf8(part)) {
+      out += part;
+    } else {
+      out += lossy_utf8(part);
+    }
   }
   return out;
 }
