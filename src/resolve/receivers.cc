@@ -166,9 +166,9 @@ void evaluate_below(const EvalContext& context, ExprId id) {
   }
   for (auto at = pending.rbegin(); at != pending.rend(); ++at) {
     if (is_callee(context.summary, *at)) {
-      context.memo.callees.emplace(*at, find_call_target(context, *at));
+      context.memo.callees.put(*at, find_call_target(context, *at));
     } else {
-      context.memo.receivers.emplace(*at, eval_expr(context, *at));
+      context.memo.receivers.put(*at, eval_expr(context, *at));
     }
   }
 }
@@ -217,22 +217,18 @@ std::optional<ItemId> member_of_type(const ResolverState& state, ItemId type, Sy
 
 ReceiverType eval_receiver(const EvalContext& context, ExprId receiver) {
   if (receiver == kNone) return {};
-  if (auto known = context.memo.receivers.find(receiver); known != context.memo.receivers.end()) {
-    return known->second;
-  }
+  if (const ReceiverType* known = context.memo.receivers.find(receiver)) return *known;
   evaluate_below(context, receiver);
   ReceiverType type = eval_expr(context, receiver);
-  context.memo.receivers.emplace(receiver, type);
+  context.memo.receivers.put(receiver, type);
   return type;
 }
 
 CallTarget call_target(const EvalContext& context, ExprId callee) {
-  if (auto known = context.memo.callees.find(callee); known != context.memo.callees.end()) {
-    return known->second;
-  }
+  if (const CallTarget* known = context.memo.callees.find(callee)) return *known;
   evaluate_below(context, callee);
   CallTarget target = find_call_target(context, callee);
-  context.memo.callees.emplace(callee, target);
+  context.memo.callees.put(callee, target);
   return target;
 }
 

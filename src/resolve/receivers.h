@@ -13,6 +13,7 @@
 
 #include "resolve/state.h"
 #include "resolve/type_predicates.h"
+#include "util/id_map.h"
 
 namespace ordwell {
 
@@ -62,12 +63,39 @@ struct CallTarget {
   bool through = false;
 };
 
+// ExprMemo: a value per expression, kept once found. Flat: a holder's
+// memo is made, filled and dropped for every function of the workspace, and
+// a node-based map would allocate for every entry.
+template <typename Value>
+class ExprMemo {
+ public:
+  const Value* find(ExprId id) const {
+    const std::uint32_t* at = index_.find(id);
+    return at ? &values_[*at] : nullptr;
+  }
+  bool contains(ExprId id) const { return index_.find(id) != nullptr; }
+  // Keeps the first value put for `id`.
+  void put(ExprId id, const Value& value) {
+    bool inserted = false;
+    index_.find_or_put(id, static_cast<std::uint32_t>(values_.size()), inserted);
+    if (inserted) values_.push_back(value);
+  }
+  void clear() {
+    index_.clear();
+    values_.clear();
+  }
+
+ private:
+  IdMap index_;
+  std::vector<Value> values_;
+};
+
 // EvalMemo: the receivers and callees of one file already evaluated in one
 // environment. The links of a call chain share the expressions below them,
 // so with the memo each link costs one step, however long the chain.
 struct EvalMemo {
-  std::unordered_map<ExprId, ReceiverType> receivers;
-  std::unordered_map<ExprId, CallTarget> callees;
+  ExprMemo<ReceiverType> receivers;
+  ExprMemo<CallTarget> callees;
 };
 
 // Where an expression of one file is evaluated: the file, its module scope,

@@ -5,6 +5,7 @@
 // map costs about 40 bytes and one allocation per entry.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -45,6 +46,12 @@ class IdMap {
   }
 
   std::size_t size() const { return size_; }
+
+  // Empties the map and keeps its room.
+  void clear() {
+    std::fill(keys_.begin(), keys_.end(), kEmpty);
+    size_ = 0;
+  }
 
   // Visits (key, value) in no particular order.
   template <typename Visit>

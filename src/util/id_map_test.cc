@@ -46,5 +46,26 @@ TEST(IdMapTest, EmptyMapFindsNothing) {
   EXPECT_EQ(map.size(), 0u);
 }
 
+// A cleared map holds nothing, however much it held, and fills again from
+// scratch: a key put before the clear is new after it.
+TEST(IdMapTest, ClearedMapHoldsNothingAndFillsAgain) {
+  IdMap map;
+  bool inserted = false;
+  for (std::uint64_t key = 0; key < 1000; ++key) map.find_or_put(key * 7, 1, inserted);
+  map.clear();
+  EXPECT_EQ(map.size(), 0u);
+  for (std::uint64_t key = 0; key < 1000; ++key) EXPECT_EQ(map.find(key * 7), nullptr);
+  std::size_t visited = 0;
+  map.for_each([&](std::uint64_t, std::uint32_t) { ++visited; });
+  EXPECT_EQ(visited, 0u);
+  std::uint32_t& value = map.find_or_put(7, 2, inserted);
+  EXPECT_TRUE(inserted);
+  EXPECT_EQ(value, 2u);
+  map.find_or_put(7, 3, inserted);
+  EXPECT_FALSE(inserted);
+  EXPECT_EQ(*map.find(7), 2u);
+  EXPECT_EQ(map.size(), 1u);
+}
+
 }  // namespace
 }  // namespace ordwell
