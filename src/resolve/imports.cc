@@ -128,28 +128,28 @@ void collect_import_edges(ResolverState& state) {
     frontend->prepare_imports(state.layout, importing[static_cast<int>(frontend->language())],
                               default_worker_count());
   }
+  auto frontend_of = [&](std::size_t f) -> const LanguageFrontend* {
+    const FileCtx& file = state.files[f];
+    if (file.discovered == kNone) return nullptr;
+    const DiscoveredFile& listed = state.layout.files[file.discovered];
+    return by_language[static_cast<int>(listed.language)];
+  };
   // The edges of one file, in the order of its imports.
-  auto file_edges = [&](std::size_t f, std::vector<ImportEdge>& out) {
+  auto file_edges = [&](std::size_t f, const LanguageFrontend& frontend,
+                        std::vector<ImportEdge>& out) {
     const FileCtx& file = state.files[f];
     const DiscoveredFile& listed = state.layout.files[file.discovered];
-    const LanguageFrontend* frontend = by_language[static_cast<int>(listed.language)];
     const FileSummary& summary = state.summaries[f];
     for (const RawImport& import : summary.imports) {
       NodeId importer = scope_of(file, import.scope);
       std::optional<ResolvedImport> reached =
-          frontend->resolve_import(state.layout, listed, summary, importer, import);
+          frontend.resolve_import(state.layout, listed, summary, importer, import);
       if (!reached) continue;
       std::optional<ImportEdge> edge = edge_for(summary, import, *reached);
       if (!edge) continue;
       edge->importer = importer;
       out.push_back(*edge);
     }
-  };
-  auto frontend_of = [&](std::size_t f) -> const LanguageFrontend* {
-    const FileCtx& file = state.files[f];
-    if (file.discovered == kNone) return nullptr;
-    const DiscoveredFile& listed = state.layout.files[file.discovered];
-    return by_language[static_cast<int>(listed.language)];
   };
   // The files of frontends that allow it are resolved on the worker
   // threads, when there are enough imports to pay for them; the edges join
@@ -168,19 +168,20 @@ void collect_import_edges(ResolverState& state) {
   if (workers > 1) {
     found = parallel_map(concurrent, workers, [&](std::size_t f) {
       std::vector<ImportEdge> edges;
-      file_edges(f, edges);
+      file_edges(f, *frontend_of(f), edges);
       return edges;
     });
   }
   std::size_t next_found = 0;
   for (std::size_t f = 0; f < state.files.size(); ++f) {
-    if (frontend_of(f) == nullptr) continue;
+    const LanguageFrontend* frontend = frontend_of(f);
+    if (frontend == nullptr) continue;
     if (next_found < found.size() && concurrent[next_found] == f) {
       std::vector<ImportEdge>& edges = found[next_found++];
       state.edges.insert(state.edges.end(), edges.begin(), edges.end());
       edges = {};
     } else {
-      file_edges(f, state.edges);
+      file_edges(f, *frontend, state.edges);
     }
   }
 }

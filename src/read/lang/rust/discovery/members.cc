@@ -5,6 +5,7 @@
 
 #include "read/workspace/path_glob.h"
 #include "util/files.h"
+#include "util/path_text.h"
 
 namespace ordwell {
 namespace {
@@ -54,9 +55,7 @@ fs::path normal_directory(const fs::path& path) {
 }
 
 bool path_within(const fs::path& path, const fs::path& dir) {
-  auto [dir_left, path_left] = std::mismatch(dir.begin(), dir.end(), path.begin(), path.end());
-  (void)path_left;
-  return dir_left == dir.end();
+  return path_text_within(path.native(), dir.native());
 }
 
 // Iterative, so a deep tree cannot exhaust the stack; links are never
