@@ -45,6 +45,9 @@ std::map<NodeId, Ties> index_ties(const Model& model) {
     NodeId target = child_towards(model.tree, parent, used.module);
     index[parent][{user, target}].add(model, reference.target, reference, user);
   }
+  for (auto& [parent, ties] : index) {
+    for (auto& [pair, tie] : ties) tie.settle();
+  }
   return index;
 }
 

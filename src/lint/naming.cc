@@ -1,5 +1,6 @@
 #include "lint/naming.h"
 
+#include <algorithm>
 #include <string_view>
 #include <utility>
 
@@ -29,7 +30,9 @@ std::string full_name(const Model& model, const Graph& graph, ThingId thing) {
          without_generics(model.item_name(at.item));
 }
 
-std::vector<std::string> item_names(const Model& model, const std::set<ItemId>& items) {
+std::vector<std::string> item_names(const Model& model, std::vector<ItemId> items) {
+  std::sort(items.begin(), items.end());
+  items.erase(std::unique(items.begin(), items.end()), items.end());
   std::vector<std::string> out;
   out.reserve(items.size());
   for (ItemId item : items) out.push_back(without_generics(model.item_name(item)));

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -17,8 +16,8 @@ namespace ordwell {
 // item's name without generics: app::parse::Parser.
 std::string full_name(const Model& model, const Graph& graph, ThingId thing);
 
-// The items' names without generics, in id order.
-std::vector<std::string> item_names(const Model& model, const std::set<ItemId>& items);
+// The names of the distinct items without generics, in id order.
+std::vector<std::string> item_names(const Model& model, std::vector<ItemId> items);
 
 // The module's first non-test file by rank (a package or directory root
 // file first, then mod.rs or main.rs, then any other, examples last) and

@@ -40,20 +40,26 @@ std::vector<Written> gather(const Model& model, const Graph& graph) {
     written.written_in.insert(reference.node);
     written.ties[{*use.user, *used}].add(model, use.item, reference, reference.node);
   }
+  for (Written& written : circles) {
+    for (auto& [pair, tie] : written.ties) tie.settle();
+  }
   return circles;
 }
 
 Diagnostic report_circle(const Model& model, const Graph& graph,
                          const std::vector<ThingId>& members, const Written& written) {
+  // Every tie is between two members: each member's name is built once.
+  std::map<ThingId, std::string> name_of;
+  for (ThingId member : members) name_of.emplace(member, full_name(model, graph, member));
   std::vector<std::string> names;
   names.reserve(members.size());
-  for (ThingId member : members) names.push_back(full_name(model, graph, member));
+  for (const auto& [member, name] : name_of) names.push_back(name);
   std::sort(names.begin(), names.end());
 
   std::vector<TieEntry> entries;
+  entries.reserve(written.ties.size());
   for (const auto& [pair, tie] : written.ties) {
-    entries.push_back(
-        TieEntry{full_name(model, graph, pair.first), full_name(model, graph, pair.second), &tie});
+    entries.push_back(TieEntry{name_of.at(pair.first), name_of.at(pair.second), &tie});
   }
   CircleReport report = circle_report(model, "knows", "thing", members.size(), std::move(entries));
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <functional>
 #include <utility>
 
 #include "lint/naming.h"
@@ -77,19 +78,37 @@ std::optional<std::string> caption(std::string_view noun, std::size_t members, s
   return text;
 }
 
+bool settled(const std::vector<ItemId>& items) {
+  return std::adjacent_find(items.begin(), items.end(), std::greater_equal<>()) == items.end();
+}
+
+void sort_distinct(std::vector<ItemId>& items) {
+  std::sort(items.begin(), items.end());
+  items.erase(std::unique(items.begin(), items.end()), items.end());
+}
+
 }  // namespace
 
 void Tie::add(const Model& model, ItemId used_item, const Reference& reference, NodeId node) {
-  used.insert(used_item);
-  if (reference.holder) users.insert(*reference.holder);
+  // Uses come in runs from one holder to one item: a run is kept once.
+  if (used.empty() || used.back() != used_item) used.push_back(used_item);
+  if (reference.holder && (users.empty() || users.back() != *reference.holder)) {
+    users.push_back(*reference.holder);
+  }
   Site site{reference.file, reference.line};
   if (!first || before(model, site, *first)) first = site;
   auto [at, inserted] = first_sites.emplace(node, site);
   if (!inserted && before(model, site, at->second)) at->second = site;
 }
 
+void Tie::settle() {
+  sort_distinct(used);
+  sort_distinct(users);
+}
+
 std::string Tie::note(const Model& model, std::string_view user, std::string_view used_name,
                       std::string_view verb) const {
+  require(settled(used), "a noted tie is settled");
   const Location first = first_site(model, *this);
   std::vector<Location> others;
   for (const auto& [node, site] : first_sites) {
@@ -108,6 +127,7 @@ std::string Tie::note(const Model& model, std::string_view user, std::string_vie
 }
 
 Step Tie::step(const Model& model, std::string_view user) const {
+  require(settled(used) && settled(users), "a drawn tie is settled");
   std::string what = grouped(item_names(model, used));
   std::string text =
       users.size() == 1 ? item_names(model, users).front() + " uses " + what : "uses " + what;

@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <map>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,10 +27,11 @@ struct Tie {
     bool operator==(const Site&) const = default;
   };
 
-  // The items the uses reach.
-  std::set<ItemId> used;
-  // The items whose declaration or body holds a use.
-  std::set<ItemId> users;
+  // The items the uses reach, and the items whose declaration or body holds
+  // a use: in the order met until `settle`, then ascending and distinct.
+  // Sorting once is far cheaper than a tree node per item on big circles.
+  std::vector<ItemId> used;
+  std::vector<ItemId> users;
   // The first place a use is written, by path and then line: all a report
   // cites of the places (a tie of a large circle can have many thousands).
   std::optional<Site> first;
@@ -41,6 +41,10 @@ struct Tie {
   // Records one use of `used_item` written at `reference`, filed under
   // `node`.
   void add(const Model& model, ItemId used_item, const Reference& reference, NodeId node);
+
+  // Sorts `used` and `users` and drops repeats; called once every use is
+  // added, before the tie is reported.
+  void settle();
 
   // "{site}: `{user}` {verb} `{used}` by {n items}: {names}", then the
   // first sites of the other nodes after "; also at ".

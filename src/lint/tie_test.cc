@@ -48,6 +48,7 @@ struct Uses {
     for (std::size_t i = 0; i < count; ++i) {
       tie.add(model, item(numbered("item", i)), at(path, line, holder), 1);
     }
+    tie.settle();
     return tie;
   }
 };
@@ -64,6 +65,7 @@ TEST(TieTest, NoteCitesFirstSiteItemsAndTheOtherNodesFirstSites) {
   tie.add(uses.model, open, uses.at("src/a.rs", 12), 2);
   tie.add(uses.model, open, uses.at("src/net/a.rs", 90), 3);
   tie.add(uses.model, open, uses.at("src/net/a.rs", 9), 3);
+  tie.settle();
   ASSERT_TRUE(tie.first);
   EXPECT_EQ(uses.model.files[tie.first->file].path, "src/a.rs");
   EXPECT_EQ(tie.first->line, 12u);
@@ -75,6 +77,7 @@ TEST(TieTest, NoteCitesFirstSiteItemsAndTheOtherNodesFirstSites) {
   Tie single;
   single.add(uses.model, open, uses.at("src/x.rs", 3), 1);
   single.add(uses.model, open, uses.at("src/x.rs", 2), 1);
+  single.settle();
   EXPECT_EQ(single.note(uses.model, "app::a", "app::b", "knows"),
             "src/x.rs:2:1: `app::a` knows `app::b` by 1 item: open");
 }
@@ -100,6 +103,7 @@ TEST(TieTest, StepNamesTheUserOnlyWhenThereIsOne) {
     tie.add(uses.model, span, uses.at("src/p.rs", 8, c.holders[0]), 1);
     tie.add(uses.model, token, uses.at("src/p.rs", 4, c.holders[1]), 1);
     tie.add(uses.model, kind, uses.at("src/q.rs", 1, c.holders[2]), 2);
+    tie.settle();
     EXPECT_EQ(tie.step(uses.model, "parse"), (Step{"parse", Location{"src/p.rs", 4}, c.text}));
   }
 }
