@@ -51,8 +51,9 @@ std::map<NodeId, Ties> index_ties(const Model& model) {
   return index;
 }
 
-Diagnostic report_circle(const Model& model, NodeId parent, const Ties& ties,
-                         const std::vector<NodeId>& members) {
+// The circle of `members` under `parent`, with the ties between them.
+Diagnostic report_circle(const Model& model, NodeId parent, const std::vector<NodeId>& members,
+                         std::vector<TieEntry> entries) {
   std::vector<std::string> keys;
   std::vector<std::string> own_names;
   for (NodeId member : members) {
@@ -61,15 +62,6 @@ Diagnostic report_circle(const Model& model, NodeId parent, const Ties& ties,
   }
   std::sort(own_names.begin(), own_names.end());
 
-  auto is_member = [&](NodeId node) {
-    return std::find(members.begin(), members.end(), node) != members.end();
-  };
-  std::vector<TieEntry> entries;
-  for (const auto& [pair, tie] : ties) {
-    if (!is_member(pair.first) || !is_member(pair.second)) continue;
-    entries.push_back(
-        TieEntry{model.tree.node(pair.first).name, model.tree.node(pair.second).name, &tie});
-  }
   CircleReport report = circle_report(model, "uses", "module", members.size(), std::move(entries));
 
   Diagnostic diagnostic;
@@ -106,13 +98,28 @@ std::vector<Diagnostic> check_module_cycles(const Model& model, std::optional<No
     for (const auto& [pair, tie] : ties) {
       successors[number_of(pair.first)].push_back(number_of(pair.second));
     }
-    for (const std::vector<std::uint64_t>& circle : circles(successors)) {
+    std::vector<std::vector<std::uint64_t>> found_circles = circles(successors);
+    // Each child's circle, so that every tie is handed to its own circle
+    // once, however many circles one parent holds.
+    constexpr std::size_t kNoCircle = static_cast<std::size_t>(-1);
+    std::vector<std::size_t> circle_of(children.size(), kNoCircle);
+    for (std::size_t c = 0; c < found_circles.size(); ++c) {
+      for (std::uint64_t number : found_circles[c]) circle_of[number] = c;
+    }
+    std::vector<std::vector<TieEntry>> entries(found_circles.size());
+    for (const auto& [pair, tie] : ties) {
+      std::size_t circle = circle_of[number_of(pair.first)];
+      if (circle == kNoCircle || circle != circle_of[number_of(pair.second)]) continue;
+      entries[circle].push_back(
+          TieEntry{model.tree.node(pair.first).name, model.tree.node(pair.second).name, &tie});
+    }
+    for (std::size_t c = 0; c < found_circles.size(); ++c) {
       std::vector<NodeId> members;
-      members.reserve(circle.size());
-      for (std::uint64_t number : circle) members.push_back(children[number]);
+      members.reserve(found_circles[c].size());
+      for (std::uint64_t number : found_circles[c]) members.push_back(children[number]);
       bool kept = std::any_of(members.begin(), members.end(),
                               [&](NodeId member) { return in_focus(model.tree, member, focus); });
-      if (kept) found.push_back(report_circle(model, parent, ties, members));
+      if (kept) found.push_back(report_circle(model, parent, members, std::move(entries[c])));
     }
   }
   return found;

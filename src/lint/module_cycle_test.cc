@@ -61,7 +61,10 @@ struct Workspace {
   void use(NodeId written, ItemId holder, ItemId target, bool test = false) {
     Reference reference;
     reference.holder = holder;
-    reference.file = written == b ? 1 : written == other ? 3 : written == inner ? 4 : 0;
+    // Written in the node's first non-test file.
+    while (model.files[reference.file].node != written || model.files[reference.file].test) {
+      ++reference.file;
+    }
     reference.line = static_cast<std::uint32_t>(model.references.size() + 1);
     reference.node = written;
     reference.target = target;
@@ -91,6 +94,39 @@ TEST(ModuleCycleTest, ClosingUseMakesOneCircleWithSortedKey) {
   // The focus keeps the circle for one member; a node outside drops it.
   EXPECT_EQ(check_module_cycles(ws.model, ws.b).size(), 1u);
   EXPECT_EQ(check_module_cycles(ws.model, ws.sub).size(), 0u);
+}
+
+TEST(ModuleCycleTest, EachCircleUnderOneParentCitesOnlyItsOwnTies) {
+  Workspace ws;
+  NodeId c = ws.model.tree.child_with_lang(ws.app, NodeKind::Module, "c", std::nullopt);
+  NodeId d = ws.model.tree.child_with_lang(ws.app, NodeKind::Module, "d", std::nullopt);
+  ws.model.files.push_back(File{"src/c.rs", 9, c, false});
+  ws.model.files.push_back(File{"src/d.rs", 9, d, false});
+  ItemId fc = ws.function("fc", c, 5);
+  ItemId fd = ws.function("fd", d, 6);
+  ws.use(ws.a, ws.fa, ws.fb);
+  ws.use(c, fc, fd);
+  ws.use(d, fd, fc);
+  // From one circle into the other: it ties neither.
+  ws.use(ws.b, ws.fb, fc);
+  std::vector<Diagnostic> found = check_module_cycles(ws.model, std::nullopt);
+  ASSERT_EQ(found.size(), 2u);
+  EXPECT_EQ(found[0].key, "app::a,app::b");
+  EXPECT_EQ(found[0].notes, (std::vector<std::string>{
+                                "members: a, b",
+                                "src/a.rs:2:1: `a` uses `b` by 1 item: fb",
+                                "src/b.rs:1:1: `b` uses `a` by 1 item: fa",
+                            }));
+  EXPECT_EQ(found[1].key, "app::c,app::d");
+  EXPECT_EQ(found[1].notes, (std::vector<std::string>{
+                                "members: c, d",
+                                "src/c.rs:3:1: `c` uses `d` by 1 item: fd",
+                                "src/d.rs:4:1: `d` uses `c` by 1 item: fc",
+                            }));
+  // The focus on one circle's member keeps that circle alone.
+  std::vector<Diagnostic> focused = check_module_cycles(ws.model, d);
+  ASSERT_EQ(focused.size(), 1u);
+  EXPECT_EQ(focused[0].key, "app::c,app::d");
 }
 
 TEST(ModuleCycleTest, UsesThatTieNoSiblings) {
