@@ -297,6 +297,14 @@ std::optional<ItemId> callee_return(const EvalContext& context, ExprId callee) {
 LocalEnv local_env(const ResolverState& state, const FileCtx& file, const FileSummary& summary,
                    const ItemDecl& decl, ItemId holder) {
   LocalEnv env;
+  EvalMemo scratch;
+  local_env_into(state, file, summary, decl, holder, env, scratch);
+  return env;
+}
+
+void local_env_into(const ResolverState& state, const FileCtx& file, const FileSummary& summary,
+                    const ItemDecl& decl, ItemId holder, LocalEnv& env, EvalMemo& memo) {
+  env.clear();
   // At most the self names, the parameters and the locals.
   std::size_t names = 3;
   if (decl.signature != kNone) names += summary.signatures[decl.signature].params.count;
@@ -321,10 +329,9 @@ LocalEnv local_env(const ResolverState& state, const FileCtx& file, const FileSu
       if (param.ty != kNone) bind_type(param.name, param.ty);
     }
   }
-  if (decl.body == kNone) return env;
+  if (decl.body == kNone) return;
   // The environment grows with every local, so the memo only lasts for one
   // initialiser.
-  EvalMemo memo;
   EvalContext context{state, summary, scope, env, memo};
   Slice locals = summary.bodies[decl.body].locals;
   for (std::uint32_t i = 0; i < locals.count; ++i) {
@@ -382,7 +389,6 @@ LocalEnv local_env(const ResolverState& state, const FileCtx& file, const FileSu
     }
     if (type) env.bind(summary.symbol(local.name), *type);
   }
-  return env;
 }
 
 }  // namespace ordwell

@@ -38,6 +38,8 @@ class LocalEnv {
   }
   // Room for `names` bindings, so that binding them allocates once.
   void reserve(std::size_t names) { bindings_.reserve(names); }
+  // Unbinds every name and keeps the room.
+  void clear() { bindings_.clear(); }
 
  private:
   // Functions bind a handful of names, so a list beats a hash map.
@@ -80,12 +82,20 @@ class ExprMemo {
     index_.find_or_put(id, static_cast<std::uint32_t>(values_.size()), inserted);
     if (inserted) values_.push_back(value);
   }
+  // Empties the memo and keeps its room, unless a large holder grew it:
+  // emptying the table costs its whole room, and memos are emptied once per
+  // holder and per local.
   void clear() {
-    index_.clear();
+    if (index_.capacity() > kKeptSlots) {
+      index_ = IdMap{};
+    } else {
+      index_.clear();
+    }
     values_.clear();
   }
 
  private:
+  static constexpr std::size_t kKeptSlots = 256;
   IdMap index_;
   std::vector<Value> values_;
 };
@@ -117,6 +127,13 @@ ItemId self_type_of(const ResolverState& state, ItemId holder);
 // typed parameters, then its locals in body order.
 LocalEnv local_env(const ResolverState& state, const FileCtx& file, const FileSummary& summary,
                    const ItemDecl& decl, ItemId holder);
+
+// The same, made in `env` (emptied first) with `scratch` as the memo of the
+// locals' initialisers, so that a caller making one environment after
+// another keeps their room. `scratch` is left holding entries of a partial
+// environment: empty it before it serves `env`.
+void local_env_into(const ResolverState& state, const FileCtx& file, const FileSummary& summary,
+                    const ItemDecl& decl, ItemId holder, LocalEnv& env, EvalMemo& scratch);
 
 // The workspace type a written type names from `scope`, after peeling
 // holders; "Self" gives `self_type`.

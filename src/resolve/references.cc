@@ -74,7 +74,14 @@ FileUses resolve_file(const ResolverState& state, const std::vector<bool>& test_
     LocalEnv env;
     EvalMemo memo;
   };
-  std::unordered_map<LocalDeclId, HolderEnv> envs;
+  // A holder's uses come together: the environment at hand is made again in
+  // place, keeping its room, when the holder changes. A holder met again
+  // after another (an outer function around a nested one) keeps its own
+  // from then on, so that none is worked out more than twice.
+  HolderEnv current;
+  LocalDeclId current_holder = kNone;
+  std::vector<bool> left(summary.decls.size(), false);
+  std::unordered_map<LocalDeclId, HolderEnv> kept;
   HolderEnv outside;
   for (const RawRef& use : summary.refs) {
     NodeId scope = scope_of(file, use.scope);
@@ -82,13 +89,24 @@ FileUses resolve_file(const ResolverState& state, const std::vector<bool>& test_
     HolderEnv* at = &outside;
     if (use.holder != kNone) {
       holder = decl_item(file, use.holder);
-      auto cached = envs.find(use.holder);
-      if (cached == envs.end()) {
-        const ItemDecl& decl = summary.decls[use.holder];
-        HolderEnv made{local_env(state, file, summary, decl, *holder), {}};
-        cached = envs.emplace(use.holder, std::move(made)).first;
+      const ItemDecl& decl = summary.decls[use.holder];
+      if (use.holder == current_holder) {
+        at = &current;
+      } else if (auto found = kept.find(use.holder); found != kept.end()) {
+        at = &found->second;
+      } else if (left[use.holder]) {
+        HolderEnv& made = kept[use.holder];
+        local_env_into(state, file, summary, decl, *holder, made.env, made.memo);
+        made.memo = EvalMemo{};
+        at = &made;
+      } else {
+        if (current_holder != kNone) left[current_holder] = true;
+        local_env_into(state, file, summary, decl, *holder, current.env, current.memo);
+        current.memo.receivers.clear();
+        current.memo.callees.clear();
+        current_holder = use.holder;
+        at = &current;
       }
-      at = &cached->second;
     }
     const LocalEnv* env = &at->env;
     bool test =

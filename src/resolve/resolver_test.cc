@@ -90,6 +90,52 @@ TEST(ResolverTest, AFileDiscoveryDidNotListHasNoImports) {
   EXPECT_EQ(state.edges.size(), 1u);
 }
 
+// A function's uses after a nested function's resolve in its own
+// environment again: `s` keeps its type once `inner` and `second` are
+// passed, each time the outer function's uses resume.
+TEST(ResolverTest, UsesResumedAfterANestedFunctionKeepTheirEnvironment) {
+  TempDir dir;
+  dir.write("Cargo.toml", "[package]\nname = \"app\"\n");
+  dir.write("src/lib.rs",
+            "pub struct S;\n"
+            "impl S {\n"
+            "    pub fn new() -> S { S }\n"
+            "    pub fn go(&self) {}\n"
+            "}\n"
+            "pub struct T;\n"
+            "impl T {\n"
+            "    pub fn make() -> T { T }\n"
+            "    pub fn stop(&self) {}\n"
+            "}\n"
+            "pub fn outer() {\n"
+            "    let s = S::new();\n"
+            "    fn inner() {\n"
+            "        let s = T::make();\n"
+            "        s.stop();\n"
+            "    }\n"
+            "    s.go();\n"
+            "    fn second() {\n"
+            "        T::make().stop();\n"
+            "    }\n"
+            "    s.go();\n"
+            "}\n");
+  Result<Reading> reading = read_workspace(dir.path(), Configuration{}, {});
+  ASSERT_TRUE(reading.ok()) << reading.error().message;
+  const Model model = resolve(std::move(reading.value()));
+  std::vector<std::tuple<std::uint32_t, std::string, std::string>> uses;
+  for (const Reference& r : model.references) {
+    if (r.line < 12) continue;
+    uses.emplace_back(r.line, std::string(model.item_name(*r.holder)),
+                      std::string(model.item_name(r.target)));
+  }
+  const std::vector<std::tuple<std::uint32_t, std::string, std::string>> expected = {
+      {12, "outer", "S::new"}, {14, "inner", "T::make"},  {15, "inner", "T::stop"},
+      {17, "outer", "S::go"},  {19, "second", "T::stop"}, {19, "second", "T::make"},
+      {21, "outer", "S::go"},
+  };
+  EXPECT_EQ(uses, expected);
+}
+
 // What a run resolves, in a form to compare: every reference with all it
 // says, and which fields are known outside their type (the unresolved
 // member uses decide some).

@@ -46,6 +46,8 @@ class IdMap {
   }
 
   std::size_t size() const { return size_; }
+  // The slots the table has room for.
+  std::size_t capacity() const { return keys_.size(); }
 
   // Empties the map and keeps its room.
   void clear() {
