@@ -87,14 +87,26 @@ void sort_distinct(std::vector<ItemId>& items) {
   items.erase(std::unique(items.begin(), items.end()), items.end());
 }
 
+// Adds `item` to a list that `Tie::settle` sorts. Uses come in runs from
+// one holder to one item, so a run is kept once; and a full list drops its
+// repeats before it grows, so that it stays within about twice its distinct
+// items however many uses a tie gathers.
+void add_unsettled(std::vector<ItemId>& items, ItemId item) {
+  if (!items.empty() && items.back() == item) return;
+  if (items.size() == items.capacity() && items.size() >= 16) {
+    sort_distinct(items);
+    // Mostly distinct: it grows now, so that the next sort waits until the
+    // list has doubled.
+    if (items.size() * 2 > items.capacity()) items.reserve(items.capacity() * 2);
+  }
+  items.push_back(item);
+}
+
 }  // namespace
 
 void Tie::add(const Model& model, ItemId used_item, const Reference& reference, NodeId node) {
-  // Uses come in runs from one holder to one item: a run is kept once.
-  if (used.empty() || used.back() != used_item) used.push_back(used_item);
-  if (reference.holder && (users.empty() || users.back() != *reference.holder)) {
-    users.push_back(*reference.holder);
-  }
+  add_unsettled(used, used_item);
+  if (reference.holder) add_unsettled(users, *reference.holder);
   Site site{reference.file, reference.line};
   if (!first || before(model, site, *first)) first = site;
   auto [at, inserted] = first_sites.emplace(node, site);

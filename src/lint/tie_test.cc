@@ -108,6 +108,26 @@ TEST(TieTest, StepNamesTheUserOnlyWhenThereIsOne) {
   }
 }
 
+// Uses alternating between two items from two holders: the repeats go
+// before the lists grow, so a tie of many uses holds about its distinct
+// items, and settling leaves each once.
+TEST(TieTest, ManyUsesOfFewItemsKeepTheListsSmall) {
+  Uses uses;
+  ItemId a = uses.item("a");
+  ItemId b = uses.item("b");
+  ItemId f = uses.item("f");
+  ItemId g = uses.item("g");
+  Tie tie;
+  for (std::uint32_t i = 0; i < 10000; ++i) {
+    tie.add(uses.model, i % 2 ? a : b, uses.at("src/x.rs", i + 1, i % 3 ? f : g), 1);
+  }
+  EXPECT_LE(tie.used.capacity(), 32u);
+  EXPECT_LE(tie.users.capacity(), 32u);
+  tie.settle();
+  EXPECT_EQ(tie.used, (std::vector<ItemId>{a, b}));
+  EXPECT_EQ(tie.users, (std::vector<ItemId>{f, g}));
+}
+
 std::vector<std::string> froms(const CircleReport& report) {
   std::vector<std::string> out;
   for (const Step& step : report.picture.steps) out.push_back(step.from);
