@@ -179,18 +179,14 @@ void find_accessor(ResolverState& state, const FileCtx& file, const FileSummary&
 }  // namespace
 
 void find_wrappers(ResolverState& state) {
+  // One pass: a method is an accessor only if it is no forwarder, which its
+  // own forwarder test has settled just before, and the forwarder tests
+  // follow forwarders alone, never accessors.
   for (std::size_t f = 0; f < state.files.size(); ++f) {
     for (const ItemDecl& decl : state.summaries[f].decls) {
-      if (decl.kind == ItemKind::Function) {
-        find_forwarder(state, state.files[f], state.summaries[f], decl);
-      }
-    }
-  }
-  for (std::size_t f = 0; f < state.files.size(); ++f) {
-    for (const ItemDecl& decl : state.summaries[f].decls) {
-      if (decl.kind == ItemKind::Function && decl.has_receiver) {
-        find_accessor(state, state.files[f], state.summaries[f], decl);
-      }
+      if (decl.kind != ItemKind::Function) continue;
+      find_forwarder(state, state.files[f], state.summaries[f], decl);
+      if (decl.has_receiver) find_accessor(state, state.files[f], state.summaries[f], decl);
     }
   }
 }
