@@ -1,5 +1,10 @@
 #include "resolve/lookup.h"
 
+#include <algorithm>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 namespace ordwell {
 namespace {
 
@@ -110,8 +115,8 @@ std::optional<ItemId> resolve_path(const ResolverState& state, NodeId scope,
   } else {
     at = position_of(lookup_direct(state, scope, segments[0]));
     if (!at) {
-      auto package = state.layout.package_roots.find(std::string(state.text(segments[0])));
-      if (package != state.layout.package_roots.end()) at = Position{true, package->second};
+      auto package = state.package_roots.find(segments[0]);
+      if (package != state.package_roots.end()) at = Position{true, package->second};
     }
   }
   for (std::size_t i = 1; at && i < segments.size(); ++i) at = step(state, *at, segments[i]);
@@ -119,6 +124,16 @@ std::optional<ItemId> resolve_path(const ResolverState& state, NodeId scope,
   if (!at->at_module) return at->id;
   if (at->id == kRootNode) return std::nullopt;
   return module_item(at->id);
+}
+
+std::unordered_map<Symbol, NodeId> package_root_symbols(const WorkspaceLayout& layout,
+                                                        Interner& names) {
+  std::vector<std::pair<std::string_view, NodeId>> sorted(layout.package_roots.begin(),
+                                                          layout.package_roots.end());
+  std::sort(sorted.begin(), sorted.end());
+  std::unordered_map<Symbol, NodeId> roots;
+  for (const auto& [name, package] : sorted) roots.emplace(names.intern(name), package);
+  return roots;
 }
 
 ItemId resolve_alias(const ResolverState& state, ItemId item) {

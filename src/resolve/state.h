@@ -151,6 +151,11 @@ struct UnresolvedMember {
 // value when the receiver's type has no method of that name.
 SymbolSet pass_through_calls(const Interner& names);
 
+// The layout's packages by the names a path may start with, as this run's
+// symbols (interned here, in name order, for names no file writes).
+std::unordered_map<Symbol, NodeId> package_root_symbols(const WorkspaceLayout& layout,
+                                                        Interner& names);
+
 struct ResolverState {
   ResolverState(WorkspaceLayout read_layout, std::vector<FileSummary> read_summaries,
                 Interner read_names, std::vector<const LanguageFrontend*> selected)
@@ -160,7 +165,8 @@ struct ResolverState {
         frontends(std::move(selected)),
         type_names(names),
         pass_through(pass_through_calls(names)),
-        this_name(names.find("this").value_or(kNone)) {}
+        this_name(names.find("this").value_or(kNone)),
+        package_roots(package_root_symbols(layout, names)) {}
 
   // The layout's tree grows the inline modules here; resolve_import reads it.
   WorkspaceLayout layout;
@@ -172,6 +178,9 @@ struct ResolverState {
   SymbolSet pass_through;
   // `this`, when some file uses the name.
   Symbol this_name = kNone;
+  // A path's first segment that names nothing in scope may name a package:
+  // looked up by its symbol, not by a copy of its text.
+  std::unordered_map<Symbol, NodeId> package_roots;
 
   std::vector<FileCtx> files;
   std::vector<Item> items;
