@@ -320,10 +320,12 @@ class ModuleResolver::Impl {
         if (!is_file(file)) continue;
         // A configuration that cannot be read maps nothing; a further one up
         // does not stand in for it.
-        std::optional<TsConfig> config =
-            load_tsconfig(file, [this](const fs::path& from, std::string_view base) {
+        std::optional<TsConfig> config = load_tsconfig(
+            file,
+            [this](const fs::path& from, std::string_view base) {
               return find_package_config(from, base);
-            });
+            },
+            config_files_);
         return std::make_shared<const TsConfig>(config.value_or(TsConfig{}));
       }
       if (!dir.has_relative_path()) return nullptr;
@@ -352,6 +354,7 @@ class ModuleResolver::Impl {
   FileProbe probe_;
   SharedCache<std::shared_ptr<const PackageFile>> packages_;
   SharedCache<std::shared_ptr<const TsConfig>> configs_;
+  ConfigFiles config_files_;
 };
 
 ModuleResolver::ModuleResolver() : impl_(std::make_unique<Impl>()) {}

@@ -6,7 +6,8 @@
 // directory, an unexported subpath.
 //
 // One resolver serves one run and caches what it reads: package.json files,
-// the configuration of each directory, what each path is (file, directory or
+// configuration files (each read once, however many others extend it), the
+// configuration of each directory, what each path is (file, directory or
 // nothing) and real paths; a file changed during the run is not read again.
 // Each cache sits behind its own shared_mutex, so worker threads may call
 // resolve() at once. Entries are computed outside the lock; when two threads

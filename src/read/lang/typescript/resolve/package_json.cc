@@ -139,11 +139,9 @@ std::vector<std::string> targets_of(const KeyMatch& match, bool is_imports) {
   return out;
 }
 
-const Json& member_or_null(const Json* document, const char* key) {
+const Json& member_or_null(const Json* member) {
   static const Json kNull;
-  if (!document) return kNull;
-  auto it = document->find(key);
-  return it == document->end() ? kNull : *it;
+  return member ? *member : kNull;
 }
 
 }  // namespace
@@ -165,26 +163,34 @@ std::optional<PackageSpecifier> parse_package_specifier(std::string_view specifi
 }
 
 std::optional<PackageJson> parse_package_json(std::string_view text) {
-  Json json = Json::parse(text, nullptr, false);
-  if (json.is_discarded() || !json.is_object()) return std::nullopt;
+  std::optional<Json> json = parse_ordered_json(text);
+  if (!json || !json->is_object()) return std::nullopt;
   PackageJson package;
-  auto string_field = [&](std::string_view field) -> std::string {
-    auto it = json.find(std::string(field));
-    return it != json.end() && it->is_string() ? it->get<std::string>() : std::string();
-  };
-  package.name = string_field("name");
-  for (std::string_view field : kMainFields) {
-    std::string target = string_field(field);
+  package.document = std::make_shared<const Json>(std::move(*json));
+  // One pass over the top-level members: a package.json may hold many, and
+  // each lookup by key would be a pass of its own.
+  std::array<std::string, kMainFields.size()> main_targets;
+  for (const auto& item : package.document->items()) {
+    const std::string& key = item.key();
+    const Json& value = item.value();
+    if (key == "exports") package.exports_member = &value;
+    if (key == "imports") package.imports_member = &value;
+    if (!value.is_string()) continue;
+    if (key == "name") package.name = value.get<std::string>();
+    if (key == "tsconfig") package.tsconfig = value.get<std::string>();
+    for (std::size_t i = 0; i < kMainFields.size(); ++i) {
+      if (key == kMainFields[i]) main_targets[i] = value.get<std::string>();
+    }
+  }
+  for (std::string& target : main_targets) {
     if (!target.empty()) package.main_targets.push_back(std::move(target));
   }
-  package.tsconfig = string_field("tsconfig");
-  package.document = std::make_shared<const Json>(std::move(json));
   return package;
 }
 
-const Json& PackageJson::exports() const { return member_or_null(document.get(), "exports"); }
+const Json& PackageJson::exports() const { return member_or_null(exports_member); }
 
-const Json& PackageJson::imports() const { return member_or_null(document.get(), "imports"); }
+const Json& PackageJson::imports() const { return member_or_null(imports_member); }
 
 std::vector<std::string> export_targets(const Json& exports, std::string_view subpath) {
   bool dotted_keys = false, other_keys = false;

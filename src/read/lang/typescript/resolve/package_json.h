@@ -1,20 +1,19 @@
 // package.json as the module resolver reads it, and the matching of its
 // `exports` and `imports` maps as pure functions over the parsed JSON.
-// Objects keep the key order of the file (ordered_json): among the condition
-// names ordwell knows, the one the package writes first applies.
+// Objects keep the key order of the file (ordered_json.h): among the
+// condition names ordwell knows, the one the package writes first applies.
 #pragma once
 
 #include <array>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace ordwell::typescript {
+#include "read/lang/typescript/resolve/ordered_json.h"
 
-using Json = nlohmann::ordered_json;
+namespace ordwell::typescript {
 
 // The conditions ordwell matches in `exports` and `imports` objects.
 inline constexpr std::array<std::string_view, 5> kConditionNames = {"types", "import", "require",
@@ -34,6 +33,10 @@ struct PackageJson {
   std::string tsconfig;
   // The whole parsed file, shared by every copy.
   std::shared_ptr<const Json> document;
+  // The members `exports` and `imports` inside `document`, found once: a
+  // lookup in an ordered object is a linear search. Null when absent.
+  const Json* exports_member = nullptr;
+  const Json* imports_member = nullptr;
 
   // Null when absent; an explicit null also means no map, as Node treats it.
   const Json& exports() const;
@@ -51,7 +54,8 @@ struct PackageSpecifier {
 // a backslash or "%" in the name.
 std::optional<PackageSpecifier> parse_package_specifier(std::string_view specifier);
 
-// None when the text is not a JSON object.
+// None when the text is not a JSON object, or nests deeper than
+// kMaxJsonDepth (then the file is as malformed as any other broken one).
 std::optional<PackageJson> parse_package_json(std::string_view text);
 
 // The targets `exports` gives for `subpath` ("." or "./name"), in the order

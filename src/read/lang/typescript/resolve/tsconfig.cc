@@ -1,16 +1,18 @@
 #include "read/lang/typescript/resolve/tsconfig.h"
 
-#include <nlohmann/json.hpp>
-#include <set>
+#include <cstddef>
+#include <system_error>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
 
+#include "read/lang/typescript/resolve/ordered_json.h"
 #include "util/files.h"
 
 namespace ordwell::typescript {
 namespace {
 
 namespace fs = std::filesystem;
-// Key order matters: among `paths` patterns of equal prefix the first wins.
-using Json = nlohmann::ordered_json;
 
 // Lexically normal, without a trailing separator.
 fs::path normal(const fs::path& path) {
@@ -24,7 +26,7 @@ fs::path normal(const fs::path& path) {
 // Layer: what one file of an `extends` chain sets, its own bases merged in.
 struct Layer {
   std::optional<fs::path> base_url;
-  std::optional<std::vector<PathMapping>> paths;
+  std::shared_ptr<const std::vector<PathMapping>> paths;
   // The directory of the file that declares `paths`.
   fs::path paths_dir;
 };
@@ -37,6 +39,7 @@ void apply(Layer& into, const Layer& from) {
   }
 }
 
+// Key order matters: among `paths` patterns of equal prefix the first wins.
 std::vector<PathMapping> read_paths(const Json& object) {
   std::vector<PathMapping> paths;
   for (const auto& [pattern, targets] : object.items()) {
@@ -68,42 +71,25 @@ std::optional<fs::path> find_base(const fs::path& dir, const std::string& name,
   return std::nullopt;
 }
 
-// `open` holds the files being read further down the chain, to cut cycles.
-std::optional<Layer> read_layer(const fs::path& file, const ExtendsLookup& find_package_config,
-                                std::set<fs::path>& open) {
-  std::optional<std::string> text = read_file(file);
-  if (!text) return std::nullopt;
-  Json json = Json::parse(strip_jsonc(*text), nullptr, false);
-  if (json.is_discarded() || !json.is_object()) return std::nullopt;
-  fs::path dir = file.parent_path();
+// Frame: a file of the `extends` graph whose bases are being merged.
+struct Frame {
+  fs::path file;
+  std::string identity;
+  std::shared_ptr<const ConfigFile> config;
+  // The next of `config->extends` to follow.
+  std::size_t next_base = 0;
+  // The bases merged so far.
   Layer layer;
-  std::vector<std::string> bases;
-  if (auto it = json.find("extends"); it != json.end()) {
-    if (it->is_string()) bases.push_back(it->get<std::string>());
-    if (it->is_array()) {
-      for (const Json& base : *it) {
-        if (base.is_string()) bases.push_back(base.get<std::string>());
-      }
-    }
+};
+
+// The file's own options over its merged bases.
+void apply_own(Frame& frame) {
+  fs::path dir = frame.file.parent_path();
+  if (frame.config->base_url) frame.layer.base_url = normal(dir / *frame.config->base_url);
+  if (frame.config->paths) {
+    frame.layer.paths = frame.config->paths;
+    frame.layer.paths_dir = dir;
   }
-  open.insert(file);
-  for (const std::string& base : bases) {
-    std::optional<fs::path> base_file = find_base(dir, base, find_package_config);
-    if (!base_file || open.contains(*base_file)) continue;
-    if (auto base_layer = read_layer(*base_file, find_package_config, open))
-      apply(layer, *base_layer);
-  }
-  open.erase(file);
-  auto options = json.find("compilerOptions");
-  if (options == json.end() || !options->is_object()) return layer;
-  if (auto it = options->find("baseUrl"); it != options->end() && it->is_string()) {
-    layer.base_url = normal(dir / it->get<std::string>());
-  }
-  if (auto it = options->find("paths"); it != options->end() && it->is_object()) {
-    layer.paths = read_paths(*it);
-    layer.paths_dir = dir;
-  }
-  return layer;
 }
 
 }  // namespace
@@ -196,16 +182,99 @@ std::vector<std::string> match_paths(const std::vector<PathMapping>& paths,
   return out;
 }
 
+std::optional<ConfigFile> parse_config_file(std::string_view text) {
+  std::optional<Json> json = parse_ordered_json(strip_jsonc(text));
+  if (!json || !json->is_object()) return std::nullopt;
+  ConfigFile config;
+  if (auto it = json->find("extends"); it != json->end()) {
+    if (it->is_string()) config.extends.push_back(it->get<std::string>());
+    if (it->is_array()) {
+      for (const Json& base : *it) {
+        if (base.is_string()) config.extends.push_back(base.get<std::string>());
+      }
+    }
+  }
+  auto options = json->find("compilerOptions");
+  if (options == json->end() || !options->is_object()) return config;
+  if (auto it = options->find("baseUrl"); it != options->end() && it->is_string()) {
+    config.base_url = it->get<std::string>();
+  }
+  if (auto it = options->find("paths"); it != options->end() && it->is_object()) {
+    config.paths = std::make_shared<const std::vector<PathMapping>>(read_paths(*it));
+  }
+  return config;
+}
+
+std::string ConfigFiles::identity(const fs::path& file) {
+  return identities_.get(file.native(), [&] {
+    std::error_code error;
+    fs::path real = fs::canonical(file, error);
+    return error ? normal(file).native() : real.native();
+  });
+}
+
+std::shared_ptr<const ConfigFile> ConfigFiles::read(const std::string& identity) {
+  return files_.get(identity, [&]() -> std::shared_ptr<const ConfigFile> {
+    std::optional<std::string> text = read_file(identity);
+    if (!text) return nullptr;
+    std::optional<ConfigFile> config = parse_config_file(*text);
+    if (!config) return nullptr;
+    return std::make_shared<const ConfigFile>(std::move(*config));
+  });
+}
+
 std::optional<TsConfig> load_tsconfig(const fs::path& file,
-                                      const ExtendsLookup& find_package_config) {
-  std::set<fs::path> open;
-  std::optional<Layer> layer = read_layer(file, find_package_config, open);
-  if (!layer) return std::nullopt;
+                                      const ExtendsLookup& find_package_config,
+                                      ConfigFiles& files) {
+  // The merged layer of each file finished so far, none for a file that
+  // cannot be read; the stack's files are open, and a base among them
+  // closes a cycle.
+  std::unordered_map<std::string, std::optional<Layer>> merged;
+  std::unordered_set<std::string> open;
+  std::vector<Frame> stack;
+  auto enter = [&](const fs::path& path, std::string identity) {
+    std::shared_ptr<const ConfigFile> config = files.read(identity);
+    if (!config) {
+      merged.emplace(std::move(identity), std::nullopt);
+      return false;
+    }
+    open.insert(identity);
+    stack.push_back(Frame{path, std::move(identity), std::move(config), 0, Layer{}});
+    return true;
+  };
+  if (!enter(file, files.identity(file))) return std::nullopt;
+  Layer result;
+  while (!stack.empty()) {
+    Frame& top = stack.back();
+    if (top.next_base < top.config->extends.size()) {
+      const std::string& name = top.config->extends[top.next_base++];
+      std::optional<fs::path> base = find_base(top.file.parent_path(), name, find_package_config);
+      if (!base) continue;
+      std::string identity = files.identity(*base);
+      if (open.contains(identity)) continue;
+      if (auto done = merged.find(identity); done != merged.end()) {
+        if (done->second) apply(top.layer, *done->second);
+        continue;
+      }
+      enter(*base, std::move(identity));
+      continue;
+    }
+    apply_own(top);
+    Frame finished = std::move(top);
+    stack.pop_back();
+    open.erase(finished.identity);
+    if (stack.empty()) {
+      result = std::move(finished.layer);
+    } else {
+      apply(stack.back().layer, finished.layer);
+      merged.emplace(std::move(finished.identity), std::move(finished.layer));
+    }
+  }
   TsConfig config;
-  if (layer->base_url) config.base_url = *layer->base_url;
-  if (layer->paths) {
-    config.paths = std::move(*layer->paths);
-    config.paths_base = layer->base_url ? *layer->base_url : layer->paths_dir;
+  if (result.base_url) config.base_url = *result.base_url;
+  if (result.paths) {
+    config.paths = *result.paths;
+    config.paths_base = result.base_url ? *result.base_url : result.paths_dir;
   }
   return config;
 }

@@ -2,15 +2,23 @@
 // resolver reads them: `baseUrl` and `paths` after following `extends`.
 // These files allow comments and trailing commas; the JSON reader accepts no
 // trailing comma, so the text is cleaned into plain JSON first.
+//
+// `extends` is followed with an explicit stack, not by recursion, since a
+// chain may be as long as the files it is made of, and every file is read
+// once per run: bases shared by many configurations, or reached along many
+// paths of one `extends` graph, are neither read nor merged again.
 #pragma once
 
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "util/shared_cache.h"
 
 namespace ordwell::typescript {
 
@@ -35,6 +43,39 @@ struct TsConfig {
   std::filesystem::path paths_base;
 };
 
+// ConfigFile: what one configuration file sets itself, its `extends` not
+// yet followed.
+struct ConfigFile {
+  // `compilerOptions.baseUrl` as written; none when absent or not a string.
+  std::optional<std::string> base_url;
+  // `compilerOptions.paths`; null when absent or not an object.
+  std::shared_ptr<const std::vector<PathMapping>> paths;
+  // The names `extends` gives (a string, or the strings of an array), in order.
+  std::vector<std::string> extends;
+};
+
+// None when the text, comments and trailing commas aside, is not a JSON
+// object, or nests deeper than kMaxJsonDepth: such a file is unreadable like
+// a malformed one.
+std::optional<ConfigFile> parse_config_file(std::string_view text);
+
+// ConfigFiles: the configuration files of one run, each read and parsed
+// once, named by their real path so that a file reached along several paths
+// or links is one file. Safe for many threads; a file changed during the run
+// is not read again.
+class ConfigFiles {
+ public:
+  // The real path of `file`; its lexically normal form when it has none.
+  std::string identity(const std::filesystem::path& file);
+  // What the file named by `identity` sets; null when it cannot be read or
+  // parsed.
+  std::shared_ptr<const ConfigFile> read(const std::string& identity);
+
+ private:
+  SharedCache<std::string> identities_;
+  SharedCache<std::shared_ptr<const ConfigFile>> files_;
+};
+
 // `text` with comments and trailing commas replaced by spaces, so offsets and
 // line numbers stay as they were.
 std::string strip_jsonc(std::string_view text);
@@ -52,8 +93,10 @@ using ExtendsLookup = std::function<std::optional<std::filesystem::path>(
 // Reads `file` and its `extends` chain: later bases override earlier ones and
 // the file overrides them all, option by option. None when `file` cannot be
 // read or parsed; a base that cannot be found or read is passed over, and a
-// cycle of `extends` is cut where it closes.
+// cycle of `extends` is cut where it closes. A base reached twice in one
+// graph is merged once, as it was merged the first time. Files come from
+// `files`, which may serve many calls.
 std::optional<TsConfig> load_tsconfig(const std::filesystem::path& file,
-                                      const ExtendsLookup& find_package_config);
+                                      const ExtendsLookup& find_package_config, ConfigFiles& files);
 
 }  // namespace ordwell::typescript

@@ -80,6 +80,7 @@ std::optional<fs::path> no_packages(const fs::path& from, std::string_view name)
 
 TEST(TsConfigTest, ExtendsChainMergesOptionByOption) {
   TempDir temp;
+  ConfigFiles files;
   temp.write("tsconfig.base.json", R"({
     // Shared by every package.
     "compilerOptions": {
@@ -102,7 +103,7 @@ TEST(TsConfigTest, ExtendsChainMergesOptionByOption) {
 
   // Inherited as is: baseUrl relative to the file that sets it.
   std::optional<TsConfig> web =
-      load_tsconfig(temp.path() / "packages/web/tsconfig.json", no_packages);
+      load_tsconfig(temp.path() / "packages/web/tsconfig.json", no_packages, files);
   ASSERT_TRUE(web);
   EXPECT_EQ(web->base_url, temp.path() / "shared");
   ASSERT_EQ(web->paths.size(), 1u);
@@ -111,14 +112,14 @@ TEST(TsConfigTest, ExtendsChainMergesOptionByOption) {
 
   // A child's baseUrl also moves the inherited paths.
   std::optional<TsConfig> api =
-      load_tsconfig(temp.path() / "packages/api/tsconfig.json", no_packages);
+      load_tsconfig(temp.path() / "packages/api/tsconfig.json", no_packages, files);
   ASSERT_TRUE(api);
   EXPECT_EQ(api->paths_base, temp.path() / "packages/api/src");
 
   // A later base replaces `paths` whole; without baseUrl they are relative
   // to the file declaring them. A non-string baseUrl sets nothing.
   std::optional<TsConfig> cli =
-      load_tsconfig(temp.path() / "packages/cli/tsconfig.json", no_packages);
+      load_tsconfig(temp.path() / "packages/cli/tsconfig.json", no_packages, files);
   ASSERT_TRUE(cli);
   ASSERT_EQ(cli->paths.size(), 1u);
   EXPECT_EQ(cli->paths[0].pattern, "#cli/*");
@@ -129,6 +130,7 @@ TEST(TsConfigTest, ExtendsChainMergesOptionByOption) {
 
 TEST(TsConfigTest, PackageBasesAndBrokenChains) {
   TempDir temp;
+  ConfigFiles files;
   fs::path shared = temp.write("node_modules/@acme/tsconfig/base.json",
                                R"({"compilerOptions": {"paths": {"~/*": ["./*"]}}})");
   temp.write("app/tsconfig.json", R"({"extends": "@acme/tsconfig/base.json"})");
@@ -137,7 +139,7 @@ TEST(TsConfigTest, PackageBasesAndBrokenChains) {
     lookups.emplace_back(from, std::string(name));
     return shared;
   };
-  std::optional<TsConfig> app = load_tsconfig(temp.path() / "app/tsconfig.json", lookup);
+  std::optional<TsConfig> app = load_tsconfig(temp.path() / "app/tsconfig.json", lookup, files);
   ASSERT_TRUE(app);
   EXPECT_EQ(lookups, (std::vector<std::pair<fs::path, std::string>>{
                          {temp.path() / "app", "@acme/tsconfig/base.json"}}));
@@ -147,7 +149,7 @@ TEST(TsConfigTest, PackageBasesAndBrokenChains) {
   temp.write("cycle/a.json",
              R"({"extends": "./b.json", "compilerOptions": {"paths": {"a/*": ["./a/*"]}}})");
   temp.write("cycle/b.json", R"({"extends": "./a.json", "compilerOptions": {"baseUrl": "."}})");
-  std::optional<TsConfig> cycle = load_tsconfig(temp.path() / "cycle/a.json", no_packages);
+  std::optional<TsConfig> cycle = load_tsconfig(temp.path() / "cycle/a.json", no_packages, files);
   ASSERT_TRUE(cycle);
   EXPECT_EQ(cycle->base_url, temp.path() / "cycle");
   ASSERT_EQ(cycle->paths.size(), 1u);
@@ -156,11 +158,62 @@ TEST(TsConfigTest, PackageBasesAndBrokenChains) {
   temp.write("broken/base.json", "{ \"compilerOptions\": ");
   temp.write("broken/tsconfig.json", R"({"extends": ["./base.json", "./missing"],
     "compilerOptions": {"baseUrl": "."}})");
-  std::optional<TsConfig> broken = load_tsconfig(temp.path() / "broken/tsconfig.json", no_packages);
+  std::optional<TsConfig> broken =
+      load_tsconfig(temp.path() / "broken/tsconfig.json", no_packages, files);
   ASSERT_TRUE(broken);
   EXPECT_EQ(broken->base_url, temp.path() / "broken");
-  EXPECT_FALSE(load_tsconfig(temp.path() / "broken/base.json", no_packages));
-  EXPECT_FALSE(load_tsconfig(temp.path() / "nowhere.json", no_packages));
+  EXPECT_FALSE(load_tsconfig(temp.path() / "broken/base.json", no_packages, files));
+  EXPECT_FALSE(load_tsconfig(temp.path() / "nowhere.json", no_packages, files));
+}
+
+TEST(TsConfigTest, SharedBasesMergeAsAlongChains) {
+  TempDir temp;
+  ConfigFiles files;
+  // Both bases extend `d`: the later one brings d's options back over b's,
+  // as if each had its own copy of d.
+  temp.write("a.json", R"({"extends": ["./b.json", "./c.json"]})");
+  temp.write("b.json",
+             R"({"extends": "./d.json", "compilerOptions": {"paths": {"b/*": ["./b/*"]}}})");
+  temp.write("c.json", R"({"extends": "./d.json"})");
+  temp.write("d.json", R"({"compilerOptions": {"baseUrl": "./d", "paths": {"d/*": ["./d/*"]}}})");
+  std::optional<TsConfig> a = load_tsconfig(temp.path() / "a.json", no_packages, files);
+  ASSERT_TRUE(a);
+  ASSERT_EQ(a->paths.size(), 1u);
+  EXPECT_EQ(a->paths[0].pattern, "d/*");
+  EXPECT_EQ(a->base_url, temp.path() / "d");
+
+  // A link back to the file's own directory is a cycle, however it is spelled.
+  temp.write("loop/tsconfig.json",
+             R"({"extends": "./self/tsconfig.json", "compilerOptions": {"baseUrl": "."}})");
+  fs::create_directory_symlink(".", temp.path() / "loop/self");
+  std::optional<TsConfig> loop =
+      load_tsconfig(temp.path() / "loop/tsconfig.json", no_packages, files);
+  ASSERT_TRUE(loop);
+  EXPECT_EQ(loop->base_url, temp.path() / "loop");
+}
+
+TEST(TsConfigTest, EachFileIsReadOncePerRun) {
+  TempDir temp;
+  temp.write("base.json", R"({"compilerOptions": {"paths": {"@/*": ["./src/*"]}}})");
+  temp.write("web/tsconfig.json", R"({"extends": "../base.json"})");
+  temp.write("api/tsconfig.json", R"({"extends": "../base.json"})");
+  ConfigFiles files;
+  std::optional<TsConfig> web =
+      load_tsconfig(temp.path() / "web/tsconfig.json", no_packages, files);
+  ASSERT_TRUE(web);
+  EXPECT_EQ(web->paths.size(), 1u);
+  // The base changed after its first reading: the run keeps what it read.
+  temp.write("base.json", "{ broken");
+  std::optional<TsConfig> api =
+      load_tsconfig(temp.path() / "api/tsconfig.json", no_packages, files);
+  ASSERT_TRUE(api);
+  EXPECT_EQ(api->paths.size(), 1u);
+  EXPECT_EQ(api->paths_base, temp.path());
+  // A new run reads it anew.
+  ConfigFiles next_run;
+  api = load_tsconfig(temp.path() / "api/tsconfig.json", no_packages, next_run);
+  ASSERT_TRUE(api);
+  EXPECT_TRUE(api->paths.empty());
 }
 
 }  // namespace
