@@ -3,7 +3,9 @@
 // options fixed for ordwell, plus the `paths` and `baseUrl` of the nearest
 // tsconfig.json or jsconfig.json. Every failure is none and nothing is
 // reported: a built-in module, a malformed package.json, an unreadable
-// directory, an unexported subpath.
+// directory, an unexported subpath. A package.json or configuration nested
+// deeper than kMaxJsonDepth (ordered_json.h) is malformed too: the run goes
+// on as for any broken file.
 //
 // One resolver serves one run and caches what it reads: package.json files,
 // configuration files (each read once, however many others extend it), the
