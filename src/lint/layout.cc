@@ -30,20 +30,31 @@ Diagnostic long_file(const File& file) {
 }
 
 // The file standing for the directory: a root file of some language inside
-// it, else the Rust module file beside it that owns it.
-std::optional<Location> directory_location(const Model& model, std::string_view directory,
-                                           const Directory& entries) {
+// it, else the Rust module file beside it that owns it, else its first file
+// in byte order (one of its own before one below it), so that every finding
+// has a place to point at.
+Location directory_location(const Model& model, std::string_view directory,
+                            const Directory& entries) {
   std::string prefix = directory.empty() ? "" : std::string(directory) + "/";
   for (std::string_view root : {"mod.rs", "lib.rs", "main.rs", "index.ts", "index.tsx", "index.js",
                                 "index.jsx", "__init__.py"}) {
     if (entries.entries.contains(root)) return Location{prefix + std::string(root), 1};
   }
-  if (directory.empty()) return std::nullopt;
-  std::string owner = std::string(directory) + ".rs";
-  for (const File& file : model.files) {
-    if (file.path == owner) return Location{owner, 1};
+  if (!directory.empty()) {
+    std::string owner = std::string(directory) + ".rs";
+    for (const File& file : model.files) {
+      if (file.path == owner) return Location{owner, 1};
+    }
   }
-  return std::nullopt;
+  for (std::string_view entry : entries.entries) {
+    if (!entry.ends_with('/')) return Location{prefix + std::string(entry), 1};
+  }
+  // Only subdirectories: the first file below, and the directory holds one.
+  const std::string* first = nullptr;
+  for (const File& file : model.files) {
+    if (file.path.starts_with(prefix) && (!first || file.path < *first)) first = &file.path;
+  }
+  return Location{first ? *first : prefix, 1};
 }
 
 Diagnostic wide_directory(const Model& model, std::string_view directory,

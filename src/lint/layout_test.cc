@@ -106,6 +106,37 @@ TEST(LayoutTest, RootDirectoryAndOwningModuleFile) {
             (std::vector<std::string>{"./", "src/net/"}));
 }
 
+TEST(LayoutTest, ADirectoryWithoutARootFileStandsAtItsFirstFile) {
+  struct Case {
+    std::vector<std::string> paths;
+    const char* located;
+  };
+  const Case cases[] = {
+      // Its first own file in byte order: a Go package, a TypeScript folder.
+      {{"pkg/b.go", "pkg/a.go", "pkg/Z.go"}, "pkg/Z.go"},
+      // An own file wins over a file of a subdirectory that sorts first.
+      {{"pkg/b.go", "pkg/a/x.go"}, "pkg/b.go"},
+      // Only subdirectories: the first file below it.
+      {{"pkg/b/y.go", "pkg/a/z/x.go"}, "pkg/a/z/x.go"},
+  };
+  for (const Case& c : cases) {
+    Files files;
+    for (const std::string& path : c.paths) files.add(path);
+    // Fill pkg/ to 16 entries with directories that sort after the files.
+    for (int i = 0; i < 16; ++i) files.add(numbered("pkg/z", i, "/q.go"));
+    std::vector<Diagnostic> found = check_layout(files.model, std::nullopt);
+    ASSERT_FALSE(found.empty());
+    EXPECT_EQ(found[0].key, "pkg/");
+    EXPECT_EQ(found[0].location, (Location{c.located, 1})) << c.located;
+  }
+  // The workspace root without a root file.
+  Files files;
+  for (int i = 0; i < 16; ++i) files.add(numbered("m", i, ".py"));
+  std::vector<Diagnostic> found = check_layout(files.model, std::nullopt);
+  ASSERT_EQ(keys(found), (std::vector<std::string>{"./"}));
+  EXPECT_EQ(found[0].location, (Location{"m0.py", 1}));
+}
+
 TEST(LayoutTest, FocusKeepsOnlyDirectoriesWithAFileInFocus) {
   Files files;
   for (int i = 0; i < 16; ++i) files.add(numbered("src/f", i, ".rs"));

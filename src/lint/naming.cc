@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "lint/focus.h"
 #include "lint/wording.h"
 
 namespace ordwell {
@@ -51,8 +52,17 @@ std::optional<Location> module_location(const Model& model, NodeId node) {
       best_rank = rank;
     }
   }
-  if (!best) return std::nullopt;
-  return Location{best->path, 1};
+  if (best) return Location{best->path, 1};
+  // A module without files of its own, such as a TypeScript directory
+  // without an index file, stands at its first file below it in byte order,
+  // so that every finding about it has a place to point at.
+  const File* first = nullptr;
+  for (const File& file : model.files) {
+    if (file.test || !in_focus(model.tree, file.node, node)) continue;
+    if (!first || file.path < first->path) first = &file;
+  }
+  if (!first) return std::nullopt;
+  return Location{first->path, 1};
 }
 
 }  // namespace ordwell

@@ -21,7 +21,8 @@ std::vector<std::string> item_names(const Model& model, std::vector<ItemId> item
 
 // The module's first non-test file by rank (a package or directory root
 // file first, then mod.rs or main.rs, then any other, examples last) and
-// path, at line 1; none when it has no such file.
+// path, at line 1; for a module without such a file, its first non-test
+// file below it in byte order; none when there is neither.
 std::optional<Location> module_location(const Model& model, NodeId node);
 
 }  // namespace ordwell

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "lint/focus.h"
@@ -39,6 +40,42 @@ TEST(NamingTest, ModuleLocationPrefersRootFilesThenPaths) {
     if (location) {
       EXPECT_EQ(location->line, 1u);
     }
+  }
+}
+
+TEST(NamingTest, ModuleLocationOfAModuleWithoutFilesIsItsFirstFileBelow) {
+  struct Case {
+    // (child module name or "" for the module itself, path, is test)
+    std::vector<std::tuple<std::string, std::string, bool>> files;
+    const char* located;
+  };
+  const Case cases[] = {
+      // A directory of modules, one file each: the first in byte order.
+      {{{"b", "web/src/b.ts", false}, {"a", "web/src/a.ts", false}}, "web/src/a.ts"},
+      // Byte order, not rank: an index file below does not win.
+      {{{"z", "web/src/z/index.ts", false}, {"b", "web/src/b.ts", false}}, "web/src/b.ts"},
+      // Test files below never locate it.
+      {{{"a", "web/src/a.test.ts", true}, {"b", "web/src/b.ts", false}}, "web/src/b.ts"},
+      {{{"a", "web/src/a.test.ts", true}}, "-"},
+      // A file of its own still wins over the files below.
+      {{{"", "web/src/zz.ts", false}, {"a", "web/src/a.ts", false}}, "web/src/zz.ts"},
+  };
+  for (const Case& c : cases) {
+    Model model;
+    NodeId web =
+        model.tree.child_with_lang(kRootNode, NodeKind::Package, "web", Language::TypeScript);
+    NodeId src = model.tree.child_with_lang(web, NodeKind::Module, "src", std::nullopt);
+    // A sibling's file is not below the module.
+    NodeId other = model.tree.child_with_lang(web, NodeKind::Module, "lib", std::nullopt);
+    model.files.push_back(File{"web/lib/0.ts", 1, other, false});
+    for (const auto& [child, path, test] : c.files) {
+      NodeId node = child.empty()
+                        ? src
+                        : model.tree.child_with_lang(src, NodeKind::Module, child, std::nullopt);
+      model.files.push_back(File{path, 1, node, test});
+    }
+    std::optional<Location> location = module_location(model, src);
+    EXPECT_EQ(location ? location->file : "-", c.located) << c.located;
   }
 }
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs ordwell --sarif over workspaces that give every kind of result (none,
-# with and without a location, circles with related locations) and validates
+# located by a root file or by a first file, circles with related locations) and validates
 # each log against the SARIF 2.1.0 schema. A log broken on purpose must fail
 # the same validation, so the check cannot pass vacuously.
 #
@@ -14,7 +14,7 @@ out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 
 # A workspace of its own for what the fixtures lack: a wide directory that no
-# file stands for (no location) and a long file whose name needs encoding.
+# root file stands for and a long file whose name needs encoding.
 mkdir -p "$out/ws/odd/src/bin"
 printf '[package]\nname = "odd"\n' >"$out/ws/odd/Cargo.toml"
 printf '#[path = "caf\xc3\xa9 long.rs"]\nmod long;\n' >"$out/ws/odd/src/lib.rs"
