@@ -6,6 +6,7 @@
 #include "allow/allow_list.h"
 #include "cli/exit_status.h"
 #include "cli/options.h"
+#include "cli/source_root.h"
 #include "lint/check.h"
 #include "lint/focus.h"
 #include "read/pipeline.h"
@@ -56,6 +57,7 @@ int run(const std::vector<std::string>& words, std::ostream& out, std::ostream& 
 
   Result<Reading> reading = read_workspace(start, options.configuration, options.languages);
   if (!reading.ok()) return fail(err, reading.error());
+  SourceRoot source_root = find_source_root(reading.value().layout.root);
   Model model = resolve(std::move(reading.value()));
   // The summaries, most of the memory so far, were made and freed on the
   // worker threads; the lints allocate on this one.
@@ -92,7 +94,7 @@ int run(const std::vector<std::string>& words, std::ostream& out, std::ostream& 
       out << render_json(remaining, allowed.fixed_entries, options.allow);
       break;
     case OutputFormat::Sarif:
-      out << sarif::render(remaining);
+      out << sarif::render(remaining, source_root);
       break;
   }
   return remaining.empty() ? kExitClean : kExitFindings;

@@ -27,7 +27,8 @@ std::string_view meaning(Lint lint) {
     case Lint::Tangle:
       return "Items depend on each other in a cycle across modules or beyond what fits in mind";
     case Lint::FieldLeak:
-      return "A struct field is manipulated outside its owning type";
+      return "A field (struct field, attribute or property) is manipulated outside its owning "
+             "type";
     case Lint::ShallowModule:
       return "A module exposes too much of its interface relative to what it hides";
     case Lint::WideDirectory:

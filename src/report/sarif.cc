@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "report/json.h"
+#include "report/rule_help.h"
 #include "util/fatal.h"
 #include "version.h"
 
@@ -23,15 +24,24 @@ std::size_t rule_index(Lint lint) {
   return index;
 }
 
-Json rule_json(Lint lint) {
+}  // namespace
+
+Json rule_json(Lint lint, std::string_view docs_base) {
+  const RuleHelp& help = rule_help(lint);
   Json rule;
   rule["id"] = std::string(wire_name(lint));
+  rule["name"] = std::string(help.name);
   rule["shortDescription"] = text_object(std::string(meaning(lint)));
+  rule["fullDescription"] = text_object(std::string(help.full_description));
   rule["defaultConfiguration"] = Json::object({{"level", "error"}});
+  std::string uri = help_uri(docs_base, lint);
+  if (!uri.empty()) rule["helpUri"] = std::move(uri);
+  Json help_object;
+  help_object["text"] = help_text(lint);
+  help_object["markdown"] = help_markdown(lint);
+  rule["help"] = std::move(help_object);
   return rule;
 }
-
-}  // namespace
 
 std::string encode_uri(std::string_view path) {
   static constexpr char kHex[] = "0123456789ABCDEF";
@@ -55,9 +65,10 @@ std::string encode_uri(std::string_view path) {
   return uri;
 }
 
-Json location_json(const Location& location) {
+Json location_json(const Location& location, const SourceRoot& root) {
   Json artifact;
-  artifact["uri"] = encode_uri(location.file);
+  artifact["uri"] = encode_uri(root.path(location.file));
+  if (root.in_work_tree()) artifact["uriBaseId"] = std::string(kSourceRootId);
   Json region;
   region["startLine"] = location.line == 0 ? 1 : location.line;
   region["startColumn"] = 1;
@@ -69,7 +80,7 @@ Json location_json(const Location& location) {
   return object;
 }
 
-Json result_json(const Diagnostic& diagnostic) {
+Json result_json(const Diagnostic& diagnostic, const SourceRoot& root) {
   Json result;
   result["ruleId"] = std::string(wire_name(diagnostic.lint));
   result["ruleIndex"] = rule_index(diagnostic.lint);
@@ -82,14 +93,14 @@ Json result_json(const Diagnostic& diagnostic) {
   result["message"] = text_object(std::move(text));
   result["partialFingerprints"] = Json::object({{"ordwell/v1", diagnostic.key}});
   if (diagnostic.location) {
-    result["locations"] = Json::array({location_json(*diagnostic.location)});
+    result["locations"] = Json::array({location_json(*diagnostic.location, root)});
   }
   const auto* circle = std::get_if<CirclePicture>(&diagnostic.picture);
   if (circle && !circle->steps.empty()) {
     Json related = Json::array();
     for (std::size_t n = 0; n < circle->steps.size(); ++n) {
       const Step& step = circle->steps[n];
-      Json location = location_json(step.location);
+      Json location = location_json(step.location, root);
       location["id"] = n;
       location["message"] = text_object("`" + step.from + "`: " + step.text);
       related.push_back(std::move(location));
@@ -99,19 +110,26 @@ Json result_json(const Diagnostic& diagnostic) {
   return result;
 }
 
-std::string render(const std::vector<Diagnostic>& diagnostics) {
+std::string render(const std::vector<Diagnostic>& diagnostics, const SourceRoot& root) {
   Json driver;
   driver["name"] = std::string(kProgramName);
   driver["version"] = std::string(kVersion);
-  driver["informationUri"] = std::string(kHomePage);
+  // Left out unless the build names a home page.
+  if (!kHomePage.empty()) driver["informationUri"] = std::string(kHomePage);
   driver["rules"] = Json::array();
-  for (Lint lint : kAllLints) driver["rules"].push_back(rule_json(lint));
+  for (Lint lint : kAllLints) driver["rules"].push_back(rule_json(lint, kDocsUrl));
 
   Json run;
   run["tool"] = Json::object({{"driver", std::move(driver)}});
+  if (root.in_work_tree()) {
+    Json top;
+    top["uri"] = "file://" + encode_uri(root.top);
+    top["description"] = text_object("the top of the git work tree");
+    run["originalUriBaseIds"] = Json::object({{std::string(kSourceRootId), std::move(top)}});
+  }
   run["results"] = Json::array();
   for (const Diagnostic& diagnostic : diagnostics)
-    run["results"].push_back(result_json(diagnostic));
+    run["results"].push_back(result_json(diagnostic, root));
 
   Json log;
   log["$schema"] = std::string(kSarifSchema);
