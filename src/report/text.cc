@@ -1,5 +1,8 @@
 #include "report/text.h"
 
+#include <algorithm>
+#include <array>
+#include <iterator>
 #include <sstream>
 #include <utility>
 
@@ -46,7 +49,7 @@ void write_report(std::ostream& out, const std::vector<Diagnostic>& diagnostics,
                " are now fixed (run `" + std::string(kProgramName) + " --update-allow " +
                *allow_path + "` to tighten it)\n";
   }
-  out << render_summary(diagnostics.size(), paint);
+  out << render_summary(diagnostics, paint);
 }
 
 std::string render(const std::vector<Diagnostic>& diagnostics, std::size_t fixed_entries,
@@ -56,16 +59,36 @@ std::string render(const std::vector<Diagnostic>& diagnostics, std::size_t fixed
   return std::move(out).str();
 }
 
-std::string render_summary(std::size_t diagnostics, const Paint& paint) {
+std::string render_summary(const std::vector<Diagnostic>& diagnostics, const Paint& paint) {
   std::string line(kProgramName);
   line += ": ";
-  if (diagnostics == 0) {
+  if (diagnostics.empty()) {
     line += paint.ok("ok");
-  } else {
-    line += paint.error(std::to_string(diagnostics) + (diagnostics == 1 ? " error" : " errors"));
-    line += ", well done!";
+    line += '\n';
+    return line;
   }
-  line += '\n';
+  std::size_t total = diagnostics.size();
+  line += paint.error(std::to_string(total) + (total == 1 ? " error" : " errors"));
+  // Per lint when more than one has findings: most first, ties in the
+  // lints' order, the order of the report itself.
+  std::array<std::size_t, std::size(kAllLints)> counts{};
+  for (const Diagnostic& diagnostic : diagnostics) ++counts[static_cast<std::size_t>(diagnostic.lint)];
+  std::vector<std::size_t> found;
+  for (std::size_t lint = 0; lint < counts.size(); ++lint) {
+    if (counts[lint] > 0) found.push_back(lint);
+  }
+  if (found.size() > 1) {
+    std::stable_sort(found.begin(), found.end(),
+                     [&](std::size_t a, std::size_t b) { return counts[a] > counts[b]; });
+    std::string separator = " (";
+    for (std::size_t lint : found) {
+      line += separator + std::to_string(counts[lint]) + ' ' +
+              std::string(wire_name(kAllLints[lint]));
+      separator = ", ";
+    }
+    line += ')';
+  }
+  line += ", well done!\n";
   return line;
 }
 

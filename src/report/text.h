@@ -27,7 +27,8 @@ std::string render(const std::vector<Diagnostic>& diagnostics, std::size_t fixed
                    const std::optional<std::string>& allow_path, const Paint& paint);
 
 // The closing summary line: "ordwell: ok" without diagnostics, else
-// "ordwell: {n} error(s), well done!".
-std::string render_summary(std::size_t diagnostics, const Paint& paint);
+// "ordwell: {n} error(s), well done!", with the count of each lint in
+// parentheses after the total when more than one lint has findings.
+std::string render_summary(const std::vector<Diagnostic>& diagnostics, const Paint& paint);
 
 }  // namespace ordwell

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace ordwell {
 namespace {
 
@@ -68,7 +72,7 @@ TEST(TextReportTest, DiagnosticsInTheGivenOrderWithoutMissingParts) {
                 "│     │ b.rs:9  uses a::g\n"
                 "└─────┘\n"
                 "\n"
-                "ordwell: 2 errors, well done!\n");
+                "ordwell: 2 errors (1 module-cycle, 1 long-file), well done!\n");
 }
 
 TEST(TextReportTest, FixedEntriesNoteBeforeTheSummary) {
@@ -105,6 +109,41 @@ TEST(TextReportTest, NoteFollowsTheLastDiagnostic) {
                 "note: 1 allowed entry in allow.toml are now fixed "
                 "(run `ordwell --update-allow allow.toml` to tighten it)\n"
                 "ordwell: 1 error, well done!\n");
+}
+
+TEST(TextReportTest, SummaryCountsEachLintWhenMoreThanOneHasFindings) {
+  auto of = [](std::vector<std::pair<Lint, int>> counts) {
+    std::vector<Diagnostic> diagnostics;
+    for (const auto& [lint, n] : counts) {
+      for (int i = 0; i < n; ++i) {
+        Diagnostic diagnostic;
+        diagnostic.lint = lint;
+        diagnostics.push_back(diagnostic);
+      }
+    }
+    return diagnostics;
+  };
+  struct Case {
+    std::vector<std::pair<Lint, int>> counts;
+    std::string summary;
+  };
+  const Case cases[] = {
+      // One lint keeps the plain line, one finding or many.
+      {{{Lint::Tangle, 1}}, "ordwell: 1 error, well done!\n"},
+      {{{Lint::FieldLeak, 3}}, "ordwell: 3 errors, well done!\n"},
+      // Most first, whatever the order of the diagnostics.
+      {{{Lint::ModuleCycle, 2}, {Lint::Tangle, 3}, {Lint::FieldLeak, 244},
+        {Lint::WideDirectory, 21}, {Lint::LongFile, 6}},
+       "ordwell: 276 errors (244 field-leak, 21 wide-directory, 6 long-file, 3 tangle, "
+       "2 module-cycle), well done!\n"},
+      // Ties keep the lints' order, as the report lists them.
+      {{{Lint::LongFile, 1}, {Lint::ShallowModule, 1}, {Lint::ModuleCycle, 1}},
+       "ordwell: 3 errors (1 module-cycle, 1 shallow-module, 1 long-file), well done!\n"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(render_summary(of(c.counts), kPlain), c.summary);
+  // Only the total is painted.
+  EXPECT_EQ(render_summary(of({{Lint::Tangle, 1}, {Lint::LongFile, 1}}), kColour),
+            "ordwell: \x1b[1;31m2 errors\x1b[0m (1 tangle, 1 long-file), well done!\n");
 }
 
 }  // namespace
