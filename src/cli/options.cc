@@ -15,7 +15,7 @@ struct Flag {
   bool repeatable;
 };
 
-constexpr std::array<Flag, 9> kFlags{{
+constexpr std::array<Flag, 10> kFlags{{
     {"--allow", true, false},
     {"--update-allow", true, false},
     {"--lang", true, true},
@@ -25,6 +25,7 @@ constexpr std::array<Flag, 9> kFlags{{
     {"--no-default-features", false, false},
     {"--json", false, false},
     {"--sarif", false, false},
+    {"--github", false, false},
 }};
 
 const Flag* find_flag(std::string_view name) {
@@ -41,6 +42,21 @@ std::string in_quotes(std::string_view text) {
   out += text;
   out += '\'';
   return out;
+}
+
+// The flag that chose a report other than the text one.
+std::string_view format_flag(OutputFormat format) {
+  switch (format) {
+    case OutputFormat::Json:
+      return "--json";
+    case OutputFormat::Sarif:
+      return "--sarif";
+    case OutputFormat::Github:
+      return "--github";
+    case OutputFormat::Text:
+      break;
+  }
+  return "";
 }
 
 // Feature lists are separated by commas and any white space.
@@ -101,10 +117,17 @@ std::optional<Error> apply(const Flag& flag, const std::string& value, Options& 
     options.configuration.all_features = true;
   } else if (name == "--no-default-features") {
     options.configuration.no_default_features = true;
-  } else if (name == "--json" || name == "--sarif") {
-    OutputFormat other = name == "--json" ? OutputFormat::Sarif : OutputFormat::Json;
-    if (options.format == other) return Error{"'--json' and '--sarif' cannot be given together"};
-    options.format = name == "--json" ? OutputFormat::Json : OutputFormat::Sarif;
+  } else if (name == "--json" || name == "--sarif" || name == "--github") {
+    OutputFormat format = name == "--json"    ? OutputFormat::Json
+                          : name == "--sarif" ? OutputFormat::Sarif
+                                              : OutputFormat::Github;
+    if (options.format != OutputFormat::Text) {
+      // Named in the flag table's order, whichever came first.
+      auto [first, second] = std::minmax(options.format, format);
+      return Error{in_quotes(format_flag(first)) + " and " + in_quotes(format_flag(second)) +
+                   " cannot be given together"};
+    }
+    options.format = format;
   }
   return std::nullopt;
 }
@@ -113,11 +136,9 @@ std::optional<Error> final_conflicts(const Options& options) {
   if (options.allow && options.update_allow) {
     return Error{"'--allow' and '--update-allow' cannot be given together"};
   }
-  if (options.update_allow && options.format == OutputFormat::Json) {
-    return Error{"'--json' and '--update-allow' cannot be given together"};
-  }
-  if (options.update_allow && options.format == OutputFormat::Sarif) {
-    return Error{"'--sarif' and '--update-allow' cannot be given together"};
+  if (options.update_allow && options.format != OutputFormat::Text) {
+    return Error{in_quotes(format_flag(options.format)) +
+                 " and '--update-allow' cannot be given together"};
   }
   return std::nullopt;
 }
@@ -183,7 +204,7 @@ std::string usage_text() {
   return R"(usage: ordwell [crate_or_mod] [--allow <path>] [--update-allow <path>]
        [--lang <rust|typescript|go|python>] [--target <triple>]
        [-F, --features <features>] [--all-features] [--no-default-features]
-       [--json | --sarif]
+       [--json | --sarif | --github]
 
 Runs architectural lints (module-cycle, tangle, field-leak, shallow-module,
 wide-directory, long-file) on the Rust, TypeScript/JavaScript, Go and Python
@@ -199,6 +220,8 @@ options:
                                reads every language found
   --json                       write diagnostics as JSON to stdout
   --sarif                      write diagnostics as SARIF 2.1.0 to stdout
+  --github                     write diagnostics as GitHub Actions annotations
+                               (`::error` lines) to stdout
   -V, --version                print the version and exit
   -h, --help                   print this help and exit
 

@@ -14,7 +14,9 @@
 
 namespace ordwell {
 
-enum class OutputFormat { Text, Json, Sarif };
+// In the order of their flags in the flag table, which conflict messages
+// follow.
+enum class OutputFormat { Text, Json, Sarif, Github };
 
 struct Options {
   // Restricts the lints to one crate, package or module.

@@ -51,6 +51,15 @@ TEST(OptionsTest, ErrorsNameTheOffendingWord) {
       {{"--update-allow", "b", "--json"}, "'--json' and '--update-allow' cannot be given together"},
       {{"--sarif", "--update-allow", "b"},
        "'--sarif' and '--update-allow' cannot be given together"},
+      // --github is a report of its own, exclusive as the others are.
+      {{"--github", "--json"}, "'--json' and '--github' cannot be given together"},
+      {{"--json", "--github"}, "'--json' and '--github' cannot be given together"},
+      {{"--sarif", "--github"}, "'--sarif' and '--github' cannot be given together"},
+      {{"--github", "--sarif"}, "'--sarif' and '--github' cannot be given together"},
+      {{"--github", "--github"}, "'--github' cannot be given more than once"},
+      {{"--github=1"}, "'--github' takes no value: '1'"},
+      {{"--github", "--update-allow", "b"},
+       "'--github' and '--update-allow' cannot be given together"},
       {{"x", "\xff"}, "invalid UTF-8 in argument '\xef\xbf\xbd'"},
       {{"--allow", "a\xc3"}, "invalid UTF-8 in argument 'a\xef\xbf\xbd'"},
       // The first error ends the reading.
@@ -86,6 +95,7 @@ TEST(OptionsTest, ValuesAreRead) {
   Options everything = options_of({"core", "--allow", "allow.json", "--target=t", "--target", "t",
                                    "--all-features", "--no-default-features", "--sarif"});
   EXPECT_EQ(everything.crate_or_mod, "core");
+  EXPECT_EQ(options_of({"--github"}).format, OutputFormat::Github);
   EXPECT_EQ(everything.allow, "allow.json");
   EXPECT_EQ(everything.configuration.target, "t");
   EXPECT_TRUE(everything.configuration.all_features);

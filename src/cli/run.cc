@@ -10,6 +10,7 @@
 #include "lint/check.h"
 #include "lint/focus.h"
 #include "read/pipeline.h"
+#include "report/github.h"
 #include "report/json.h"
 #include "report/sarif.h"
 #include "report/text.h"
@@ -95,6 +96,9 @@ int run(const std::vector<std::string>& words, std::ostream& out, std::ostream& 
       break;
     case OutputFormat::Sarif:
       out << sarif::render(remaining, source_root);
+      break;
+    case OutputFormat::Github:
+      out << github::render(remaining, allowed.fixed_entries, options.allow, source_root);
       break;
   }
   return remaining.empty() ? kExitClean : kExitFindings;
