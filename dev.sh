@@ -29,6 +29,7 @@ REQUIREMENTS=(
   "/usr/lib/python3/dist-packages/yaml/__init__.py|python3-yaml"
   "dpkg-shlibdeps|dpkg-dev"
   "lexgrog|man-db"
+  "lintian|lintian"
 )
 
 install_missing() {

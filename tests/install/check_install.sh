@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs a built tree into a temporary prefix and runs the program from
 # there; reads the installed manual page back through man; then builds the
-# Debian package, checks its fields and files, unpacks it and runs the
-# program from the unpacked tree too.
+# Debian package, checks its fields and files and that lintian finds no
+# error or warning in it, unpacks it and runs the program from the unpacked
+# tree too. The package is built away from the source tree, wherever cpack
+# starts.
 #
 #   tests/install/check_install.sh <build dir> <version>
 set -euo pipefail
@@ -38,8 +40,8 @@ check_version "$out/prefix/bin/ordwell"
 
 # The manual page: man must read its name line and render it without
 # warnings, and it must list every flag the usage text names.
-page=$out/prefix/share/man/man1/ordwell.1
-[ -f "$page" ] || fail "no manual page at share/man/man1/ordwell.1"
+page=$out/prefix/share/man/man1/ordwell.1.gz
+[ -f "$page" ] || fail "no compressed manual page at share/man/man1/ordwell.1.gz"
 lexgrog "$page" | grep -q '"ordwell - ' || fail "man cannot read the page's name line: $(lexgrog "$page" 2>&1)"
 MANWIDTH=80 man --warnings -l "$page" >"$out/man.txt" 2>"$out/man.err"
 [ ! -s "$out/man.err" ] || fail "man warns about the page: $(cat "$out/man.err")"
@@ -49,9 +51,12 @@ for flag in $flags; do
   grep -q -- "$flag" "$out/man.txt" || fail "the manual page does not mention $flag"
 done
 
-# The Debian package.
-quietly cpack -G DEB --config "$build/CPackConfig.cmake" -B "$out/package"
-debs=("$out/package"/*.deb)
+# The Debian package, made as the documentation says, from the folder cpack
+# is started in: nothing may land there.
+mkdir "$out/start"
+(cd "$out/start" && quietly cpack -G DEB --config "$build/CPackConfig.cmake")
+[ -z "$(ls -A "$out/start")" ] || fail "cpack left $(ls -A "$out/start" | tr '\n' ' ')in the folder it ran in"
+debs=("$build/package"/*.deb)
 [ ${#debs[@]} -eq 1 ] || fail "cpack made ${#debs[@]} packages"
 deb=${debs[0]}
 [ "$(basename "$deb")" = "ordwell_${version}_$(dpkg --print-architecture).deb" ] ||
@@ -63,9 +68,16 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [[ $(field Depends) == *libc6* && $(field Depends) == *libstdc++6* ]] ||
   fail "Depends '$(field Depends)' misses the C or C++ runtime"
 dpkg-deb --contents "$deb" | awk '{print $6}' | sort >"$out/contents"
-for path in ./usr/bin/ordwell ./usr/share/man/man1/ordwell.1; do
+for path in ./usr/bin/ordwell ./usr/share/man/man1/ordwell.1.gz ./usr/share/doc/ordwell/copyright \
+  ./usr/share/doc/ordwell/changelog.gz; do
   grep -qx -- "$path" "$out/contents" || fail "the package lacks $path"
 done
+# Debian's own checks of a package: errors (E:) and warnings (W:) fail.
+command -v lintian >/dev/null || fail "lintian is missing (./dev.sh installs it)"
+lintian --tag-display-limit 0 "$deb" >"$out/lintian.txt" 2>&1 || true
+if grep -E '^[EW]: ' "$out/lintian.txt" >&2; then
+  fail "lintian finds errors or warnings in $(basename "$deb")"
+fi
 dpkg-deb -x "$deb" "$out/unpacked"
 check_version "$out/unpacked/usr/bin/ordwell"
 echo "install: prefix, manual page and $(basename "$deb") good"
