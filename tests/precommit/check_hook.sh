@@ -5,7 +5,8 @@
 # the whole workspace, with no file names.
 #
 # The hook comes from a throwaway hook repository holding this project's
-# .pre-commit-hooks.yaml as it is, pinned by `rev` like any hook repository.
+# .pre-commit-hooks.yaml as it is, pinned by `rev` like any hook repository,
+# and then from the local hook that docs/README.md shows.
 #
 #   tests/precommit/check_hook.sh <ordwell binary>
 set -euo pipefail
@@ -45,42 +46,52 @@ git -C "$hooks" add .pre-commit-hooks.yaml
 git -C "$hooks" commit -q -m hooks
 rev=$(git -C "$hooks" rev-parse HEAD)
 
-ws=$out/ws
-git init -q "$ws"
-cd "$ws"
-cat >.pre-commit-config.yaml <<EOF
-repos:
+# A commit of a long file is refused, its fix accepted, with ordwell run once
+# per commit; for one .pre-commit-config.yaml text.
+play() {  # title, folder name, configuration
+  ws=$out/ws-$2
+  git init -q "$ws"
+  cd "$ws"
+  printf '%s\n' "$3" >.pre-commit-config.yaml
+  : >"$calls"
+  printf '[package]\nname = "app"\nversion = "0.1.0"\n' >Cargo.toml
+  mkdir src
+  printf 'mod big;\nmod small;\n' >src/lib.rs
+  printf 'pub fn small() {}\n' >src/small.rs
+  seq 1 2001 | sed 's|.*|// line &|' >src/big.rs
+  git add .pre-commit-config.yaml
+  git commit -q --no-verify -m "pre-commit configuration"
+  pre-commit install >/dev/null
+
+  git add .
+  status=0
+  git commit -q -m "a long file" >"$out/refused" 2>&1 || status=$?
+  [ "$status" -ne 0 ] || fail "$1: the commit of a 2001-line file went through"
+  grep -q 'error\[long-file\]: `src/big.rs` is long: it has 2001 lines, more than 2000' "$out/refused" ||
+    fail "$1: the refused commit does not show the long-file finding: $(cat "$out/refused")"
+  [ "$(git rev-list --count HEAD)" -eq 1 ] || fail "$1: the refused commit was made"
+
+  seq 1 2000 | sed 's|.*|// line &|' >src/big.rs
+  git add src/big.rs
+  git commit -q -m "a file of 2000 lines" >"$out/accepted" 2>&1 ||
+    fail "$1: the commit of the shortened file was refused: $(cat "$out/accepted")"
+  [ "$(git rev-list --count HEAD)" -eq 2 ] || fail "$1: the accepted commit is missing"
+
+  # Four files went into the first commit and one into the second; ordwell ran
+  # once for each, in the repository's top folder, with no words.
+  expected="run in $ws with 0 words: "
+  [ "$(cat "$calls")" = "$expected"$'\n'"$expected" ] ||
+    fail "$1: ordwell ran otherwise than once per commit without words: $(cat "$calls")"
+  echo "pre-commit hook, $1: refused the long file, accepted the fix, one run per commit"
+}
+
+play "hook repository" hooked "repos:
   - repo: $hooks
     rev: $rev
     hooks:
-      - id: ordwell
-EOF
-printf '[package]\nname = "app"\nversion = "0.1.0"\n' >Cargo.toml
-mkdir src
-printf 'mod big;\nmod small;\n' >src/lib.rs
-printf 'pub fn small() {}\n' >src/small.rs
-seq 1 2001 | sed 's|.*|// line &|' >src/big.rs
-git add .pre-commit-config.yaml
-git commit -q --no-verify -m "pre-commit configuration"
-pre-commit install >/dev/null
+      - id: ordwell"
 
-git add .
-status=0
-git commit -q -m "a long file" >"$out/refused" 2>&1 || status=$?
-[ "$status" -ne 0 ] || fail "the commit of a 2001-line file went through"
-grep -q 'error\[long-file\]: `src/big.rs` is long: it has 2001 lines, more than 2000' "$out/refused" ||
-  fail "the refused commit does not show the long-file finding: $(cat "$out/refused")"
-[ "$(git rev-list --count HEAD)" -eq 1 ] || fail "the refused commit was made"
-
-seq 1 2000 | sed 's|.*|// line &|' >src/big.rs
-git add src/big.rs
-git commit -q -m "a file of 2000 lines" >"$out/accepted" 2>&1 ||
-  fail "the commit of the shortened file was refused: $(cat "$out/accepted")"
-[ "$(git rev-list --count HEAD)" -eq 2 ] || fail "the accepted commit is missing"
-
-# Four files went into the first commit and one into the second; ordwell ran
-# once for each, in the repository's top folder, with no words.
-expected="run in $ws with 0 words: "
-[ "$(cat "$calls")" = "$expected"$'\n'"$expected" ] ||
-  fail "ordwell ran otherwise than once per commit without words: $(cat "$calls")"
-echo "pre-commit hook: refused the long file, accepted the fix, one run per commit"
+# The local hook that docs/README.md shows, which needs no hook repository.
+local_config=$(awk '/^```yaml$/ { inside = 1; next } /^```$/ { inside = 0 } inside' "$root/docs/README.md")
+grep -q 'repo: local' <<<"$local_config" || fail "docs/README.md shows no local hook"
+play "local hook of the docs" local "$local_config"
