@@ -37,9 +37,8 @@ std::string escape_property(std::string_view text) { return escaped(text, true);
 std::string annotation(const Diagnostic& diagnostic, const SourceRoot& root) {
   std::string line = "::error ";
   if (diagnostic.location) {
-    line += "file=" + escape_property(root.path(diagnostic.location->file)) +
-            ",line=" + std::to_string(diagnostic.location->line == 0 ? 1 : diagnostic.location->line) +
-            ',';
+    line += "file=" + escape_property(root.path(diagnostic.location->file)) + ",line=" +
+            std::to_string(diagnostic.location->line == 0 ? 1 : diagnostic.location->line) + ',';
   }
   line += "title=" + escape_property(std::string(kProgramName) + ' ' +
                                      std::string(wire_name(diagnostic.lint)));

@@ -44,7 +44,8 @@ TEST(GithubTest, OneAnnotationPerDiagnosticWithItsNotes) {
             "::error file=backend/src/a%2C1.rs,line=7,title=ordwell module-cycle::"
             "2 modules use each other\n");
   cycle.location.reset();
-  EXPECT_EQ(annotation(cycle, {}), "::error title=ordwell module-cycle::2 modules use each other\n");
+  EXPECT_EQ(annotation(cycle, {}),
+            "::error title=ordwell module-cycle::2 modules use each other\n");
 }
 
 TEST(GithubTest, TheBaselineNoteIsANoticeBeforeTheSummary) {

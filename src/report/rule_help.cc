@@ -98,8 +98,8 @@ const RuleHelp& rule_help(Lint lint) {
 
 std::string help_text(Lint lint) {
   const RuleHelp& help = rule_help(lint);
-  return "What it finds: " + std::string(help.finds) + "\n\nHow to fix it: " +
-         std::string(help.fix);
+  return "What it finds: " + std::string(help.finds) +
+         "\n\nHow to fix it: " + std::string(help.fix);
 }
 
 std::string help_markdown(Lint lint) {

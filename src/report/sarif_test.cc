@@ -89,9 +89,9 @@ TEST(SarifTest, InsideAWorkTreeUrisStartAtItsTop) {
   // Outside a work tree: workspace-relative, and no base ids.
   log = nlohmann::ordered_json::parse(render({cycle}, {}));
   EXPECT_FALSE(log["runs"][0].contains("originalUriBaseIds"));
-  EXPECT_EQ(log["runs"][0]["results"][0]["locations"][0]["physicalLocation"]["artifactLocation"]
-                .dump(),
-            R"({"uri":"src/a.rs"})");
+  EXPECT_EQ(
+      log["runs"][0]["results"][0]["locations"][0]["physicalLocation"]["artifactLocation"].dump(),
+      R"({"uri":"src/a.rs"})");
 }
 
 TEST(SarifTest, RulesCarryANameDescriptionsHelpAndTheirPage) {

@@ -72,7 +72,8 @@ std::string render_summary(const std::vector<Diagnostic>& diagnostics, const Pai
   // Per lint when more than one has findings: most first, ties in the
   // lints' order, the order of the report itself.
   std::array<std::size_t, std::size(kAllLints)> counts{};
-  for (const Diagnostic& diagnostic : diagnostics) ++counts[static_cast<std::size_t>(diagnostic.lint)];
+  for (const Diagnostic& diagnostic : diagnostics)
+    ++counts[static_cast<std::size_t>(diagnostic.lint)];
   std::vector<std::size_t> found;
   for (std::size_t lint = 0; lint < counts.size(); ++lint) {
     if (counts[lint] > 0) found.push_back(lint);
@@ -82,8 +83,8 @@ std::string render_summary(const std::vector<Diagnostic>& diagnostics, const Pai
                      [&](std::size_t a, std::size_t b) { return counts[a] > counts[b]; });
     std::string separator = " (";
     for (std::size_t lint : found) {
-      line += separator + std::to_string(counts[lint]) + ' ' +
-              std::string(wire_name(kAllLints[lint]));
+      line +=
+          separator + std::to_string(counts[lint]) + ' ' + std::string(wire_name(kAllLints[lint]));
       separator = ", ";
     }
     line += ')';

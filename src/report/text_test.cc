@@ -112,7 +112,7 @@ TEST(TextReportTest, NoteFollowsTheLastDiagnostic) {
 }
 
 TEST(TextReportTest, SummaryCountsEachLintWhenMoreThanOneHasFindings) {
-  auto of = [](std::vector<std::pair<Lint, int>> counts) {
+  auto of = [](const std::vector<std::pair<Lint, int>>& counts) {
     std::vector<Diagnostic> diagnostics;
     for (const auto& [lint, n] : counts) {
       for (int i = 0; i < n; ++i) {
@@ -132,8 +132,11 @@ TEST(TextReportTest, SummaryCountsEachLintWhenMoreThanOneHasFindings) {
       {{{Lint::Tangle, 1}}, "ordwell: 1 error, well done!\n"},
       {{{Lint::FieldLeak, 3}}, "ordwell: 3 errors, well done!\n"},
       // Most first, whatever the order of the diagnostics.
-      {{{Lint::ModuleCycle, 2}, {Lint::Tangle, 3}, {Lint::FieldLeak, 244},
-        {Lint::WideDirectory, 21}, {Lint::LongFile, 6}},
+      {{{Lint::ModuleCycle, 2},
+        {Lint::Tangle, 3},
+        {Lint::FieldLeak, 244},
+        {Lint::WideDirectory, 21},
+        {Lint::LongFile, 6}},
        "ordwell: 276 errors (244 field-leak, 21 wide-directory, 6 long-file, 3 tangle, "
        "2 module-cycle), well done!\n"},
       // Ties keep the lints' order, as the report lists them.
