@@ -68,7 +68,7 @@ std::string encode_uri(std::string_view path) {
 Json location_json(const Location& location, const SourceRoot& root) {
   Json artifact;
   artifact["uri"] = encode_uri(root.path(location.file));
-  if (root.in_work_tree()) artifact["uriBaseId"] = std::string(kSourceRootId);
+  if (root.below_top()) artifact["uriBaseId"] = std::string(kSourceRootId);
   Json region;
   region["startLine"] = location.line == 0 ? 1 : location.line;
   region["startColumn"] = 1;
@@ -114,14 +114,14 @@ std::string render(const std::vector<Diagnostic>& diagnostics, const SourceRoot&
   Json driver;
   driver["name"] = std::string(kProgramName);
   driver["version"] = std::string(kVersion);
-  // Left out unless the build names a home page.
+  // Left out only when the build names no home page.
   if (!kHomePage.empty()) driver["informationUri"] = std::string(kHomePage);
   driver["rules"] = Json::array();
   for (Lint lint : kAllLints) driver["rules"].push_back(rule_json(lint, kDocsUrl));
 
   Json run;
   run["tool"] = Json::object({{"driver", std::move(driver)}});
-  if (root.in_work_tree()) {
+  if (root.below_top()) {
     Json top;
     top["uri"] = "file://" + encode_uri(root.top);
     top["description"] = text_object("the top of the git work tree");

@@ -19,6 +19,9 @@ struct SourceRoot {
   std::string top;
 
   bool in_work_tree() const { return !top.empty(); }
+  // Whether the workspace lies strictly below the top, so that its paths need
+  // the top named as their base; at the top they read as they always have.
+  bool below_top() const { return !prefix.empty(); }
   // A workspace-relative path written from the top.
   std::string path(std::string_view file) const { return prefix + std::string(file); }
 };
