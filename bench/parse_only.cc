@@ -24,6 +24,7 @@
 #include "read/summary.h"
 #include "treesitter/grammar.h"
 #include "util/files.h"
+#include "util/utf8.h"
 #include "util/worker_pool.h"
 
 namespace {
@@ -125,7 +126,8 @@ int main(int argc, char** argv) {
   }
   std::vector<Parsed> parsed = parallel_map(inputs, threads, [](const Input& input) {
     std::optional<std::string> text = read_file(input.path);
-    if (!text || !is_valid_utf8(*text)) text = std::string();
+    if (!text) text = std::string();
+    replace_invalid_utf8(*text);
     SyntaxTree tree = parse_text(thread_parser(input.grammar), *text);
     return Parsed{text->size(), count_lines(*text)};
   });

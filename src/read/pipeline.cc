@@ -9,6 +9,7 @@
 #include "read/lang/typescript/frontend.h"
 #include "read/workspace/root_search.h"
 #include "util/files.h"
+#include "util/utf8.h"
 #include "util/free_memory.h"
 #include "util/worker_pool.h"
 
@@ -87,7 +88,8 @@ void extract_all(Reading& reading, const Configuration& configuration, unsigned 
     }
     const DiscoveredFile& file = layout.files[i];
     std::optional<std::string> text = read_file(file.path);
-    if (!text || !is_valid_utf8(*text)) text = std::string();
+    if (!text) text = std::string();
+    replace_invalid_utf8(*text);
     return by_language[static_cast<int>(file.language)]->extract_file(file, *text, configuration);
   });
   extracted.clear();

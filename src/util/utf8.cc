@@ -59,6 +59,10 @@ std::string lossy_utf8(std::string_view text) {
   return out;
 }
 
+void replace_invalid_utf8(std::string& text) {
+  if (!is_valid_utf8(text)) text = lossy_utf8(text);
+}
+
 bool is_white_space(char32_t c) {
   return (c >= 0x09 && c <= 0x0d) || c == 0x20 || c == 0x85 || c == 0xa0 || c == 0x1680 ||
          (c >= 0x2000 && c <= 0x200a) || c == 0x2028 || c == 0x2029 || c == 0x202f || c == 0x205f ||

@@ -21,6 +21,12 @@ bool is_valid_utf8(std::string_view text);
 // by U+FFFD, for showing names that are not UTF-8.
 std::string lossy_utf8(std::string_view text);
 
+// `text` as source text: unchanged when it is valid UTF-8, else with every
+// byte that starts no valid sequence replaced by U+FFFD, as editors show such
+// a file. No line feed is ever replaced, so every line keeps its number, and
+// each replaced byte stays one character of its line.
+void replace_invalid_utf8(std::string& text);
+
 // The Unicode White_Space characters.
 bool is_white_space(char32_t c);
 

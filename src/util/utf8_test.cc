@@ -34,6 +34,27 @@ TEST(Utf8Test, ValidationAndLossyDisplay) {
   }
 }
 
+TEST(Utf8Test, SourceTextKeepsItsLinesWithEachInvalidByteReplaced) {
+  struct Case {
+    std::string text;
+    std::string read;
+  };
+  const Case kCases[] = {
+      {"fn a() {}\n", "fn a() {}\n"},
+      // One Latin-1 byte in a comment: one U+FFFD, the lines around it whole.
+      {"// caf\xe9\nfn a() {}\n", "// caf\xef\xbf\xbd\nfn a() {}\n"},
+      // A sequence cut short by a line feed: its lead byte alone is replaced.
+      {"x\xe2\x82\ny", "x\xef\xbf\xbd\xef\xbf\xbd\ny"},
+      {"\xff\xfe", "\xef\xbf\xbd\xef\xbf\xbd"},
+  };
+  for (const auto& c : kCases) {
+    std::string text = c.text;
+    replace_invalid_utf8(text);
+    EXPECT_EQ(text, c.read) << c.text;
+    EXPECT_TRUE(is_valid_utf8(text));
+  }
+}
+
 TEST(Utf8Test, DecodesCodePoints) {
   std::string_view text = "a\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80";
   std::size_t i = 0;

@@ -84,7 +84,8 @@ std::optional<ReadFile> read_one(const fs::path& real, const WalkStart& start,
                                  const CfgContext* extract_with,
                                  const std::vector<const CfgContext*>& cfgs) {
   std::optional<std::string> text = read_file(real);
-  if (!text || !is_valid_utf8(*text)) return std::nullopt;
+  if (!text) return std::nullopt;
+  replace_invalid_utf8(*text);
   if (std::optional<FileOutline> outline = switched_off_outline(*text, cfgs)) {
     return ReadFile{std::move(*outline), nullptr, start.file};
   }
