@@ -85,7 +85,7 @@ TEST(PipelineTest, ParallelExtractionEqualsSequential) {
   }
 }
 
-TEST(PipelineTest, UnreadableOrNonUtf8FilesReadAsEmpty) {
+TEST(PipelineTest, UnreadableFilesReadAsEmptyAndNonUtf8OnesWithTheBytesReplaced) {
   TempDir dir;
   dir.write("Cargo.toml", "[package]\nname = \"p\"\n");
   dir.write("src/good.rs", "fn a() {}\nfn b() {}\n");
@@ -96,7 +96,11 @@ TEST(PipelineTest, UnreadableOrNonUtf8FilesReadAsEmpty) {
   extract_all(reading, Configuration{}, 2);
   ASSERT_EQ(reading.summaries.size(), 4u);
   EXPECT_EQ(reading.summaries[0].lines, 2u);
-  for (std::size_t i = 1; i < 4; ++i) {
+  // The Latin-1 byte costs nothing: the function after it is read.
+  EXPECT_EQ(reading.summaries[1].lines, 2u);
+  ASSERT_EQ(reading.summaries[1].decls.size(), 1u);
+  EXPECT_EQ(reading.summaries[1].text(reading.summaries[1].decls[0].name), "a");
+  for (std::size_t i = 2; i < 4; ++i) {
     EXPECT_EQ(reading.summaries[i].lines, 0u) << reading.summaries[i].path;
     EXPECT_TRUE(reading.summaries[i].decls.empty());
   }

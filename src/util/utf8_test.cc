@@ -43,7 +43,7 @@ TEST(Utf8Test, SourceTextKeepsItsLinesWithEachInvalidByteReplaced) {
       {"fn a() {}\n", "fn a() {}\n"},
       // One Latin-1 byte in a comment: one U+FFFD, the lines around it whole.
       {"// caf\xe9\nfn a() {}\n", "// caf\xef\xbf\xbd\nfn a() {}\n"},
-      // A sequence cut short by a line feed: its lead byte alone is replaced.
+      // A sequence cut short by a line feed: each of its bytes is replaced.
       {"x\xe2\x82\ny", "x\xef\xbf\xbd\xef\xbf\xbd\ny"},
       {"\xff\xfe", "\xef\xbf\xbd\xef\xbf\xbd"},
   };
