@@ -106,6 +106,33 @@ TEST(PipelineTest, UnreadableFilesReadAsEmptyAndNonUtf8OnesWithTheBytesReplaced)
   }
 }
 
+// A directory the walk cannot list would hide its files, a long one
+// among them, and the run would pass: discovery stops instead, naming the
+// directory from the workspace root. (Its path is beyond PATH_MAX, which
+// no one can open, the root user included.)
+TEST(PipelineTest, ASourceDirectoryThatCannotBeListedStopsDiscovery) {
+  struct Case {
+    Language language;
+    const char* manifest;
+    const char* text;
+  };
+  const Case kCases[] = {
+      {Language::TypeScript, "package.json", "{\"name\": \"p\"}\n"},
+      {Language::Go, "go.mod", "module example.com/p\n"},
+      {Language::Python, "pyproject.toml", "[project]\nname = \"p\"\n"},
+  };
+  for (const Case& c : kCases) {
+    TempDir dir;
+    dir.write(c.manifest, c.text);
+    std::filesystem::path deep = dir.mkdir_beyond_path_max("src/generated");
+    Result<Reading> reading = discover_workspace(dir.path(), Configuration{}, {c.language});
+    ASSERT_FALSE(reading.ok()) << c.manifest;
+    std::string shown = deep.native().substr(dir.path().native().size() + 1);
+    EXPECT_EQ(reading.error().message, "cannot walk `" + shown + "`: File name too long")
+        << c.manifest;
+  }
+}
+
 TEST(PipelineTest, NoWorkspaceMessageNamesTheRequestedLanguages) {
   TempDir dir;
   dir.write("Cargo.toml", "[package]\nname = \"p\"\n");

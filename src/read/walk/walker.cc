@@ -13,6 +13,7 @@
 
 #include "read/walk/git_paths.h"
 #include "read/walk/ignore_rules.h"
+#include "read/workspace/relative_path.h"
 #include "util/files.h"
 
 namespace ordwell {
@@ -119,8 +120,12 @@ class Walker {
   // are looked for.
   DirectoryRules rules_for(const fs::path& dir, const std::string& absolute,
                            const DirectoryRules& inherited, const HiddenEntries* hidden);
-  void visit(const Directory& dir, const Listing& listing, const DirectoryRules& inherited);
+  // False when a directory below could not be listed; `failure` then says
+  // which and why.
+  bool visit(const Directory& dir, const Listing& listing, const DirectoryRules& inherited);
   std::vector<WalkEntry> take_entries() { return std::move(entries_); }
+  fs::path failed_directory;
+  std::error_code failure;
 
  private:
   const std::optional<std::string>& global_ignore_text();
@@ -174,7 +179,7 @@ DirectoryRules Walker::rules_for(const fs::path& dir, const std::string& absolut
 
 // One call per directory level: opening a directory needs its whole path,
 // which PATH_MAX caps, so the recursion cannot run deep.
-void Walker::visit(const Directory& dir, const Listing& listing, const DirectoryRules& inherited) {
+bool Walker::visit(const Directory& dir, const Listing& listing, const DirectoryRules& inherited) {
   DirectoryRules rules = rules_for(dir.path, dir.absolute, inherited, &listing.hidden);
   for (const Child& child : listing.children) {
     if (!child.directory && options_.keep_file && !options_.keep_file(child.name)) continue;
@@ -193,15 +198,31 @@ void Walker::visit(const Directory& dir, const Listing& listing, const Directory
     if (options_.max_depth && below.depth > *options_.max_depth) continue;
     std::error_code code;
     Listing grandchildren = list_children(below.path, code);
-    if (!code) visit(below, grandchildren, rules);
+    // Gone since its parent was listed: nothing of it is missed.
+    if (code == std::errc::no_such_file_or_directory || code == std::errc::not_a_directory) {
+      continue;
+    }
+    if (code) {
+      failed_directory = below.path;
+      failure = code;
+      return false;
+    }
+    if (!visit(below, grandchildren, rules)) return false;
   }
+  return true;
+}
+
+Error walk_error(const WalkOptions& options, const fs::path& root, const fs::path& dir,
+                 const std::error_code& code) {
+  const fs::path& base = options.shown_from.empty() ? root : options.shown_from;
+  return Error{"cannot walk " + quoted_path(base, dir) + ": " + code.message()};
 }
 
 }  // namespace
 
 Result<std::vector<WalkEntry>> walk(const fs::path& root, const WalkOptions& options) {
   std::error_code code;
-  auto failure = [&] { return Error{root.string() + ": " + code.message()}; };
+  auto failure = [&] { return walk_error(options, root, root, code); };
   Listing children = list_children(root, code);
   if (code) return failure();
   fs::path absolute = fs::absolute(root, code).lexically_normal();
@@ -221,7 +242,9 @@ Result<std::vector<WalkEntry>> walk(const fs::path& root, const WalkOptions& opt
   for (auto dir = parents.rbegin(); dir != parents.rend(); ++dir) {
     levels.push_back(walker.rules_for(*dir, directory_prefix(*dir), levels.back(), nullptr));
   }
-  walker.visit({root, directory_prefix(absolute), "", 1}, children, levels.back());
+  if (!walker.visit({root, directory_prefix(absolute), "", 1}, children, levels.back())) {
+    return walk_error(options, root, walker.failed_directory, walker.failure);
+  }
   return walker.take_entries();
 }
 

@@ -35,6 +35,9 @@ struct WalkOptions {
   // before anything else is done with it (most files of a tree are not
   // sources). Empty: every file is kept.
   std::function<bool(std::string_view name)> keep_file;
+  // What a failure names its directory relative to (the workspace root, as
+  // `quoted_path` shows paths); empty: the walk's root.
+  std::filesystem::path shown_from;
 };
 
 // The regular files and directories below `root`, depth first: each
@@ -50,8 +53,11 @@ struct WalkOptions {
 //     ignore file (see `global_git_ignore_file`). A nested work tree starts
 //     afresh: the outer one's files stop at its top.
 // Which file wins is `match_ignore_files`' order. The root itself is always
-// walked. An unreadable root is an error; an unreadable directory below it is
-// listed but not entered, and an unreadable ignore file counts as absent.
+// walked. A directory that cannot be listed (unreadable, or a path too long
+// to open), the root included, stops the walk with the error "cannot walk
+// `{}`: {}" naming that directory and the system's reason: the files below
+// it would be missing from every result. One that vanished while the walk
+// ran is passed over. An unreadable ignore file counts as absent.
 Result<std::vector<WalkEntry>> walk(const std::filesystem::path& root,
                                     const WalkOptions& options = {});
 

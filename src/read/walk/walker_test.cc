@@ -160,25 +160,51 @@ TEST_F(WalkerTest, ANestedWorkTreeStartsAfresh) {
 }
 
 TEST_F(WalkerTest, AnUnreadableRootIsAnError) {
-  fs::path missing = dir_.path() / "missing";
-  auto result = walk(missing);
+  WalkOptions options;
+  options.shown_from = dir_.path();
+  auto result = walk(dir_.path() / "missing", options);
   ASSERT_FALSE(result.ok());
-  EXPECT_EQ(result.error().message, missing.string() + ": No such file or directory");
+  EXPECT_EQ(result.error().message, "cannot walk `missing`: No such file or directory");
 
-  fs::path file = dir_.write("file", "");
-  result = walk(file);
+  dir_.write("file", "");
+  result = walk(dir_.path() / "file", options);
   ASSERT_FALSE(result.ok());
-  EXPECT_EQ(result.error().message, file.string() + ": Not a directory");
+  EXPECT_EQ(result.error().message, "cannot walk `file`: Not a directory");
+
+  // Without a base, the walk's own root is named ".".
+  result = walk(dir_.path() / "file");
+  ASSERT_FALSE(result.ok());
+  EXPECT_EQ(result.error().message, "cannot walk `.`: Not a directory");
 }
 
-TEST_F(WalkerTest, AnUnreadableDirectoryIsListedButNotEntered) {
+// Files below a directory that cannot be listed would be missing from every
+// result, so the walk stops there and names that directory, once, from the
+// base. Permissions do not bind the root user, but a path longer than
+// PATH_MAX cannot be opened by anyone.
+TEST_F(WalkerTest, ADirectoryThatCannotBeListedStopsTheWalk) {
+  write_all("tree/", {"a.txt", "src/b.txt"});
+  fs::path deep = dir_.mkdir_beyond_path_max("tree/src/deep");
+  WalkOptions options;
+  options.shown_from = dir_.path();
+  auto result = walk(dir_.path() / "tree", options);
+  ASSERT_FALSE(result.ok());
+  std::string shown = deep.native().substr(dir_.path().native().size() + 1);
+  EXPECT_EQ(result.error().message, "cannot walk `" + shown + "`: File name too long");
+
+  // Left out by the directory filter, it is never opened.
+  options.enter_directory = [](const WalkEntry& entry) { return entry.relative != "src/deep"; };
+  EXPECT_EQ(listing(dir_.path() / "tree", options), (Names{"a.txt", "src/", "src/b.txt"}));
+}
+
+TEST_F(WalkerTest, AnUnreadableDirectoryStopsTheWalk) {
   if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
   write_all("tree/", {"locked/x.txt", "z.txt"});
   fs::path locked = dir_.path() / "tree" / "locked";
   fs::permissions(locked, fs::perms::none);
-  Names names = listing(dir_.path() / "tree");
+  auto result = walk(dir_.path() / "tree");
   fs::permissions(locked, fs::perms::owner_all);
-  EXPECT_EQ(names, (Names{"locked/", "z.txt"}));
+  ASSERT_FALSE(result.ok());
+  EXPECT_EQ(result.error().message, "cannot walk `locked`: Permission denied");
 }
 
 // Splits NUL-terminated paths and leaves out hidden ones, which the walker

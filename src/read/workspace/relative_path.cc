@@ -36,4 +36,15 @@ std::string relative_path_text(std::string_view base, std::string_view path) {
   return out;
 }
 
+std::string quoted_path(const std::filesystem::path& root, const std::filesystem::path& path) {
+  auto normal = [](const std::filesystem::path& given) {
+    std::filesystem::path normal = given.lexically_normal();
+    if (!normal.has_filename() && normal.has_relative_path()) normal = normal.parent_path();
+    return normal;
+  };
+  std::string shown = relative_path(root, path);
+  if (shown.empty()) shown = normal(path) == normal(root) ? "." : lossy_utf8(path.native());
+  return "`" + shown + "`";
+}
+
 }  // namespace ordwell

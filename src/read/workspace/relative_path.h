@@ -15,4 +15,9 @@ std::string relative_path(const std::filesystem::path& base, const std::filesyst
 // The same on the paths' texts.
 std::string relative_path_text(std::string_view base, std::string_view path);
 
+// `path` as a message names it, in backquotes: relative to the workspace
+// `root` like the files of a report, "." for the root itself, and in full
+// when it lies outside (a `go.work` may use `../x`).
+std::string quoted_path(const std::filesystem::path& root, const std::filesystem::path& path);
+
 }  // namespace ordwell

@@ -33,6 +33,26 @@ TEST(RelativePathTest, ComponentWisePrefixes) {
   }
 }
 
+TEST(RelativePathTest, MessagesQuotePathsFromTheRoot) {
+  struct Case {
+    std::string_view root;
+    std::string_view path;
+    std::string_view quoted;
+  };
+  const Case cases[] = {
+      {"/ws", "/ws/crates/a/Cargo.toml", "`crates/a/Cargo.toml`"},
+      {"/ws/", "/ws/./go.work", "`go.work`"},
+      {"/ws", "/ws", "`.`"},
+      {"/ws", "/ws/", "`.`"},
+      {"/ws", "/elsewhere/go.mod", "`/elsewhere/go.mod`"},
+      {"/ws", "/ws/../x/go.mod", "`/ws/../x/go.mod`"},
+      {"/ws", "/ws/caf\xff/go.mod", "`caf\xef\xbf\xbd/go.mod`"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(quoted_path(c.root, c.path), c.quoted) << c.root << " " << c.path;
+  }
+}
+
 // The same rule written with std::filesystem's own component iteration,
 // which the reader of components must follow exactly.
 std::string relative_by_path_objects(const std::filesystem::path& base,

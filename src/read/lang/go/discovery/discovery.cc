@@ -46,10 +46,9 @@ Result<std::vector<SourceFile>> source_files(const std::filesystem::path& root,
     return !is_skipped_directory(entry.path) && !is_file(entry.path / "go.mod");
   };
   options.keep_file = [](std::string_view name) { return name.ends_with(".go"); };
+  options.shown_from = root;
   Result<std::vector<WalkEntry>> entries = walk(module.dir, options);
-  if (!entries.ok()) {
-    return Error{"cannot walk " + in_backquotes(module.dir) + ": " + entries.error().message};
-  }
+  if (!entries.ok()) return entries.error();
   std::vector<SourceFile> files;
   for (const WalkEntry& entry : entries.value()) {
     if (entry.directory || !entry.path.native().ends_with(".go")) continue;

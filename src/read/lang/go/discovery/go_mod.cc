@@ -1,5 +1,6 @@
 #include "read/lang/go/discovery/go_mod.h"
 
+#include "read/workspace/relative_path.h"
 #include "util/files.h"
 #include "util/utf8.h"
 
@@ -47,20 +48,14 @@ std::optional<std::string> module_path(std::string_view text) {
   return std::nullopt;
 }
 
-Result<std::optional<std::string>> module_import_path(const std::filesystem::path& directory) {
+Result<std::optional<std::string>> module_import_path(const std::filesystem::path& root,
+                                                      const std::filesystem::path& directory) {
   std::filesystem::path file = directory / "go.mod";
   if (!is_file(file)) return std::optional<std::string>();
   std::string error;
   std::optional<std::string> text = read_file(file, &error);
-  if (!text) return Error{"cannot read " + in_backquotes(file) + ": " + error};
+  if (!text) return Error{"cannot read " + quoted_path(root, file) + ": " + error};
   return module_path(*text);
-}
-
-std::string in_backquotes(const std::filesystem::path& path) {
-  std::string text = "`";
-  text += lossy_utf8(path.native());
-  text += '`';
-  return text;
 }
 
 }  // namespace ordwell::go

@@ -36,10 +36,9 @@ std::optional<std::string_view> directive_rest(std::string_view line, std::strin
 std::optional<std::string> module_path(std::string_view text);
 
 // The module path of the go.mod in `directory`: none when it holds no such
-// file or the file names no module, an error when it cannot be read.
-Result<std::optional<std::string>> module_import_path(const std::filesystem::path& directory);
-
-// "`path`", the path as text (invalid UTF-8 replaced), for error messages.
-std::string in_backquotes(const std::filesystem::path& path);
+// file or the file names no module, an error when it cannot be read (naming
+// the file relative to the workspace `root`).
+Result<std::optional<std::string>> module_import_path(const std::filesystem::path& root,
+                                                      const std::filesystem::path& directory);
 
 }  // namespace ordwell::go

@@ -74,15 +74,15 @@ TEST(GoModTest, ModulePath) {
 
 TEST(GoModTest, ModuleImportPathReadsTheDirectorysGoMod) {
   TempDir temp;
-  EXPECT_EQ(module_import_path(temp.path()).value(), std::nullopt);
+  EXPECT_EQ(module_import_path(temp.path(), temp.path()).value(), std::nullopt);
 
   temp.mkdir("dir/go.mod");  // a directory is no go.mod
-  EXPECT_EQ(module_import_path(temp.path() / "dir").value(), std::nullopt);
+  EXPECT_EQ(module_import_path(temp.path(), temp.path() / "dir").value(), std::nullopt);
 
   temp.write("go.mod", "go 1.22\n");
-  EXPECT_EQ(module_import_path(temp.path()).value(), std::nullopt);
+  EXPECT_EQ(module_import_path(temp.path(), temp.path()).value(), std::nullopt);
   temp.write("go.mod", "module example.com/m\n");
-  EXPECT_EQ(module_import_path(temp.path()).value(), "example.com/m");
+  EXPECT_EQ(module_import_path(temp.path(), temp.path()).value(), "example.com/m");
 }
 
 // A regular file whose read fails even for the superuser, so the error path
@@ -97,9 +97,9 @@ TEST(GoModTest, UnreadableGoModIsAnError) {
   std::string reason;
   ASSERT_FALSE(read_file(go_mod, &reason));
 
-  Result<std::optional<std::string>> found = module_import_path(temp.path());
+  Result<std::optional<std::string>> found = module_import_path(temp.path(), temp.path());
   ASSERT_FALSE(found.ok());
-  EXPECT_EQ(found.error().message, "cannot read `" + go_mod.string() + "`: " + reason);
+  EXPECT_EQ(found.error().message, "cannot read `go.mod`: " + reason);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "read/lang/go/discovery/go_mod.h"
+#include "read/workspace/relative_path.h"
 #include "util/files.h"
 #include "util/utf8.h"
 
@@ -53,19 +54,19 @@ Result<std::vector<GoModule>> go_modules(const std::filesystem::path& root) {
   if (is_file(work)) {
     std::string error;
     std::optional<std::string> text = read_file(work, &error);
-    if (!text) return Error{"cannot read " + in_backquotes(work) + ": " + error};
+    if (!text) return Error{"cannot read " + quoted_path(root, work) + ": " + error};
     for (const std::string& path : use_paths(*text)) directories.push_back(root / path);
   }
 
   std::vector<GoModule> modules;
   for (const std::filesystem::path& dir : directories) {
-    Result<std::optional<std::string>> import_path = module_import_path(dir);
+    Result<std::optional<std::string>> import_path = module_import_path(root, dir);
     if (!import_path.ok()) return import_path.error();
     if (import_path.value()) modules.push_back(GoModule{dir, *import_path.value()});
   }
   if (!modules.empty()) return modules;
 
-  Result<std::optional<std::string>> root_path = module_import_path(root);
+  Result<std::optional<std::string>> root_path = module_import_path(root, root);
   if (!root_path.ok()) return root_path.error();
   if (root_path.value()) modules.push_back(GoModule{root, *root_path.value()});
   return modules;

@@ -86,8 +86,7 @@ TEST(GoWorkTest, UnreadableFilesAreErrors) {
   TempDir workspace;
   fs::create_symlink(unreadable, workspace.path() / "go.work");
   EXPECT_EQ(modules_of(workspace.path()),
-            std::vector<std::string>{"cannot read `" + (workspace.path() / "go.work").string() +
-                                     "`: " + reason});
+            std::vector<std::string>{"cannot read `go.work`: " + reason});
 
   // A member's go.mod stops the search even after a good member.
   TempDir members;
@@ -96,8 +95,7 @@ TEST(GoWorkTest, UnreadableFilesAreErrors) {
   members.mkdir("bad");
   fs::create_symlink(unreadable, members.path() / "bad/go.mod");
   EXPECT_EQ(modules_of(members.path()),
-            std::vector<std::string>{"cannot read `" + (members.path() / "./bad/go.mod").string() +
-                                     "`: " + reason});
+            std::vector<std::string>{"cannot read `bad/go.mod`: " + reason});
 }
 
 }  // namespace

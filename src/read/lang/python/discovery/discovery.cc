@@ -59,10 +59,9 @@ Result<std::vector<WalkEntry>> python_files(const fs::path& root,
   // Invalid UTF-8 never turns into or out of the ASCII ".py", so the bytes
   // tell as the text would.
   options.keep_file = [](std::string_view name) { return name.ends_with(".py"); };
+  options.shown_from = root;
   Result<std::vector<WalkEntry>> entries = walk(root, options);
-  if (!entries.ok()) {
-    return Error{"cannot walk " + in_backquotes(root) + ": " + entries.error().message};
-  }
+  if (!entries.ok()) return entries.error();
   std::vector<WalkEntry> files;
   for (WalkEntry& entry : entries.value()) {
     if (!entry.directory) files.push_back(std::move(entry));

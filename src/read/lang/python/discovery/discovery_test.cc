@@ -263,11 +263,11 @@ TEST(PythonDiscoveryTest, UvWorkspace) {
 TEST(PythonDiscoveryTest, InvalidPyprojectIsAnError) {
   TempDir temp;
   const char* text = "[tool.uv.workspace\n";
-  fs::path file = temp.write("pyproject.toml", text);
+  temp.write("pyproject.toml", text);
   temp.write("a.py", "");
   std::string message;
   ASSERT_FALSE(parse_toml(text, message));
-  EXPECT_EQ(discovered(temp.path()), (Texts{"invalid `" + file.string() + "`: " + message}));
+  EXPECT_EQ(discovered(temp.path()), (Texts{"invalid `pyproject.toml`: " + message}));
 }
 
 TEST(PythonDiscoveryTest, UnwalkableRootIsAnError) {

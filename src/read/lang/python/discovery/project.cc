@@ -63,10 +63,9 @@ Result<std::vector<std::string>> candidate_directories(const fs::path& root,
   options.enter_directory = [](const WalkEntry& entry) {
     return !is_skipped_directory(entry.path);
   };
+  options.shown_from = root;
   Result<std::vector<WalkEntry>> entries = walk(root, options);
-  if (!entries.ok()) {
-    return Error{"cannot walk " + in_backquotes(root) + ": " + entries.error().message};
-  }
+  if (!entries.ok()) return entries.error();
   std::vector<std::string> members;
   for (const WalkEntry& entry : entries.value()) {
     if (!entry.directory) continue;
@@ -90,9 +89,9 @@ Result<MemberPatterns> workspace_patterns(const fs::path& root) {
   if (!is_file(file)) return patterns;
   std::string error;
   std::optional<std::string> text = read_file(file, &error);
-  if (!text) return Error{"cannot read " + in_backquotes(file) + ": " + error};
+  if (!text) return Error{"cannot read " + quoted_path(root, file) + ": " + error};
   std::optional<toml::table> document = parse_toml(*text, error);
-  if (!document) return Error{"invalid " + in_backquotes(file) + ": " + error};
+  if (!document) return Error{"invalid " + quoted_path(root, file) + ": " + error};
 
   const toml::table* workspace = (*document)["tool"]["uv"]["workspace"].as_table();
   if (!workspace) return patterns;
@@ -181,13 +180,6 @@ Result<ImportRoots> import_roots_and_excludes(const fs::path& root) {
     found.roots.push_back(project);
   }
   return found;
-}
-
-std::string in_backquotes(const fs::path& path) {
-  std::string text = "`";
-  text += lossy_utf8(path.native());
-  text += '`';
-  return text;
 }
 
 }  // namespace ordwell::python

@@ -63,7 +63,4 @@ struct ImportRoots {
 // are errors.
 Result<ImportRoots> import_roots_and_excludes(const std::filesystem::path& root);
 
-// "`path`", the path as text (invalid UTF-8 replaced), for error messages.
-std::string in_backquotes(const std::filesystem::path& path);
-
 }  // namespace ordwell::python

@@ -218,10 +218,10 @@ TEST(PythonProjectTest, MemberSearchHonoursIgnoreFiles) {
 TEST(PythonProjectTest, InvalidPyprojectIsAnError) {
   TempDir temp;
   const char* text = "[tool.uv.workspace]\nmembers = [\"a\"\n";
-  fs::path file = temp.write("pyproject.toml", text);
+  temp.write("pyproject.toml", text);
   std::string message;
   ASSERT_FALSE(parse_toml(text, message));
-  EXPECT_EQ(roots_of(temp.path()), (Texts{"invalid `" + file.string() + "`: " + message}));
+  EXPECT_EQ(roots_of(temp.path()), (Texts{"invalid `pyproject.toml`: " + message}));
 }
 
 TEST(PythonProjectTest, UnreadablePyprojectIsAnError) {

@@ -13,6 +13,7 @@
 #include "read/lang/rust/discovery/module_walk.h"
 #include "read/lang/rust/discovery/targets.h"
 #include "read/lang/rust/extract/extract.h"
+#include "read/workspace/relative_path.h"
 #include "util/files.h"
 #include "util/toml.h"
 #include "util/worker_pool.h"
@@ -22,13 +23,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-Result<toml::table> read_manifest(const fs::path& dir) {
+// Errors name the manifest relative to the workspace `root`.
+Result<toml::table> read_manifest(const fs::path& root, const fs::path& dir) {
   fs::path path = dir / "Cargo.toml";
   std::string error;
   std::optional<std::string> text = read_file(path, &error);
-  if (!text) return Error{"cannot read `" + path.string() + "`: " + error};
+  if (!text) return Error{"cannot read " + quoted_path(root, path) + ": " + error};
   std::optional<toml::table> manifest = parse_toml(*text, error);
-  if (!manifest) return Error{"invalid `" + path.string() + "`: " + error};
+  if (!manifest) return Error{"invalid " + quoted_path(root, path) + ": " + error};
   return std::move(*manifest);
 }
 
@@ -140,7 +142,7 @@ void hand_over(const std::vector<std::string>& walked, std::size_t first, Outlin
 Status discover_rust(const fs::path& given_root, WorkspaceLayout& layout, CfgContexts& contexts,
                      bool extract) {
   const fs::path root = normal_directory(given_root);
-  Result<toml::table> root_manifest = read_manifest(root);
+  Result<toml::table> root_manifest = read_manifest(root, root);
   if (!root_manifest.ok()) return root_manifest.error();
   const toml::table& manifest = root_manifest.value();
 
@@ -155,8 +157,7 @@ Status discover_rust(const fs::path& given_root, WorkspaceLayout& layout, CfgCon
   }
   if (dirs.empty()) {
     if (workspace) return {};
-    std::string path = (root / "Cargo.toml").string();
-    return Error{std::string("`").append(path).append("` has neither [package] nor [workspace]")};
+    return Error{quoted_path(root, root / "Cargo.toml") + " has neither [package] nor [workspace]"};
   }
 
   std::vector<fs::path> unique;
@@ -172,7 +173,7 @@ Status discover_rust(const fs::path& given_root, WorkspaceLayout& layout, CfgCon
     if (dir == root) {
       plan = plan_package(dir, manifest, contexts);
     } else {
-      Result<toml::table> member = read_manifest(dir);
+      Result<toml::table> member = read_manifest(root, dir);
       if (!member.ok()) return member.error();
       plan = plan_package(dir, member.value(), contexts);
     }

@@ -194,20 +194,21 @@ TEST(RustDiscoveryTest, ManifestErrorsNameTheManifest) {
   struct Case {
     const char* title;
     std::vector<std::pair<const char*, const char*>> files;
-    const char* message;  // {root} stands for the workspace root
+    // Manifests are named from the workspace root, as report paths are.
+    const char* message;
   };
   const Case kCases[] = {
-      {"no manifest", {}, "cannot read `{root}/Cargo.toml`: No such file or directory"},
+      {"no manifest", {}, "cannot read `Cargo.toml`: No such file or directory"},
       {"root not TOML",
        {{"Cargo.toml", "[package"}},
-       "invalid `{root}/Cargo.toml`: Error while parsing table header: encountered end-of-file at "
+       "invalid `Cargo.toml`: Error while parsing table header: encountered end-of-file at "
        "line 1, column 9"},
       {"neither",
        {{"Cargo.toml", "[dependencies]\n"}},
-       "`{root}/Cargo.toml` has neither [package] nor [workspace]"},
+       "`Cargo.toml` has neither [package] nor [workspace]"},
       {"member not TOML",
        {{"Cargo.toml", "[workspace]\nmembers = [\"m\"]\n"}, {"m/Cargo.toml", "name = \n"}},
-       "invalid `{root}/m/Cargo.toml`: Error while parsing key-value pair: expected value, saw "
+       "invalid `m/Cargo.toml`: Error while parsing key-value pair: expected value, saw "
        "'\\n' at line 1, column 8"},
   };
   for (const Case& c : kCases) {
@@ -220,9 +221,7 @@ TEST(RustDiscoveryTest, ManifestErrorsNameTheManifest) {
     // A bad manifest adds nothing.
     EXPECT_TRUE(layout.files.empty()) << c.title;
     EXPECT_EQ(layout.tree.size(), 1u) << c.title;
-    std::string expected = c.message;
-    expected.replace(expected.find("{root}"), 6, temp.path().string());
-    EXPECT_EQ(status.error().message, expected) << c.title;
+    EXPECT_EQ(status.error().message, c.message) << c.title;
   }
 }
 

@@ -50,13 +50,6 @@ std::vector<std::string_view> split_slashes(std::string_view text) {
   }
 }
 
-std::string in_backquotes(const std::filesystem::path& path) {
-  std::string text = "`";
-  text += lossy_utf8(path.native());
-  text += '`';
-  return text;
-}
-
 // The package's source files, by their path from the workspace root.
 Result<std::vector<SourceFile>> source_files(const std::filesystem::path& root,
                                              const PackageDir& package) {
@@ -65,10 +58,9 @@ Result<std::vector<SourceFile>> source_files(const std::filesystem::path& root,
     return !is_skipped_directory(entry.path.filename().native());
   };
   options.keep_file = [](std::string_view name) { return is_source_file(lossy_utf8(name)); };
+  options.shown_from = root;
   Result<std::vector<WalkEntry>> entries = walk(package.dir, options);
-  if (!entries.ok()) {
-    return Error{"cannot walk " + in_backquotes(package.dir) + ": " + entries.error().message};
-  }
+  if (!entries.ok()) return entries.error();
   std::vector<SourceFile> files;
   for (const WalkEntry& entry : entries.value()) {
     if (entry.directory) continue;

@@ -26,13 +26,6 @@ std::string parse_message(const nlohmann::json::exception& error) {
   return std::string(text);
 }
 
-std::string in_backquotes(const std::filesystem::path& path) {
-  std::string text = "`";
-  text += lossy_utf8(path.native());
-  text += '`';
-  return text;
-}
-
 // "packages" followed by ":" and more text opens the section.
 bool opens_packages(std::string_view key) { return key.size() > 8 && key.starts_with("packages:"); }
 
@@ -65,16 +58,17 @@ bool is_skipped_directory(std::string_view name) {
   return false;
 }
 
-Result<std::optional<nlohmann::json>> read_package_json(const std::filesystem::path& directory) {
+Result<std::optional<nlohmann::json>> read_package_json(const std::filesystem::path& root,
+                                                         const std::filesystem::path& directory) {
   std::filesystem::path file = directory / "package.json";
   if (!is_file(file)) return std::optional<nlohmann::json>();
   std::string error;
   std::optional<std::string> text = read_file(file, &error);
-  if (!text) return Error{"cannot read " + in_backquotes(file) + ": " + error};
+  if (!text) return Error{"cannot read " + quoted_path(root, file) + ": " + error};
   try {
     return std::optional<nlohmann::json>(nlohmann::json::parse(*text));
   } catch (const nlohmann::json::exception& parse_error) {
-    return Error{"invalid " + in_backquotes(file) + ": " + parse_message(parse_error)};
+    return Error{"invalid " + quoted_path(root, file) + ": " + parse_message(parse_error)};
   }
 }
 
@@ -130,7 +124,7 @@ void add_pnpm_patterns(std::string_view yaml, MemberPatterns& patterns) {
 }
 
 Result<std::vector<PackageDir>> packages(const std::filesystem::path& root) {
-  Result<std::optional<nlohmann::json>> root_document = read_package_json(root);
+  Result<std::optional<nlohmann::json>> root_document = read_package_json(root, root);
   if (!root_document.ok()) return root_document.error();
   const std::optional<nlohmann::json>& document = root_document.value();
 
@@ -154,7 +148,7 @@ Result<std::vector<PackageDir>> packages(const std::filesystem::path& root) {
   if (is_file(pnpm)) {
     std::string error;
     std::optional<std::string> yaml = read_file(pnpm, &error);
-    if (!yaml) return Error{"cannot read " + in_backquotes(pnpm) + ": " + error};
+    if (!yaml) return Error{"cannot read " + quoted_path(root, pnpm) + ": " + error};
     add_pnpm_patterns(*yaml, patterns);
   }
   sort_unique(patterns.include);
@@ -168,10 +162,9 @@ Result<std::vector<PackageDir>> packages(const std::filesystem::path& root) {
   options.enter_directory = [](const WalkEntry& entry) {
     return !is_skipped_directory(entry.path.filename().native());
   };
+  options.shown_from = root;
   Result<std::vector<WalkEntry>> entries = walk(root, options);
-  if (!entries.ok()) {
-    return Error{"cannot walk " + in_backquotes(root) + ": " + entries.error().message};
-  }
+  if (!entries.ok()) return entries.error();
   std::vector<std::string> members;
   for (const WalkEntry& entry : entries.value()) {
     if (!entry.directory) continue;
@@ -188,7 +181,7 @@ Result<std::vector<PackageDir>> packages(const std::filesystem::path& root) {
   std::vector<PackageDir> found;
   for (const std::string& member : members) {
     std::filesystem::path dir = root / member;
-    Result<std::optional<nlohmann::json>> member_document = read_package_json(dir);
+    Result<std::optional<nlohmann::json>> member_document = read_package_json(root, dir);
     if (!member_document.ok()) return member_document.error();
     found.push_back(PackageDir{package_name(member_document.value(), dir), dir});
   }

@@ -25,8 +25,10 @@ struct PackageDir {
 bool is_skipped_directory(std::string_view name);
 
 // The directory's package.json: none when it holds no such regular file, an
-// error when it cannot be read or is not JSON.
-Result<std::optional<nlohmann::json>> read_package_json(const std::filesystem::path& directory);
+// error when it cannot be read or is not JSON (naming the file relative to
+// the workspace `root`).
+Result<std::optional<nlohmann::json>> read_package_json(const std::filesystem::path& root,
+                                                        const std::filesystem::path& directory);
 
 // The document's non-empty "name", else the directory's last component when
 // that is usable text, else "root".

@@ -83,18 +83,18 @@ TEST(TypeScriptPackagesTest, PackageNames) {
 
 TEST(TypeScriptPackagesTest, PackageJsonErrors) {
   TempDir temp;
-  EXPECT_FALSE(read_package_json(temp.path()).value().has_value());
+  EXPECT_FALSE(read_package_json(temp.path(), temp.path()).value().has_value());
   temp.write("package.json", "{\"name\": ");
-  Result<std::optional<nlohmann::json>> broken = read_package_json(temp.path());
+  Result<std::optional<nlohmann::json>> broken = read_package_json(temp.path(), temp.path());
   ASSERT_FALSE(broken.ok());
-  std::string prefix = "invalid `" + (temp.path() / "package.json").string() + "`: ";
+  std::string prefix = "invalid `package.json`: ";
   EXPECT_EQ(broken.error().message.substr(0, prefix.size()), prefix);
   EXPECT_GT(broken.error().message.size(), prefix.size());
 
   // A directory named package.json is no file: no document.
   TempDir other;
   other.mkdir("package.json");
-  EXPECT_FALSE(read_package_json(other.path()).value().has_value());
+  EXPECT_FALSE(read_package_json(other.path(), other.path()).value().has_value());
 }
 
 // "<name> <dir relative to the root>" per package.
@@ -145,7 +145,7 @@ TEST(TypeScriptPackagesTest, MembersFromWorkspacesAndPnpm) {
   temp.write("ws/pnpm-workspace.yaml", "packages:\n  - packages/*\n");
   std::vector<std::string> error = packages_of(root);
   ASSERT_EQ(error.size(), 1u);
-  EXPECT_TRUE(error[0].starts_with("invalid `" + (root / "packages/a/package.json").string()))
+  EXPECT_TRUE(error[0].starts_with("invalid `packages/a/package.json`: "))
       << error[0];
 }
 
