@@ -1,5 +1,6 @@
 #include "read/lang/go/discovery/go_work.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "read/lang/go/discovery/go_mod.h"
@@ -55,7 +56,14 @@ Result<std::vector<GoModule>> go_modules(const std::filesystem::path& root) {
     std::string error;
     std::optional<std::string> text = read_file(work, &error);
     if (!text) return Error{"cannot read " + quoted_path(root, work) + ": " + error};
-    for (const std::string& path : use_paths(*text)) directories.push_back(root / path);
+    // `use .` and `use ./` name one module: it is walked once.
+    for (const std::string& path : use_paths(*text)) {
+      std::filesystem::path dir = (root / path).lexically_normal();
+      if (!dir.has_filename() && dir.has_relative_path()) dir = dir.parent_path();
+      if (std::find(directories.begin(), directories.end(), dir) == directories.end()) {
+        directories.push_back(std::move(dir));
+      }
+    }
   }
 
   std::vector<GoModule> modules;
