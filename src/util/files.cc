@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -47,6 +49,40 @@ std::optional<std::string> read_file(const std::filesystem::path& path, std::str
       break;
     }
   }
+  return text;
+}
+
+std::optional<std::string> read_regular_file(const std::filesystem::path& path,
+                                             std::size_t max_size) {
+  // Opening a FIFO for reading waits for a writer unless it is non-blocking.
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  std::optional<std::string> text;
+  struct stat status {};
+  if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) &&
+      static_cast<std::uintmax_t>(status.st_size) <= max_size) {
+    // Read to the end, but never past the cap: the file may grow meanwhile.
+    text.emplace();
+    text->resize(static_cast<std::size_t>(status.st_size));
+    std::size_t got = 0;
+    for (;;) {
+      if (got == text->size()) {
+        if (text->size() > max_size) break;
+        text->resize(std::min(max_size + 1, text->size() + (1 << 16)));
+      }
+      ssize_t read = ::read(fd, text->data() + got, text->size() - got);
+      if (read < 0 && errno == EINTR) continue;
+      if (read < 0) {
+        text.reset();
+        break;
+      }
+      if (read == 0) break;
+      got += static_cast<std::size_t>(read);
+    }
+    if (text && got > max_size) text.reset();
+    if (text) text->resize(got);
+  }
+  ::close(fd);
   return text;
 }
 

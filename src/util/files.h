@@ -15,6 +15,13 @@ namespace ordwell {
 std::optional<std::string> read_file(const std::filesystem::path& path,
                                      std::string* error = nullptr);
 
+// The whole file when it is a regular file (symbolic links followed) of at
+// most `max_size` bytes; none otherwise, or when it cannot be read. For
+// files read on the side, as git reads its ignore and config files: a FIFO
+// is never waited on, and a device such as /dev/zero is never read.
+std::optional<std::string> read_regular_file(const std::filesystem::path& path,
+                                             std::size_t max_size);
+
 // A regular file (symbolic links followed, as Cargo and npm do).
 bool is_file(const std::filesystem::path& path);
 bool is_directory(const std::filesystem::path& path);

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "read/walk/ignore_rules.h"
 #include "util/files.h"
 
 namespace ordwell {
@@ -70,12 +71,12 @@ std::string read_value(std::string_view text, std::size_t& i) {
 fs::path common_git_dir(const fs::path& top) {
   fs::path git_dir = top / ".git";
   if (ordwell::is_file(git_dir)) {
-    auto text = read_file(git_dir);
+    auto text = read_regular_file(git_dir, kMaxIgnoreFileSize);
     std::string_view line = text ? std::string_view(*text) : std::string_view();
     line = trim(line.substr(0, line.find('\n')));
     if (line.starts_with("gitdir:")) git_dir = top / trim(line.substr(7));
   }
-  if (auto common = read_file(git_dir / "commondir")) {
+  if (auto common = read_regular_file(git_dir / "commondir", kMaxIgnoreFileSize)) {
     std::string_view line = trim(std::string_view(*common).substr(0, common->find('\n')));
     if (!line.empty()) return git_dir / line;
   }
@@ -106,7 +107,7 @@ std::optional<fs::path> global_git_ignore_file() {
   if (home) configs.push_back(*home / ".gitconfig");
   std::optional<std::string> excludes;
   for (const auto& config : configs) {
-    auto text = read_file(config);
+    auto text = read_regular_file(config, kMaxIgnoreFileSize);
     if (!text) continue;
     if (auto value = config_excludes_file(*text)) excludes = std::move(value);
   }

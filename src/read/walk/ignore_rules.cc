@@ -22,7 +22,7 @@ IgnoreFile parse_ignore_file(std::string_view text, IgnoreSource source, std::st
 
 std::optional<IgnoreFile> read_ignore_file(const std::filesystem::path& file, IgnoreSource source,
                                            std::string directory) {
-  auto text = read_file(file);
+  auto text = read_regular_file(file, kMaxIgnoreFileSize);
   if (!text) return std::nullopt;
   return parse_ignore_file(*text, source, std::move(directory));
 }

@@ -3,6 +3,7 @@
 // directories of a walk's root take part like any other.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -32,11 +33,16 @@ struct IgnoreFile {
   std::vector<IgnorePattern> patterns;
 };
 
+// The largest ignore or git config file read: real ones are a few KiB. As
+// in git, a larger one is passed over as if absent (git only warns).
+inline constexpr std::size_t kMaxIgnoreFileSize = std::size_t{8} << 20;
+
 // Lines end at "\n", with a "\r" before it dropped and a leading byte-order
 // mark skipped. A line that does not compile is left out; the others apply.
 IgnoreFile parse_ignore_file(std::string_view text, IgnoreSource source, std::string directory);
 
-// None when `file` is missing or cannot be read.
+// None when `file` is missing or cannot be read, is not a regular file (a
+// FIFO, a link to a device), or is larger than kMaxIgnoreFileSize.
 std::optional<IgnoreFile> read_ignore_file(const std::filesystem::path& file, IgnoreSource source,
                                            std::string directory);
 

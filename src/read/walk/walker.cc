@@ -139,7 +139,9 @@ class Walker {
 const std::optional<std::string>& Walker::global_ignore_text() {
   if (!global_read_) {
     global_read_ = true;
-    if (auto file = global_git_ignore_file()) global_text_ = read_file(*file);
+    if (auto file = global_git_ignore_file()) {
+      global_text_ = read_regular_file(*file, kMaxIgnoreFileSize);
+    }
   }
   return global_text_;
 }

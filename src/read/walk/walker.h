@@ -57,7 +57,8 @@ struct WalkOptions {
 // to open), the root included, stops the walk with the error "cannot walk
 // `{}`: {}" naming that directory and the system's reason: the files below
 // it would be missing from every result. One that vanished while the walk
-// ran is passed over. An unreadable ignore file counts as absent.
+// ran is passed over. An ignore file that cannot be read, is not a regular
+// file or is larger than kMaxIgnoreFileSize counts as absent, as in git.
 Result<std::vector<WalkEntry>> walk(const std::filesystem::path& root,
                                     const WalkOptions& options = {});
 

@@ -1,12 +1,14 @@
 #include "read/walk/walker.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "read/walk/ignore_rules.h"
 #include "support/process.h"
 #include "support/temp_dir.h"
 
@@ -145,6 +147,56 @@ TEST_F(WalkerTest, CoreExcludesFileReplacesTheDefaultGlobalFile) {
   dir_.mkdir("repo/.git");
   write_all("repo/", {"a.tmp", "b.bak"});
   EXPECT_EQ(listing(dir_.path() / "repo"), Names{"b.bak"});
+}
+
+// As git does, only regular files of at most kMaxIgnoreFileSize bytes are
+// read as ignore files: a FIFO would block the walk for ever, a link to
+// /dev/zero would read until memory runs out, and a huge file is taken for
+// a mistake. Such a file counts as absent; the others still apply.
+TEST_F(WalkerTest, IgnoreFilesAreRegularFilesOfBoundedSize) {
+  const std::string too_big = "a.txt\n" + std::string(kMaxIgnoreFileSize, '#');
+  const std::string at_cap = "b.txt\n" + std::string(kMaxIgnoreFileSize - 6, '#');
+  struct Case {
+    const char* title;
+    // The ignore file replaced, relative to the scratch directory.
+    const char* file;
+    enum { Fifo, DevZero, TooBig } kind;
+  };
+  const Case kCases[] = {
+      {"a FIFO .gitignore", "repo/.gitignore", Case::Fifo},
+      {"a FIFO .ignore in a parent", ".ignore", Case::Fifo},
+      {"a FIFO info/exclude", "repo/.git/info/exclude", Case::Fifo},
+      {"a FIFO global ignore file", "xdg/git/ignore", Case::Fifo},
+      {"a FIFO .git file", "repo/sub/.git", Case::Fifo},
+      {"a FIFO git config", "home/.gitconfig", Case::Fifo},
+      {".gitignore linked to /dev/zero", "repo/.gitignore", Case::DevZero},
+      {".ignore linked to /dev/zero", "repo/sub/.ignore", Case::DevZero},
+      {"global ignore file linked to /dev/zero", "xdg/git/ignore", Case::DevZero},
+      {"an oversized .ignore", "repo/.ignore", Case::TooBig},
+      {"an oversized .gitignore", "repo/sub/.gitignore", Case::TooBig},
+  };
+  for (const Case& c : kCases) {
+    TempDir scratch;
+    ScopedEnv env;
+    env.set("HOME", (scratch.path() / "home").string());
+    env.set("XDG_CONFIG_HOME", (scratch.path() / "xdg").string());
+    scratch.mkdir("repo/.git/info");
+    scratch.mkdir("repo/sub");
+    scratch.mkdir("home");
+    scratch.mkdir("xdg/git");
+    scratch.write("repo/.ignore", at_cap);  // at the cap: still read
+    for (const char* name : {"a.txt", "b.txt", "sub/a.txt", "sub/c.txt"}) {
+      scratch.write(std::string("repo/") + name, "");
+    }
+    fs::path file = scratch.path() / c.file;
+    fs::remove(file);
+    if (c.kind == Case::Fifo) ASSERT_EQ(mkfifo(file.c_str(), 0644), 0) << c.title;
+    if (c.kind == Case::DevZero) fs::create_symlink("/dev/zero", file);
+    if (c.kind == Case::TooBig) scratch.write(c.file, too_big);
+    Names expected = {"a.txt", "sub/", "sub/a.txt", "sub/c.txt"};
+    if (std::string_view(c.file) == "repo/.ignore") expected.insert(expected.begin() + 1, "b.txt");
+    EXPECT_EQ(listing(scratch.path() / "repo"), expected) << c.title;
+  }
 }
 
 TEST_F(WalkerTest, ANestedWorkTreeStartsAfresh) {
