@@ -56,7 +56,9 @@ Result<std::vector<GoModule>> go_modules(const std::filesystem::path& root) {
     std::string error;
     std::optional<std::string> text = read_file(work, &error);
     if (!text) return Error{"cannot read " + quoted_path(root, work) + ": " + error};
-    // `use .` and `use ./` name one module: it is walked once.
+    // `use .` and `use ./` name one module, which is walked once. Its
+    // directory is kept normal: a file met as `./a/../x.go` would have no
+    // workspace path.
     for (const std::string& path : use_paths(*text)) {
       std::filesystem::path dir = (root / path).lexically_normal();
       if (!dir.has_filename() && dir.has_relative_path()) dir = dir.parent_path();

@@ -44,7 +44,7 @@ TEST(GoWorkTest, UsePaths) {
 }
 
 // "<import path> <dir relative to the root>" per module, or the error text.
-// The dir keeps the use path as written.
+// The dir is the use path made normal.
 std::vector<std::string> modules_of(const fs::path& root) {
   Result<std::vector<GoModule>> found = go_modules(root);
   if (!found.ok()) return {found.error().message};
@@ -66,7 +66,7 @@ TEST(GoWorkTest, ModulesInUseOrder) {
              "go 1.22\n\nuse ./a\nuse (\n\t./b\n\t\"./c\" // last\n\t./none\n\t./missing\n)\n");
   EXPECT_EQ(
       modules_of(temp.path()),
-      (std::vector<std::string>{"example.com/a ./a", "example.com/b ./b", "example.com/c ./c"}));
+      (std::vector<std::string>{"example.com/a a", "example.com/b b", "example.com/c c"}));
 
   // None of the use directories is a module: the root's own module.
   temp.write("go.work", "use ./none\nuse ./missing\n");

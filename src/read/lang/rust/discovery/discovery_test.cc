@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -95,6 +97,65 @@ TEST(RustMembersTest, MembersExpandAndExclude) {
     }
     EXPECT_EQ(join(lines), c.expected) << "members " << ::testing::PrintToString(c.members)
                                        << " exclude " << ::testing::PrintToString(c.exclude);
+  }
+}
+
+// Member patterns follow no link: a link to "/" under a wildcard piece
+// would have `*/*/...` list the whole file system (8 pieces took 4 s, 39
+// never ended), and a link to the root itself would loop. Here it takes
+// milliseconds.
+TEST(RustMembersTest, PatternsFollowNoLinks) {
+  TempDir temp;
+  fs::path root = temp.mkdir("ws");
+  temp.write("ws/crates/a/Cargo.toml", "");
+  temp.write("ws/crates/a/sub/Cargo.toml", "");
+  fs::create_directory_symlink("/", root / "crates/r");
+  fs::create_directory_symlink("..", root / "crates/a/up");
+  fs::create_directory_symlink("a", root / "crates/alias");
+  auto stars = [](int count) {
+    std::string pattern = "crates";
+    for (int i = 0; i < count; ++i) pattern += "/*";
+    return pattern;
+  };
+  struct Case {
+    std::string member;
+    const char* expected;
+  };
+  const Case kCases[] = {
+      {stars(1), "crates/a\n"},
+      {stars(2), "crates/a/sub\n"},
+      {stars(8), ""},
+      {stars(39), ""},
+      {"crates/r/*/*/*/*/*/*/*/*", ""},
+      {"crates/alias/*", ""},
+      {"crates/*/up/*/*", ""},
+      {"crates/**", "crates/a\ncrates/a/sub\n"},
+  };
+  for (const Case& c : kCases) {
+    std::vector<std::string> lines;
+    for (const fs::path& dir : member_directories(root, {c.member}, {})) {
+      lines.push_back(slash_path(dir.lexically_relative(root)));
+    }
+    EXPECT_EQ(join(lines), c.expected) << c.member;
+  }
+}
+
+// `**` after `**` collects each directory once, so on a chain 500 deep
+// `**/**` stays linear: well under a second and a few MB, where collecting below
+// every directory again took 13 s and 2.5 GB.
+TEST(RustMembersTest, RepeatedDoubleStarsAreLinearInTheTree) {
+  TempDir temp;
+  fs::path root = temp.mkdir("ws");
+  fs::path deep = root;
+  for (int i = 0; i < 500; ++i) deep /= "d";
+  fs::create_directories(deep);
+  temp.write("ws/d/Cargo.toml", "");
+  std::ofstream(deep / "Cargo.toml") << "";
+  for (const char* pattern : {"**/**", "**/**/**/**", "d/**/**/d/**"}) {
+    std::vector<fs::path> members = member_directories(root, {pattern}, {});
+    std::vector<fs::path> expected = {root / "d", deep};
+    if (std::string_view(pattern).starts_with("d/")) expected = {deep};
+    EXPECT_EQ(members, expected) << pattern;
   }
 }
 

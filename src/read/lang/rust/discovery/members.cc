@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <system_error>
+#include <unordered_set>
 
 #include "read/workspace/path_glob.h"
 #include "util/files.h"
@@ -17,9 +18,8 @@ void sort_unique(std::vector<fs::path>& dirs) {
   dirs.erase(std::unique(dirs.begin(), dirs.end()), dirs.end());
 }
 
-// Subdirectories of `dir`, sorted by path. `follow` decides whether a link to
-// a directory counts as one.
-std::vector<fs::path> subdirectories(const fs::path& dir, bool follow) {
+// Subdirectories of `dir`, sorted by path; a link to a directory is none.
+std::vector<fs::path> subdirectories(const fs::path& dir) {
   std::vector<fs::path> found;
   std::error_code code;
   fs::directory_iterator entries(dir, code), end;
@@ -27,9 +27,9 @@ std::vector<fs::path> subdirectories(const fs::path& dir, bool follow) {
   for (; entries != end; entries.increment(code)) {
     if (code) break;
     std::error_code kind_code;
-    bool directory = follow ? entries->is_directory(kind_code)
-                            : entries->symlink_status(kind_code).type() == fs::file_type::directory;
-    if (directory) found.push_back(entries->path());
+    if (entries->symlink_status(kind_code).type() == fs::file_type::directory) {
+      found.push_back(entries->path());
+    }
   }
   std::sort(found.begin(), found.end());
   return found;
@@ -66,7 +66,7 @@ std::vector<fs::path> collect_directories(const fs::path& dir) {
   while (!pending.empty()) {
     fs::path next = std::move(pending.back());
     pending.pop_back();
-    std::vector<fs::path> below = subdirectories(next, false);
+    std::vector<fs::path> below = subdirectories(next);
     out.push_back(std::move(next));
     for (auto it = below.rbegin(); it != below.rend(); ++it) {
       std::string name = it->filename().string();
@@ -77,19 +77,31 @@ std::vector<fs::path> collect_directories(const fs::path& dir) {
   return out;
 }
 
+// Matching follows no link, so a link to "/" or to a parent cannot make a
+// pattern walk the whole file system or a loop, and each piece costs one
+// pass over the directories it meets: a directory that an earlier `**` of
+// the same piece collected has its own below it collected already, so
+// `**/**` collects each directory once, not once per directory above it.
 std::vector<fs::path> expand_glob(const fs::path& root, std::string_view pattern) {
   std::vector<fs::path> current{root};
   for (std::string_view piece : glob_segments(pattern)) {
     std::vector<fs::path> next;
+    std::unordered_set<std::string> collected;
     for (const fs::path& dir : current) {
       if (piece == "**") {
-        std::vector<fs::path> below = collect_directories(dir);
-        next.insert(next.end(), below.begin(), below.end());
+        if (collected.contains(dir.native())) continue;
+        for (fs::path& below : collect_directories(dir)) {
+          collected.insert(below.native());
+          next.push_back(std::move(below));
+        }
       } else if (!has_wildcard(piece)) {
         fs::path candidate = normal_directory(dir / piece);
-        if (ordwell::is_directory(candidate)) next.push_back(std::move(candidate));
+        std::error_code code;
+        if (fs::symlink_status(candidate, code).type() == fs::file_type::directory) {
+          next.push_back(std::move(candidate));
+        }
       } else {
-        for (fs::path& sub : subdirectories(dir, true)) {
+        for (fs::path& sub : subdirectories(dir)) {
           std::string name = sub.filename().string();
           if (is_valid_utf8(name) && wildcard_match(piece, name)) next.push_back(std::move(sub));
         }
