@@ -81,8 +81,8 @@ fs::path root_directory(const Root& target, const fs::path& package_dir) {
 }
 
 // Walks one package; appends the resolved path of each file it lists to
-// `walked`.
-void walk_package(const fs::path& root, const fs::path& dir, const PackagePlan& plan,
+// `walked`. Modules nested too deep are an error.
+Status walk_package(const fs::path& root, const fs::path& dir, const PackagePlan& plan,
                   const Outlines& outlines, FileProbe& probe, WorkspaceLayout& layout,
                   std::vector<std::string>& walked) {
   Tree& tree = layout.tree;
@@ -99,6 +99,10 @@ void walk_package(const fs::path& root, const fs::path& dir, const PackagePlan& 
                      target.test);
   }
   walked.insert(walked.end(), walker.walked().begin(), walker.walked().end());
+  if (const std::optional<std::string>& file = walker.too_deep()) {
+    return Error{"invalid " + quoted_path(root, root / *file) + ": modules nest deeper than " +
+                 std::to_string(kMaxModuleDepth)};
+  }
 
   for (const auto& [id, reached] : walker.reached()) {
     Node& node = tree.node(id);
@@ -108,6 +112,7 @@ void walk_package(const fs::path& root, const fs::path& dir, const PackagePlan& 
     DiscoveredFile& file = layout.files[i];
     if (in_test_code(tree, file.module)) file.is_test = true;
   }
+  return {};
 }
 
 // Hands each listed file's summary, extracted from discovery's own parse,
@@ -194,7 +199,8 @@ Status discover_rust(const fs::path& given_root, WorkspaceLayout& layout, CfgCon
   std::size_t first = layout.files.size();
   std::vector<std::string> walked;
   for (const auto& [dir, plan] : plans) {
-    walk_package(root, dir, plan, outlines, probe, layout, walked);
+    Status walked_package = walk_package(root, dir, plan, outlines, probe, layout, walked);
+    if (!walked_package.ok()) return walked_package;
   }
   if (extract) hand_over(walked, first, outlines, layout);
   // A file whose summary could not be handed over is read again by

@@ -372,19 +372,62 @@ TEST(RustOutlineTest, InnerAttributeHeadEndsAtTheFirstItem) {
 }
 
 // Thousands of nested inline modules must not exhaust the stack.
-TEST(RustDiscoveryTest, DeepNestingIsCut) {
-  constexpr int kDepth = 50000;
-  std::string text;
-  for (int i = 0; i < kDepth; ++i) text += "mod m {";
-  text += std::string(kDepth, '}');
-  TempDir temp;
-  temp.write("Cargo.toml", "[package]\nname = \"p\"\n");
-  temp.write("src/lib.rs", text);
-  WorkspaceLayout layout = discover_ok(temp.path());
-  ASSERT_EQ(layout.files.size(), 1u);
-  // Modules at ordinary depths are kept; the rest are ignored.
-  EXPECT_GT(layout.tree.size(), 100u);
-  EXPECT_LT(layout.tree.size(), 1000u);
+// Modules nested deeper than kMaxModuleDepth, inline or through files, stop
+// discovery with one message naming the file where the limit is passed;
+// up to the limit every module is read.
+TEST(RustDiscoveryTest, NestingDeeperThanTheLimitIsAnError) {
+  auto inline_modules = [](int depth) {
+    std::string text;
+    for (int i = 0; i < depth; ++i) text += "mod m {";
+    return text + std::string(depth, '}');
+  };
+  // `#[path]` keeps every file of the chain in src/.
+  auto file_chain = [](const TempDir& temp, int depth) {
+    temp.write("src/lib.rs", "#[path = \"f1.rs\"] mod m;\n");
+    for (int i = 1; i < depth; ++i) {
+      temp.write("src/f" + std::to_string(i) + ".rs",
+                 "#[path = \"f" + std::to_string(i + 1) + ".rs\"] mod m;\n");
+    }
+    temp.write("src/f" + std::to_string(depth) + ".rs", "pub fn f() {}\n");
+  };
+  struct Case {
+    const char* title;
+    int depth;
+    bool files;
+    const char* error;  // empty: discovery succeeds
+  };
+  const Case kCases[] = {
+      {"inline, at the limit", kMaxModuleDepth, false, ""},
+      {"inline, one more", kMaxModuleDepth + 1, false,
+       "invalid `src/lib.rs`: modules nest deeper than 256"},
+      {"inline, fifty thousand", 50000, false,
+       "invalid `src/lib.rs`: modules nest deeper than 256"},
+      {"files, at the limit", kMaxModuleDepth, true, ""},
+      {"files, one more", kMaxModuleDepth + 1, true,
+       "invalid `src/f256.rs`: modules nest deeper than 256"},
+  };
+  for (const Case& c : kCases) {
+    TempDir temp;
+    temp.write("Cargo.toml", "[package]\nname = \"p\"\n");
+    if (c.files) {
+      file_chain(temp, c.depth);
+    } else {
+      temp.write("src/lib.rs", inline_modules(c.depth));
+    }
+    WorkspaceLayout layout(temp.path());
+    CfgContexts contexts(Configuration{}, CompilerCfgs{});
+    Status status = discover_rust(temp.path(), layout, contexts, /*extract=*/false);
+    if (*c.error) {
+      ASSERT_FALSE(status.ok()) << c.title;
+      EXPECT_EQ(status.error().message, c.error) << c.title;
+      continue;
+    }
+    ASSERT_TRUE(status.ok()) << c.title << ": " << status.error().message;
+    // The root, the package and every module below it.
+    EXPECT_EQ(layout.tree.size(), static_cast<std::size_t>(c.depth) + 2) << c.title;
+    EXPECT_EQ(layout.files.size(), c.files ? static_cast<std::size_t>(c.depth) + 1 : 1u)
+        << c.title;
+  }
 }
 
 }  // namespace

@@ -9,19 +9,24 @@ namespace {
 
 // The inner attributes and the `mod` declarations of a file or a module's
 // body, in one pass over its children; below kMaxModuleDepth only the
-// attributes.
+// attributes, and whether a declaration was left out.
 FileOutline scope_outline(TSNode scope, std::string_view text, int depth) {
   const NodeKinds& k = kinds();
   InnerAttributes inner;
   OuterAttributes outer;
   std::vector<ModDecl> mods;
   bool deep = depth >= kMaxModuleDepth;
+  bool too_deep = false;
   for_each_child(scope, [&](const NodeChild& each) {
     TSNode item = each.node;
     if (!ts_node_is_named(item)) return;
     inner.meet(item, text);
     outer.meet(item);
-    if (deep || !is(item, k.mod_item)) return;
+    if (!is(item, k.mod_item)) return;
+    if (deep) {
+      too_deep = true;
+      return;
+    }
     ModDecl decl;
     decl.name = std::string(node_text(child(item, k.field.name), text));
     if (decl.name.empty()) return;
@@ -32,10 +37,11 @@ FileOutline scope_outline(TSNode scope, std::string_view text, int depth) {
       FileOutline below = scope_outline(body, text, depth + 1);
       decl.body_attributes = std::move(below.inner);
       decl.body = std::move(below.mods);
+      too_deep = too_deep || below.too_deep;
     }
     mods.push_back(std::move(decl));
   });
-  return FileOutline{inner.take(), std::move(mods)};
+  return FileOutline{inner.take(), std::move(mods), too_deep};
 }
 
 // Past the string whose opening quote is at `at`; none when it is not

@@ -30,10 +30,14 @@ struct ModDecl {
 struct FileOutline {
   std::vector<Attr> inner;
   std::vector<ModDecl> mods;
+  // A `mod` declaration nested deeper than kMaxModuleDepth was left out.
+  bool too_deep = false;
 };
 
-// Real code nests inline modules a handful of levels deep; hostile input may
-// nest thousands, so declarations deeper than this are left out.
+// Real code nests modules a handful of levels deep; hostile input may nest
+// thousands, which the walk, the model and the reports would all have to
+// follow. Nesting deeper than this, in a file or across files, stops
+// discovery with an error rather than losing the modules below unsaid.
 inline constexpr int kMaxModuleDepth = 256;
 
 FileOutline outline_of(TSNode file, std::string_view text);

@@ -327,16 +327,22 @@ void Walker::walk_file(const std::string& file, NodeId module, std::string_view 
   bool file_test = test || implies_test_attrs(outline.inner);
 
   std::string relative = relative_path(file, *real);
+  if (outline.too_deep && !too_deep_) too_deep_ = relative;
+  std::string outer = std::exchange(file_, relative);
   layout_.module_by_path.insert_or_assign(relative, module);
   layout_.files.push_back(
       DiscoveredFile{file, std::move(relative), module, package_, file_test, Language::Rust});
   walked_.push_back(std::move(*real));
   walk_scope(outline.mods, module, child_dir, path_attr_dir, file_test);
+  file_ = std::move(outer);
 }
 
 void Walker::walk_scope(const std::vector<ModDecl>& mods, NodeId module, std::string_view child_dir,
                         std::string_view path_attr_dir, bool test) {
-  if (depth_ >= kMaxModuleDepth) return;
+  if (depth_ >= kMaxModuleDepth) {
+    if (!mods.empty() && !too_deep_) too_deep_ = file_;
+    return;
+  }
   ++depth_;
   for (const ModStep& step : mod_steps(mods, child_dir, path_attr_dir, cfg_, probe_)) {
     bool production = !step.test_attr && !step.inner_test && !test;

@@ -115,6 +115,10 @@ class Walker {
   // walk added to the layout.
   const std::vector<std::string>& walked() const { return walked_; }
 
+  // The root-relative path of the first file whose modules nest deeper than
+  // kMaxModuleDepth, counted from the package; none when none does.
+  const std::optional<std::string>& too_deep() const { return too_deep_; }
+
  private:
   void walk_scope(const std::vector<ModDecl>& mods, NodeId module, std::string_view child_dir,
                   std::string_view path_attr_dir, bool test);
@@ -136,6 +140,9 @@ class Walker {
   std::vector<std::string> walked_;
   // Modules nested around the scope being walked, files included.
   int depth_ = 0;
+  // The root-relative path of the file being walked.
+  std::string file_;
+  std::optional<std::string> too_deep_;
 };
 
 }  // namespace ordwell::rust
