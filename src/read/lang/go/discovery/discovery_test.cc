@@ -158,18 +158,14 @@ TEST(GoDiscoveryTest, UnwalkableModuleIsAnErrorAndKeepsEarlierModules) {
   temp.write("a/go.mod", "module example.com/a\n");
   temp.write("a/a.go", "");
   temp.write("locked/go.mod", "module example.com/locked\n");
-  fs::path locked = temp.path() / "./locked";
   // Its go.mod stays readable; only listing the directory fails.
   fs::permissions(temp.path() / "locked", fs::perms::owner_write | fs::perms::owner_exec);
 
   WorkspaceLayout layout(temp.path());
   Status status = discover(temp.path(), layout);
-  Result<std::vector<WalkEntry>> walked = walk(locked);
   fs::permissions(temp.path() / "locked", fs::perms::owner_all);
-  ASSERT_FALSE(walked.ok());
   ASSERT_FALSE(status.ok());
-  EXPECT_EQ(status.error().message,
-            "cannot walk `" + locked.string() + "`: " + walked.error().message);
+  EXPECT_EQ(status.error().message, "cannot walk `locked`: Permission denied");
   ASSERT_EQ(layout.files.size(), 1u);
   EXPECT_EQ(layout.files[0].relative_path, "a/a.go");
 }

@@ -276,10 +276,8 @@ TEST(PythonDiscoveryTest, UnwalkableRootIsAnError) {
   fs::path root = temp.mkdir("ws");
   fs::permissions(root, fs::perms::owner_write | fs::perms::owner_exec);
   Texts found = discovered(root);
-  Result<std::vector<WalkEntry>> walked = walk(root);
   fs::permissions(root, fs::perms::owner_all);
-  ASSERT_FALSE(walked.ok());
-  EXPECT_EQ(found, (Texts{"cannot walk `" + root.string() + "`: " + walked.error().message}));
+  EXPECT_EQ(found, (Texts{"cannot walk `.`: Permission denied"}));
 }
 
 }  // namespace

@@ -233,7 +233,7 @@ TEST(PythonProjectTest, UnreadablePyprojectIsAnError) {
   std::string error;
   EXPECT_FALSE(read_file(file, &error));
   fs::permissions(file, fs::perms::owner_all);
-  EXPECT_EQ(found, (Texts{"cannot read `" + file.string() + "`: " + error}));
+  EXPECT_EQ(found, (Texts{"cannot read `pyproject.toml`: " + error}));
 }
 
 TEST(PythonProjectTest, FailedMemberSearchIsAnError) {
@@ -244,10 +244,8 @@ TEST(PythonProjectTest, FailedMemberSearchIsAnError) {
   // pyproject.toml stays readable; only listing the root fails.
   fs::permissions(root, fs::perms::owner_write | fs::perms::owner_exec);
   Texts found = roots_of(root);
-  Result<std::vector<WalkEntry>> walked = walk(root);
   fs::permissions(root, fs::perms::owner_all);
-  ASSERT_FALSE(walked.ok());
-  EXPECT_EQ(found, (Texts{"cannot walk `" + root.string() + "`: " + walked.error().message}));
+  EXPECT_EQ(found, (Texts{"cannot walk `.`: Permission denied"}));
 }
 
 }  // namespace
