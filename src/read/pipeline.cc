@@ -9,8 +9,8 @@
 #include "read/lang/typescript/frontend.h"
 #include "read/workspace/root_search.h"
 #include "util/files.h"
-#include "util/utf8.h"
 #include "util/free_memory.h"
+#include "util/utf8.h"
 #include "util/worker_pool.h"
 
 namespace ordwell {

@@ -64,9 +64,8 @@ TEST(GoWorkTest, ModulesInUseOrder) {
   temp.write("go.mod", "module example.com/root\n");
   temp.write("go.work",
              "go 1.22\n\nuse ./a\nuse (\n\t./b\n\t\"./c\" // last\n\t./none\n\t./missing\n)\n");
-  EXPECT_EQ(
-      modules_of(temp.path()),
-      (std::vector<std::string>{"example.com/a a", "example.com/b b", "example.com/c c"}));
+  EXPECT_EQ(modules_of(temp.path()),
+            (std::vector<std::string>{"example.com/a a", "example.com/b b", "example.com/c c"}));
 
   // None of the use directories is a module: the root's own module.
   temp.write("go.work", "use ./none\nuse ./missing\n");

@@ -83,8 +83,8 @@ fs::path root_directory(const Root& target, const fs::path& package_dir) {
 // Walks one package; appends the resolved path of each file it lists to
 // `walked`. Modules nested too deep are an error.
 Status walk_package(const fs::path& root, const fs::path& dir, const PackagePlan& plan,
-                  const Outlines& outlines, FileProbe& probe, WorkspaceLayout& layout,
-                  std::vector<std::string>& walked) {
+                    const Outlines& outlines, FileProbe& probe, WorkspaceLayout& layout,
+                    std::vector<std::string>& walked) {
   Tree& tree = layout.tree;
   NodeId package = tree.child_with_lang(kRootNode, NodeKind::Package, plan.crate_name,
                                         tree.node(kRootNode).language);

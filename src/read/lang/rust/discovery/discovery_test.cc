@@ -2,9 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -425,8 +424,7 @@ TEST(RustDiscoveryTest, NestingDeeperThanTheLimitIsAnError) {
     ASSERT_TRUE(status.ok()) << c.title << ": " << status.error().message;
     // The root, the package and every module below it.
     EXPECT_EQ(layout.tree.size(), static_cast<std::size_t>(c.depth) + 2) << c.title;
-    EXPECT_EQ(layout.files.size(), c.files ? static_cast<std::size_t>(c.depth) + 1 : 1u)
-        << c.title;
+    EXPECT_EQ(layout.files.size(), c.files ? static_cast<std::size_t>(c.depth) + 1 : 1u) << c.title;
   }
 }
 

@@ -59,7 +59,7 @@ bool is_skipped_directory(std::string_view name) {
 }
 
 Result<std::optional<nlohmann::json>> read_package_json(const std::filesystem::path& root,
-                                                         const std::filesystem::path& directory) {
+                                                        const std::filesystem::path& directory) {
   std::filesystem::path file = directory / "package.json";
   if (!is_file(file)) return std::optional<nlohmann::json>();
   std::string error;

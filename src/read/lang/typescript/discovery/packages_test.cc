@@ -145,8 +145,7 @@ TEST(TypeScriptPackagesTest, MembersFromWorkspacesAndPnpm) {
   temp.write("ws/pnpm-workspace.yaml", "packages:\n  - packages/*\n");
   std::vector<std::string> error = packages_of(root);
   ASSERT_EQ(error.size(), 1u);
-  EXPECT_TRUE(error[0].starts_with("invalid `packages/a/package.json`: "))
-      << error[0];
+  EXPECT_TRUE(error[0].starts_with("invalid `packages/a/package.json`: ")) << error[0];
 }
 
 TEST(TypeScriptPackagesTest, SourceFileNames) {
