@@ -190,7 +190,9 @@ TEST_F(WalkerTest, IgnoreFilesAreRegularFilesOfBoundedSize) {
     }
     fs::path file = scratch.path() / c.file;
     fs::remove(file);
-    if (c.kind == Case::Fifo) ASSERT_EQ(mkfifo(file.c_str(), 0644), 0) << c.title;
+    if (c.kind == Case::Fifo) {
+      ASSERT_EQ(mkfifo(file.c_str(), 0644), 0) << c.title;
+    }
     if (c.kind == Case::DevZero) fs::create_symlink("/dev/zero", file);
     if (c.kind == Case::TooBig) scratch.write(c.file, too_big);
     Names expected = {"a.txt", "sub/", "sub/a.txt", "sub/c.txt"};
