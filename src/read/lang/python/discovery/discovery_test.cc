@@ -28,7 +28,9 @@ Texts discovered(const fs::path& root, WorkspaceLayout& layout) {
   for (const DiscoveredFile& file : layout.files) {
     EXPECT_EQ(file.language, Language::Python);
     // The relative path shows a name that is not UTF-8 with U+FFFD.
-    if (is_valid_utf8(file.path)) EXPECT_EQ(fs::path(file.path), root / file.relative_path);
+    if (is_valid_utf8(file.path)) {
+      EXPECT_EQ(fs::path(file.path), root / file.relative_path);
+    }
     auto keyed = layout.module_by_path.find(file.relative_path);
     EXPECT_TRUE(keyed != layout.module_by_path.end() && keyed->second == file.module)
         << file.relative_path;
