@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "read/lang/typescript/discovery/packages.h"
@@ -50,12 +51,33 @@ std::vector<std::string_view> split_slashes(std::string_view text) {
   }
 }
 
-// The package's source files, by their path from the workspace root.
+// The directories of the other packages that lie inside `package`, relative
+// to it: `package_paths` holds every package's directory against the root
+// ("" for the root itself).
+std::unordered_set<std::string> nested_packages(std::string_view package,
+                                                const std::vector<std::string>& package_paths) {
+  std::unordered_set<std::string> nested;
+  for (std::string_view other : package_paths) {
+    if (other.size() <= package.size()) continue;
+    if (package.empty()) {
+      nested.emplace(other);
+    } else if (other.starts_with(package) && other[package.size()] == '/') {
+      nested.emplace(other.substr(package.size() + 1));
+    }
+  }
+  return nested;
+}
+
+// The package's source files, by their path from the workspace root. The
+// directories of packages nested inside it are not entered: a file belongs
+// to its innermost package alone.
 Result<std::vector<SourceFile>> source_files(const std::filesystem::path& root,
-                                             const PackageDir& package) {
+                                             const PackageDir& package,
+                                             const std::unordered_set<std::string>& nested) {
   WalkOptions options;
-  options.enter_directory = [](const WalkEntry& entry) {
-    return !is_skipped_directory(entry.path.filename().native());
+  options.enter_directory = [&nested](const WalkEntry& entry) {
+    return !is_skipped_directory(entry.path.filename().native()) &&
+           !nested.contains(entry.relative);
   };
   options.keep_file = [](std::string_view name) { return is_source_file(lossy_utf8(name)); };
   options.shown_from = root;
@@ -122,11 +144,17 @@ bool is_tsx_file(std::string_view name) {
 Status discover(const std::filesystem::path& root, WorkspaceLayout& layout) {
   Result<std::vector<PackageDir>> found = packages(root);
   if (!found.ok()) return found.error();
+  std::vector<std::string> package_paths;
   for (const PackageDir& package : found.value()) {
+    package_paths.push_back(relative_path(root, package.dir));
+  }
+  for (std::size_t i = 0; i < found.value().size(); ++i) {
+    const PackageDir& package = found.value()[i];
     NodeId node = layout.tree.child_with_lang(kRootNode, NodeKind::Package, package.name,
                                               Language::TypeScript);
     layout.package_roots.emplace(package.name, node);
-    Result<std::vector<SourceFile>> files = source_files(root, package);
+    Result<std::vector<SourceFile>> files =
+        source_files(root, package, nested_packages(package_paths[i], package_paths));
     if (!files.ok()) return files.error();
     for (const SourceFile& file : files.value()) add_file(file, node, layout);
   }
