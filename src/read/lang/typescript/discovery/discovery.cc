@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "read/lang/typescript/discovery/packages.h"
+#include "read/lang/typescript/discovery/path_aliases.h"
 #include "read/walk/walker.h"
 #include "read/workspace/relative_path.h"
 #include "util/utf8.h"
@@ -141,21 +142,28 @@ bool is_tsx_file(std::string_view name) {
   return lower.ends_with(".tsx") || lower.ends_with(".jsx");
 }
 
-Status discover(const std::filesystem::path& root, WorkspaceLayout& layout) {
+Status discover(const std::filesystem::path& root, const ConfigFor& config_for,
+                WorkspaceLayout& layout) {
   Result<std::vector<PackageDir>> found = packages(root);
   if (!found.ok()) return found.error();
+  std::vector<PackageDir> all = found.value();
+  std::vector<PackageDir> aliased = alias_packages(root, all, config_for);
+  std::size_t discovered = all.size();
+  all.insert(all.end(), aliased.begin(), aliased.end());
+
   std::vector<std::string> package_paths;
-  for (const PackageDir& package : found.value()) {
-    package_paths.push_back(relative_path(root, package.dir));
-  }
-  for (std::size_t i = 0; i < found.value().size(); ++i) {
-    const PackageDir& package = found.value()[i];
-    NodeId node = layout.tree.child_with_lang(kRootNode, NodeKind::Package, package.name,
-                                              Language::TypeScript);
-    layout.package_roots.emplace(package.name, node);
+  package_paths.reserve(all.size());
+  for (const PackageDir& package : all) package_paths.push_back(relative_path(root, package.dir));
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    const PackageDir& package = all[i];
     Result<std::vector<SourceFile>> files =
         source_files(root, package, nested_packages(package_paths[i], package_paths));
     if (!files.ok()) return files.error();
+    // A directory only an alias names is a package only when it holds sources.
+    if (i >= discovered && files.value().empty()) continue;
+    NodeId node = layout.tree.child_with_lang(kRootNode, NodeKind::Package, package.name,
+                                              Language::TypeScript);
+    layout.package_roots.emplace(package.name, node);
     for (const SourceFile& file : files.value()) add_file(file, node, layout);
   }
   return {};

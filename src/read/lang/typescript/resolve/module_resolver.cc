@@ -120,6 +120,13 @@ class ModuleResolver::Impl {
     return real_path(*found);
   }
 
+  std::shared_ptr<const TsConfig> config_of(const fs::path& dir) {
+    std::error_code code;
+    fs::path absolute = fs::absolute(dir, code);
+    if (code) return nullptr;
+    return config_for(normal(absolute));
+  }
+
  private:
   static bool is_directory_only(std::string_view path) {
     return path.ends_with('/') || path == "." || path == ".." || path.ends_with("/.") ||
@@ -364,6 +371,10 @@ ModuleResolver::~ModuleResolver() = default;
 std::optional<std::filesystem::path> ModuleResolver::resolve(
     const std::filesystem::path& importing_file, std::string_view specifier) const {
   return impl_->resolve(importing_file, specifier);
+}
+
+std::shared_ptr<const TsConfig> ModuleResolver::config_for(const std::filesystem::path& dir) const {
+  return impl_->config_of(dir);
 }
 
 }  // namespace ordwell::typescript

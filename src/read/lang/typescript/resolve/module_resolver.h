@@ -23,6 +23,8 @@
 
 namespace ordwell::typescript {
 
+struct TsConfig;
+
 class ModuleResolver {
  public:
   ModuleResolver();
@@ -47,6 +49,10 @@ class ModuleResolver {
   //     subpath as in 2, and on to the next directory up when it is missing.
   std::optional<std::filesystem::path> resolve(const std::filesystem::path& importing_file,
                                                std::string_view specifier) const;
+
+  // The configuration that steps 3 and 6 read for the files of `dir`: that
+  // of the nearest directory at or above it holding one; null when none does.
+  std::shared_ptr<const TsConfig> config_for(const std::filesystem::path& dir) const;
 
  private:
   class Impl;
