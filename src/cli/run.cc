@@ -1,9 +1,12 @@
 #include "cli/run.h"
 
+#include <cerrno>
+#include <cstring>
 #include <system_error>
 #include <variant>
 
 #include "allow/allow_list.h"
+#include "cli/allow_update.h"
 #include "cli/exit_status.h"
 #include "cli/options.h"
 #include "cli/source_root.h"
@@ -73,7 +76,7 @@ int run(const std::vector<std::string>& words, std::ostream& out, std::ostream& 
 
   if (options.update_allow) {
     const std::string& shown = *options.update_allow;
-    Status wrote = AllowList::write(start / shown, shown, AllowList::from_diagnostics(diagnostics));
+    Status wrote = update_allow_list(start / shown, shown, model, focus, diagnostics);
     if (!wrote.ok()) return fail(err, wrote.error());
     err << kProgramName << ": wrote " << diagnostics.size() << " entries to " << shown << '\n';
     return kExitClean;
@@ -87,9 +90,13 @@ int run(const std::vector<std::string>& words, std::ostream& out, std::ostream& 
     allowed = apply_allow_list(list.value(), std::move(allowed.remaining));
   }
   const std::vector<Diagnostic>& remaining = allowed.remaining;
+  FixedEntries fixed;
+  for (const AllowEntry& entry : allowed.fixed) fixed.fixed.push_back(entry.key);
+  for (const AllowEntry& entry : allowed.grown) fixed.grown.push_back(entry.key);
+  errno = 0;
   switch (options.format) {
     case OutputFormat::Text:
-      write_report(out, remaining, allowed.fixed_entries, options.allow, paint_for_stdout());
+      write_report(out, remaining, fixed, options.allow, paint_for_stdout());
       break;
     case OutputFormat::Json:
       out << render_json(remaining, allowed.fixed_entries, options.allow);
@@ -98,8 +105,15 @@ int run(const std::vector<std::string>& words, std::ostream& out, std::ostream& 
       out << sarif::render(remaining, source_root);
       break;
     case OutputFormat::Github:
-      out << github::render(remaining, allowed.fixed_entries, options.allow, source_root);
+      out << github::render(remaining, fixed, options.allow, source_root);
       break;
+  }
+  // A report cut short (a full disk, a file size limit) is a failure, not a
+  // result.
+  out.flush();
+  if (!out) {
+    return fail(err, Error{std::string("cannot write the report: ") +
+                           std::strerror(errno != 0 ? errno : EIO)});
   }
   return remaining.empty() ? kExitClean : kExitFindings;
 }

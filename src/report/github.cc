@@ -51,16 +51,18 @@ std::string annotation(const Diagnostic& diagnostic, const SourceRoot& root) {
   return line;
 }
 
-std::string render(const std::vector<Diagnostic>& diagnostics, std::size_t fixed_entries,
+std::string render(const std::vector<Diagnostic>& diagnostics, const FixedEntries& fixed,
                    const std::optional<std::string>& allow_path, const SourceRoot& root) {
   std::string out;
   for (const Diagnostic& diagnostic : diagnostics) out += annotation(diagnostic, root);
-  // The baseline's note is the one the text report prints: its report of no
-  // diagnostics is that note and the "ok" line.
-  std::string tail = ordwell::render({}, fixed_entries, allow_path, Paint{false});
-  std::string note = tail.substr(0, tail.rfind('\n', tail.size() - 2) + 1);
-  if (!note.empty()) {
-    note.pop_back();
+  // The baseline's notes are the ones the text report prints, one notice
+  // each: its report of no diagnostics is those notes and the "ok" line.
+  std::string tail = ordwell::render({}, fixed, allow_path, Paint{false});
+  std::string notes = tail.substr(0, tail.rfind('\n', tail.size() - 2) + 1);
+  for (std::size_t start = 0; start < notes.size();) {
+    std::size_t end = notes.find('\n', start);
+    std::string note = notes.substr(start, end - start);
+    start = end + 1;
     if (note.starts_with("note: ")) note.erase(0, 6);
     out += "::notice title=" + escape_property(std::string(kProgramName) + " baseline") +
            "::" + escape_data(note) + '\n';

@@ -12,12 +12,13 @@
 
 #include "lint/diagnostic.h"
 #include "report/source_root.h"
+#include "report/text.h"
 
 namespace ordwell::github {
 
 // The whole output, one line per annotation; paths are written from the
 // git work tree's top, as the runner matches them against the checkout.
-std::string render(const std::vector<Diagnostic>& diagnostics, std::size_t fixed_entries,
+std::string render(const std::vector<Diagnostic>& diagnostics, const FixedEntries& fixed,
                    const std::optional<std::string>& allow_path, const SourceRoot& root);
 
 // One `::error file=...,line=...,title=...::message` line, ending with a

@@ -53,14 +53,22 @@ TEST(GithubTest, TheBaselineNoteIsANoticeBeforeTheSummary) {
   long_file.lint = Lint::LongFile;
   long_file.message = "long";
   long_file.location = Location{"a.rs", 1};
-  EXPECT_EQ(render({long_file}, 0, std::nullopt, {}),
+  EXPECT_EQ(render({long_file}, {}, std::nullopt, {}),
             "::error file=a.rs,line=1,title=ordwell long-file::long\n"
             "ordwell: 1 error, well done!\n");
-  EXPECT_EQ(render({}, 2, "ci/allow, 100%.txt", {}),
+  EXPECT_EQ(render({}, {{"a.rs", "b.rs"}, {}}, "ci/allow, 100%.txt", {}),
             "::notice title=ordwell baseline::2 allowed entries in ci/allow, 100%25.txt are now "
-            "fixed (run `ordwell --update-allow ci/allow, 100%25.txt` to tighten it)\n"
+            "fixed: `a.rs`, `b.rs` (run `ordwell --update-allow ci/allow, 100%25.txt` to tighten "
+            "it)\n"
             "ordwell: ok\n");
-  EXPECT_EQ(render({}, 0, "allow.txt", {}), "ordwell: ok\n");
+  // Each note of the text report is a notice of its own.
+  EXPECT_EQ(render({}, {{"a.rs"}, {"p,q"}}, "allow.txt", {}),
+            "::notice title=ordwell baseline::`p,q` grew into a new finding; its entry in "
+            "allow.txt covers only the smaller circle\n"
+            "::notice title=ordwell baseline::1 allowed entry in allow.txt are now fixed: `a.rs` "
+            "(run `ordwell --update-allow allow.txt` to tighten it)\n"
+            "ordwell: ok\n");
+  EXPECT_EQ(render({}, {}, "allow.txt", {}), "ordwell: ok\n");
 }
 
 }  // namespace

@@ -14,16 +14,25 @@
 
 namespace ordwell {
 
+// FixedEntries: the keys of the allow-list entries that cover nothing, in
+// the list's order: those fixed, and the circles that grew into a finding
+// the list does not cover.
+struct FixedEntries {
+  std::vector<std::string> fixed;
+  std::vector<std::string> grown;
+};
+
 // The whole report: each diagnostic with its location, notes and drawing,
-// then, when an allow list is given and `fixed_entries` > 0, a note that it
-// can be tightened, then the summary line. Written a diagnostic at a time,
-// so that a long report is never held whole.
+// then, when an allow list is given, a note for each circle that grew and
+// one naming the fixed entries, then the summary line. Control characters
+// in any name are shown as escapes (see `escape_controls`). Written a
+// diagnostic at a time, so that a long report is never held whole.
 void write_report(std::ostream& out, const std::vector<Diagnostic>& diagnostics,
-                  std::size_t fixed_entries, const std::optional<std::string>& allow_path,
+                  const FixedEntries& fixed, const std::optional<std::string>& allow_path,
                   const Paint& paint);
 
 // The same report as text.
-std::string render(const std::vector<Diagnostic>& diagnostics, std::size_t fixed_entries,
+std::string render(const std::vector<Diagnostic>& diagnostics, const FixedEntries& fixed,
                    const std::optional<std::string>& allow_path, const Paint& paint);
 
 // The closing summary line: "ordwell: ok" without diagnostics, else

@@ -32,14 +32,14 @@ const std::string kLongFileText =
     "\n";
 
 TEST(TextReportTest, NothingFoundIsOneLine) {
-  EXPECT_EQ(render({}, 0, std::nullopt, kPlain), "ordwell: ok\n");
-  EXPECT_EQ(render({}, 0, "ordwell-allow.toml", kColour), "ordwell: \x1b[1;32mok\x1b[0m\n");
+  EXPECT_EQ(render({}, {}, std::nullopt, kPlain), "ordwell: ok\n");
+  EXPECT_EQ(render({}, {}, "ordwell-allow.toml", kColour), "ordwell: \x1b[1;32mok\x1b[0m\n");
 }
 
 TEST(TextReportTest, OneDiagnosticWithLocationNotesAndDrawing) {
-  EXPECT_EQ(render({long_file()}, 0, std::nullopt, kPlain),
+  EXPECT_EQ(render({long_file()}, {}, std::nullopt, kPlain),
             kLongFileText + "ordwell: 1 error, well done!\n");
-  EXPECT_EQ(render({long_file()}, 0, std::nullopt, kColour),
+  EXPECT_EQ(render({long_file()}, {}, std::nullopt, kColour),
             "\x1b[1;31merror[long-file]\x1b[0m"
             "\x1b[1m: src/parse.rs has 2412 lines (limit 2000)\x1b[0m\n"
             "  \x1b[1;34m-->\x1b[0m src/parse.rs:1:1\n"
@@ -62,7 +62,7 @@ TEST(TextReportTest, DiagnosticsInTheGivenOrderWithoutMissingParts) {
                    CirclePicture{{Step{"a", Location{"src/a.rs", 3}, "a uses b::f"},
                                   Step{"b", Location{"src/b.rs", 9}, "uses a::g"}},
                                  std::nullopt}};
-  EXPECT_EQ(render({long_file(), cycle}, 0, std::nullopt, kPlain),
+  EXPECT_EQ(render({long_file(), cycle}, {}, std::nullopt, kPlain),
             kLongFileText +
                 "error[module-cycle]: modules a and b use each other\n"
                 "┌─▶ a\n"
@@ -75,38 +75,82 @@ TEST(TextReportTest, DiagnosticsInTheGivenOrderWithoutMissingParts) {
                 "ordwell: 2 errors (1 module-cycle, 1 long-file), well done!\n");
 }
 
+// `count` keys "k1", "k2", ...
+std::vector<std::string> keys(std::size_t count) {
+  std::vector<std::string> out;
+  for (std::size_t i = 1; i <= count; ++i) out.push_back("k" + std::to_string(i));
+  return out;
+}
+
 TEST(TextReportTest, FixedEntriesNoteBeforeTheSummary) {
   struct Case {
-    std::size_t fixed;
+    FixedEntries fixed;
     std::optional<std::string> allow_path;
     std::string expected;
   };
   const Case kCases[] = {
-      {1, "allow.toml",
-       "note: 1 allowed entry in allow.toml are now fixed "
+      {{{"src/gone.rs"}, {}},
+       "allow.toml",
+       "note: 1 allowed entry in allow.toml are now fixed: `src/gone.rs` "
        "(run `ordwell --update-allow allow.toml` to tighten it)\n"
        "ordwell: ok\n"},
-      {3, "config/ordwell.toml",
-       "note: 3 allowed entries in config/ordwell.toml are now fixed "
+      {{keys(3), {}},
+       "config/ordwell.toml",
+       "note: 3 allowed entries in config/ordwell.toml are now fixed: `k1`, `k2`, `k3` "
        "(run `ordwell --update-allow config/ordwell.toml` to tighten it)\n"
        "ordwell: ok\n"},
-      {0, "allow.toml", "ordwell: ok\n"},
-      {2, std::nullopt, "ordwell: ok\n"},
+      // Seven are named, the rest counted.
+      {{keys(7), {}},
+       "a.txt",
+       "note: 7 allowed entries in a.txt are now fixed: `k1`, `k2`, `k3`, `k4`, `k5`, `k6`, `k7` "
+       "(run `ordwell --update-allow a.txt` to tighten it)\n"
+       "ordwell: ok\n"},
+      {{keys(9), {}},
+       "a.txt",
+       "note: 9 allowed entries in a.txt are now fixed: `k1`, `k2`, `k3`, `k4`, `k5`, `k6`, `k7` "
+       "and 2 more (run `ordwell --update-allow a.txt` to tighten it)\n"
+       "ordwell: ok\n"},
+      // A circle that grew is not advised to be accepted.
+      {{{}, {"a,b"}},
+       "a.txt",
+       "note: `a,b` grew into a new finding; its entry in a.txt covers only the smaller circle\n"
+       "ordwell: ok\n"},
+      {{{"x.rs"}, keys(8)},
+       "a.txt",
+       "note: `k1` grew into a new finding; its entry in a.txt covers only the smaller circle\n"
+       "note: `k2` grew into a new finding; its entry in a.txt covers only the smaller circle\n"
+       "note: `k3` grew into a new finding; its entry in a.txt covers only the smaller circle\n"
+       "note: `k4` grew into a new finding; its entry in a.txt covers only the smaller circle\n"
+       "note: `k5` grew into a new finding; its entry in a.txt covers only the smaller circle\n"
+       "note: `k6` grew into a new finding; its entry in a.txt covers only the smaller circle\n"
+       "note: `k7` grew into a new finding; its entry in a.txt covers only the smaller circle\n"
+       "note: 1 more allowed entry in a.txt grew into new findings\n"
+       "note: 1 allowed entry in a.txt are now fixed: `x.rs` "
+       "(run `ordwell --update-allow a.txt` to tighten it)\n"
+       "ordwell: ok\n"},
+      // Control characters in a key or the path are escaped.
+      {{{"a\nb/"}, {}},
+       "al\x1blow",
+       "note: 1 allowed entry in al\\x1blow are now fixed: `a\\nb/` "
+       "(run `ordwell --update-allow al\\x1blow` to tighten it)\n"
+       "ordwell: ok\n"},
+      {{}, "allow.toml", "ordwell: ok\n"},
+      {{keys(2), {"a,b"}}, std::nullopt, "ordwell: ok\n"},
   };
   for (const auto& c : kCases) {
     EXPECT_EQ(render({}, c.fixed, c.allow_path, kPlain), c.expected)
-        << c.fixed << " " << c.allow_path.value_or("<none>");
+        << c.fixed.fixed.size() << " " << c.allow_path.value_or("<none>");
   }
-  EXPECT_EQ(render({}, 2, "allow.toml", kColour),
-            "\x1b[1mnote:\x1b[0m 2 allowed entries in allow.toml are now fixed "
+  EXPECT_EQ(render({}, {keys(2), {}}, "allow.toml", kColour),
+            "\x1b[1mnote:\x1b[0m 2 allowed entries in allow.toml are now fixed: `k1`, `k2` "
             "(run `ordwell --update-allow allow.toml` to tighten it)\n"
             "ordwell: \x1b[1;32mok\x1b[0m\n");
 }
 
 TEST(TextReportTest, NoteFollowsTheLastDiagnostic) {
-  EXPECT_EQ(render({long_file()}, 1, "allow.toml", kPlain),
+  EXPECT_EQ(render({long_file()}, {{"gone.rs"}, {}}, "allow.toml", kPlain),
             kLongFileText +
-                "note: 1 allowed entry in allow.toml are now fixed "
+                "note: 1 allowed entry in allow.toml are now fixed: `gone.rs` "
                 "(run `ordwell --update-allow allow.toml` to tighten it)\n"
                 "ordwell: 1 error, well done!\n");
 }
@@ -147,6 +191,55 @@ TEST(TextReportTest, SummaryCountsEachLintWhenMoreThanOneHasFindings) {
   // Only the total is painted.
   EXPECT_EQ(render_summary(of({{Lint::Tangle, 1}, {Lint::LongFile, 1}}), kColour),
             "ordwell: \x1b[1;31m2 errors\x1b[0m (1 tangle, 1 long-file), well done!\n");
+}
+
+TEST(TextReportTest, ControlCharactersInNamesNeverReachTheTerminal) {
+  // A file name that would colour the terminal red and set its title.
+  const std::string hostile = "esc\x1b[31mRED\x1b]0;pwned\x07.go";
+  const std::string shown = "esc\\x1b[31mRED\\x1b]0;pwned\\x07.go";
+  Diagnostic leak{Lint::FieldLeak,
+                  "k",
+                  "`" + hostile + "` leaks",
+                  {"used in " + hostile, "tab\there"},
+                  Location{hostile, 3},
+                  LeakPicture{"Own\nner", "fi\reld", {{2, hostile}}, {"remark \xc2\x9b" + hostile}}};
+  Diagnostic circle{Lint::ModuleCycle,
+                    "k",
+                    "circle",
+                    {},
+                    std::nullopt,
+                    CirclePicture{{{"a\x1b", {hostile, 1}, "a uses \x7f"}}, "not drawn: \x01"}};
+  Diagnostic bars{
+      Lint::ShallowModule, "k", "bars", {}, std::nullopt, BarsPicture{{{"f\x1b", 1}}, 1, 1}};
+  Diagnostic measure{Lint::LongFile, "k", "m", {}, std::nullopt, MeasurePicture{"li\x1bnes", 1, 2}};
+  std::string report = render({leak, circle, bars, measure}, {}, std::nullopt, kPlain);
+  EXPECT_EQ(report.find('\x1b'), std::string::npos) << report;
+  EXPECT_EQ(report.find('\x07'), std::string::npos) << report;
+  EXPECT_EQ(report.find('\r'), std::string::npos) << report;
+  EXPECT_EQ(report.find('\t'), std::string::npos) << report;
+  EXPECT_EQ(report.find('\x7f'), std::string::npos) << report;
+  EXPECT_EQ(report.find('\x01'), std::string::npos) << report;
+  EXPECT_EQ(report.find("\xc2\x9b"), std::string::npos) << report;
+  EXPECT_NE(report.find("error[field-leak]: `" + shown + "` leaks\n  --> " + shown + ":3:1\n"),
+            std::string::npos)
+      << report;
+  const std::vector<std::string> parts = {"= note: used in " + shown,
+                                          "tab\\there",
+                                          "Own\\nner",
+                                          "fi\\reld",
+                                          "remark \\u{9b}esc",
+                                          "a\\x1b",
+                                          "a uses \\x7f",
+                                          "not drawn: \\x01",
+                                          "f\\x1b",
+                                          "li\\x1bnes"};
+  for (const std::string& part : parts) {
+    EXPECT_NE(report.find(part), std::string::npos) << part << "\n" << report;
+  }
+  // With colour on, the only escape characters are the report's own.
+  std::string coloured = render({leak}, {}, std::nullopt, kColour);
+  EXPECT_EQ(coloured.find("\x1b]"), std::string::npos) << coloured;
+  EXPECT_EQ(coloured.find("\x1b[31m"), std::string::npos) << coloured;
 }
 
 }  // namespace

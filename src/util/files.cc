@@ -53,14 +53,25 @@ std::optional<std::string> read_file(const std::filesystem::path& path, std::str
 }
 
 std::optional<std::string> read_regular_file(const std::filesystem::path& path,
-                                             std::size_t max_size) {
+                                             std::size_t max_size, std::string* error) {
+  auto fail = [&](int code) -> std::optional<std::string> {
+    if (error) *error = std::strerror(code);
+    return std::nullopt;
+  };
   // Opening a FIFO for reading waits for a writer unless it is non-blocking.
   int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
+  if (fd < 0) return fail(errno);
   std::optional<std::string> text;
   struct stat status {};
-  if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) &&
-      static_cast<std::uintmax_t>(status.st_size) <= max_size) {
+  if (::fstat(fd, &status) != 0) {
+    fail(errno);
+  } else if (S_ISDIR(status.st_mode)) {
+    fail(EISDIR);
+  } else if (!S_ISREG(status.st_mode)) {
+    if (error) *error = "not a regular file";
+  } else if (static_cast<std::uintmax_t>(status.st_size) > max_size) {
+    fail(EFBIG);
+  } else {
     // Read to the end, but never past the cap: the file may grow meanwhile.
     text.emplace();
     text->resize(static_cast<std::size_t>(status.st_size));
@@ -73,13 +84,17 @@ std::optional<std::string> read_regular_file(const std::filesystem::path& path,
       ssize_t read = ::read(fd, text->data() + got, text->size() - got);
       if (read < 0 && errno == EINTR) continue;
       if (read < 0) {
+        fail(errno);
         text.reset();
         break;
       }
       if (read == 0) break;
       got += static_cast<std::size_t>(read);
     }
-    if (text && got > max_size) text.reset();
+    if (text && got > max_size) {
+      fail(EFBIG);
+      text.reset();
+    }
     if (text) text->resize(got);
   }
   ::close(fd);
@@ -149,9 +164,12 @@ bool failed(std::string* error) {
 }
 
 bool write_in_place(const std::filesystem::path& path, std::string_view text, std::string* error) {
-  int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+  // A pipe that nobody reads fails with ENXIO here instead of waiting; the
+  // writes then block as usual.
+  int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return failed(error);
-  if (!write_all(fd, text)) {
+  int flags = ::fcntl(fd, F_GETFL);
+  if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0 || !write_all(fd, text)) {
     failed(error);
     ::close(fd);
     return false;
@@ -167,12 +185,18 @@ bool replace_file(const std::filesystem::path& path, std::string_view text, std:
   std::filesystem::path target;
   struct stat old {};
   bool exists = ::stat(path.c_str(), &old) == 0;
+  // Only a missing file (or a link to one) is made anew; a loop of links,
+  // or a parent that is no directory, is an error, never a name to replace.
+  if (!exists && errno != ENOENT) return failed(error);
   if (exists && S_ISREG(old.st_mode)) {
     std::error_code code;
     target = std::filesystem::canonical(path, code);
     if (code) target = path;
-  } else if (exists && !S_ISDIR(old.st_mode)) {
+  } else if (exists && (S_ISCHR(old.st_mode) || S_ISFIFO(old.st_mode))) {
     return write_in_place(path, text, error);
+  } else if (exists && !S_ISDIR(old.st_mode)) {
+    if (error) *error = "not a regular file";
+    return false;
   } else {
     target = final_target(path);
   }

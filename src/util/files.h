@@ -18,9 +18,12 @@ std::optional<std::string> read_file(const std::filesystem::path& path,
 // The whole file when it is a regular file (symbolic links followed) of at
 // most `max_size` bytes; none otherwise, or when it cannot be read. For
 // files read on the side, as git reads its ignore and config files: a FIFO
-// is never waited on, and a device such as /dev/zero is never read.
+// is never waited on, and a device such as /dev/zero is never read. The
+// reason goes to `error` when given: the system's text, "Is a directory",
+// "not a regular file" for a device, a pipe or a socket, or "File too large"
+// past `max_size`.
 std::optional<std::string> read_regular_file(const std::filesystem::path& path,
-                                             std::size_t max_size);
+                                             std::size_t max_size, std::string* error = nullptr);
 
 // A regular file (symbolic links followed, as Cargo and npm do).
 bool is_file(const std::filesystem::path& path);
@@ -37,10 +40,13 @@ std::optional<std::filesystem::path> create_parent_directories(const std::filesy
 // always whole: the text goes to a temporary file beside the target, is
 // flushed to disk and renamed over it, taking over the old file's
 // permissions. A symbolic link stays a link and its final target is the file
-// replaced. A target that is neither a regular file nor missing (a device
-// such as /dev/stdout, a pipe) is written through in place, since a rename
-// must not replace it. On failure the old file is untouched, no temporary
-// file is left and `error` holds the system's error text.
+// replaced; a loop of links fails with the system's error. A character
+// device or a pipe (such as /dev/stdout) is written through in place, since a
+// rename must not replace it, and a pipe without a reader fails at once
+// rather than waiting for one; anything else that is neither a regular file
+// nor missing fails with "not a regular file". On failure the old file is
+// untouched, no temporary file is left and `error` holds the system's error
+// text.
 bool replace_file(const std::filesystem::path& path, std::string_view text, std::string* error);
 
 }  // namespace ordwell

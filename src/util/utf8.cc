@@ -61,6 +61,60 @@ std::string lossy_utf8(std::string_view text) {
 
 void replace_invalid_utf8(std::string& text) {
   if (!is_valid_utf8(text)) text = lossy_utf8(text);
+
+namespace {
+
+constexpr char kHex[] = "0123456789abcdef";
+
+bool is_c1_control(std::string_view text, std::size_t i) {
+  // U+0080 to U+009F, encoded as 0xC2 0x80 to 0xC2 0x9F.
+  return text[i] == '\xC2' && i + 1 < text.size() &&
+         static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
+         static_cast<unsigned char>(text[i + 1]) <= 0x9f;
+}
+
+bool is_c0_control(char c) {
+  auto byte = static_cast<unsigned char>(c);
+  return byte < 0x20 || byte == 0x7f;
+}
+
+}  // namespace
+
+std::string escape_controls(std::string_view text) {
+  if (!has_controls(text)) return std::string(text);
+  std::string out;
+  out.reserve(text.size() + 8);
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    if (c == '\n') {
+      out += "\\n";
+    } else if (c == '\r') {
+      out += "\\r";
+    } else if (c == '\t') {
+      out += "\\t";
+    } else if (is_c0_control(c)) {
+      auto byte = static_cast<unsigned char>(c);
+      out += "\\x";
+      out += kHex[byte >> 4];
+      out += kHex[byte & 0xf];
+    } else if (is_c1_control(text, i)) {
+      auto byte = static_cast<unsigned char>(text[++i]);
+      out += "\\u{";
+      out += kHex[byte >> 4];
+      out += kHex[byte & 0xf];
+      out += '}';
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+bool has_controls(std::string_view text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (is_c0_control(text[i]) || is_c1_control(text, i)) return true;
+  }
+  return false;
 }
 
 bool is_white_space(char32_t c) {

@@ -27,6 +27,15 @@ std::string lossy_utf8(std::string_view text);
 // each replaced byte stays one character of its line.
 void replace_invalid_utf8(std::string& text);
 
+// `text` with every control character written as an escape, so that a name
+// shown in a terminal cannot move the cursor, change colours or set the
+// title: "\n", "\r" and "\t", "\x1b" for the other C0 controls and DEL,
+// "\u{9b}" for the C1 controls. Everything else is kept as it is.
+std::string escape_controls(std::string_view text);
+
+// Whether `text` holds a character that `escape_controls` rewrites.
+bool has_controls(std::string_view text);
+
 // The Unicode White_Space characters.
 bool is_white_space(char32_t c);
 

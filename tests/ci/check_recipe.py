@@ -212,8 +212,8 @@ def github(event="push", private=False, fork=False):
 
 ANNOTATION = "::error file=crates/"
 FIXED_NOTICE = (
-    "::notice title=ordwell baseline::1 allowed entry in ci/ordwell-allow.txt are now fixed "
-    "(run `ordwell --update-allow ci/ordwell-allow.txt` to tighten it)"
+    "::notice title=ordwell baseline::1 allowed entry in ci/ordwell-allow.txt are now fixed: "
+    "`crates/catalog/src/gone.rs` (run `ordwell --update-allow ci/ordwell-allow.txt` to tighten it)"
 )
 
 # Each scenario: the contexts of the run, what is done in the repository
