@@ -9,11 +9,18 @@ Every `*.case` file under the cases directory holds one or more cases:
     cwd: <dir>                    (start directory inside the workspace)
     env: NAME=VALUE               (repeatable; the environment is otherwise clean)
     symlink: <path> -> <target>   (repeatable; made inside the workspace)
+    fifo: <path>                  (repeatable; a named pipe inside the workspace)
     file-size-limit: <bytes>      (files the run writes cannot grow past this,
-                                   as on a full disk; writes fail, no signal)
+                                   as under `ulimit -f`: the signal is left as
+                                   the system sets it, so the program must
+                                   ignore it to see the write fail)
+    stdout-file: yes              (standard output goes to a file, not a pipe,
+                                   so the file size limit applies to it too)
     args: ["word", ...]           (JSON; "\\udcff" stands for the raw byte 0xff)
     status: <n>
-    --- file <path>               (repeatable; a file of the workspace)
+    --- file <path>               (repeatable; a file of the workspace; a path
+                                   in double quotes is read as a JSON string,
+                                   for names with a line feed or an escape)
     ...
     --- after <path>              (repeatable; the file's content after the run)
     ...
@@ -55,6 +62,8 @@ class Case:
         self.env = {}
         self.symlinks = []
         self.file_size_limit = None
+        self.fifos = []
+        self.stdout_file = False
         self.args = []
         self.status = 0
         self.files = {}
@@ -71,6 +80,19 @@ def section_text(lines):
     return "".join(line + "\n" for line in lines)
 
 
+def section_path(text):
+    """A section's path: as written, or a JSON string when in double quotes."""
+    text = text.strip()
+    return json.loads(text) if text.startswith('"') else text
+
+
+def path_label(path):
+    """A path as a section names it: in JSON when it holds a control character."""
+    if path.startswith('"') or any(ord(c) < 0x20 or ord(c) == 0x7F for c in path):
+        return json.dumps(path, ensure_ascii=False)
+    return path
+
+
 def parse_cases(path):
     """The cases of one file, and the lines before its first case."""
     cases, case, section, body, preamble = [], None, None, [], []
@@ -84,9 +106,9 @@ def parse_cases(path):
             elif section == "stderr":
                 case.stderr = text
             elif section.startswith("file "):
-                case.files[section[5:].strip()] = text
+                case.files[section_path(section[5:])] = text
             elif section.startswith("after "):
-                case.after[section[6:].strip()] = text
+                case.after[section_path(section[6:])] = text
             elif section == "tree":
                 case.tree = text
         section, body = None, []
@@ -120,8 +142,12 @@ def parse_cases(path):
                 elif key == "symlink":
                     link, _, target = value.partition("->")
                     case.symlinks.append((link.strip(), target.strip()))
+                elif key == "fifo":
+                    case.fifos.append(value)
                 elif key == "file-size-limit":
                     case.file_size_limit = int(value)
+                elif key == "stdout-file":
+                    case.stdout_file = value == "yes"
                 elif key == "args":
                     case.args = json.loads(value)
                 elif key == "status":
@@ -158,14 +184,25 @@ def run_case(case, binaries):
             path = os.path.join(root, link)
             os.makedirs(os.path.dirname(path), exist_ok=True)
             os.symlink(target, path)
+        for fifo in case.fifos:
+            os.mkfifo(os.path.join(root, fifo))
         cwd = os.path.join(root, case.cwd)
         os.makedirs(cwd, exist_ok=True)
         env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "HOME": home, "LANG": "C.UTF-8"}
         env.update(case.env)
         argv = [binaries[case.tool]] + [os.fsencode(a) for a in case.args]
-        proc = subprocess.run(
-            argv, cwd=cwd, env=env, capture_output=True, timeout=120, preexec_fn=limits(case)
-        )
+        if case.stdout_file:
+            with open(os.path.join(temp, "stdout"), "w+b") as stdout:
+                proc = subprocess.run(
+                    argv, cwd=cwd, env=env, stdout=stdout, stderr=subprocess.PIPE,
+                    timeout=120, preexec_fn=limits(case),
+                )
+                stdout.seek(0)
+                proc.stdout = stdout.read()
+        else:
+            proc = subprocess.run(
+                argv, cwd=cwd, env=env, capture_output=True, timeout=120, preexec_fn=limits(case)
+            )
         out = proc.stdout.decode("utf-8", errors="surrogateescape")
         err = proc.stderr.decode("utf-8", errors="surrogateescape")
         after = {rel: read_after(root, rel) for rel in case.after}
@@ -179,9 +216,9 @@ def limits(case):
         return None
 
     def apply():
-        # An ignored signal stays ignored across exec, so a write past the
-        # limit fails with EFBIG instead of killing the program.
-        signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+        # The signal as a shell leaves it (Python ignores it for itself):
+        # a write past the limit kills a program that does not ignore it.
+        signal.signal(signal.SIGXFSZ, signal.SIG_DFL)
         resource.setrlimit(resource.RLIMIT_FSIZE, (case.file_size_limit, case.file_size_limit))
 
     return apply
@@ -230,8 +267,10 @@ def write_cases(path, preamble, cases, results):
             out.append(f"status: {result.status}" if line.startswith("status:") else line)
         if not any(line.startswith("status:") for line in case.header):
             out.append(f"status: {result.status}")
-        sections = [(f"file {rel}", text) for rel, text in case.files.items()]
-        sections += [(f"after {rel}", result.after.get(rel, text)) for rel, text in case.after.items()]
+        sections = [(f"file {path_label(rel)}", text) for rel, text in case.files.items()]
+        sections += [
+            (f"after {path_label(rel)}", result.after.get(rel, text)) for rel, text in case.after.items()
+        ]
         if case.tree is not None:
             sections.append(("tree", result.tree))
         sections += [("stdout", result.stdout), ("stderr", result.stderr)]
