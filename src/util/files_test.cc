@@ -57,6 +57,53 @@ TEST(ReadFileTest, ReadsEveryByteWhateverTheLength) {
   EXPECT_EQ(error, std::strerror(ENOENT));
 }
 
+// Only a regular file is read: a device could be endless and a pipe would
+// wait for a writer. Each case must come back at once.
+TEST(ReadFileTest, ReadsOnlyRegularFilesAndNeverWaits) {
+  testing::TempDir dir;
+  fs::path fifo = dir.path() / "fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  dir.write("target.txt", "through the link\n");
+  fs::create_symlink("target.txt", dir.path() / "link");
+  fs::create_symlink("loop", dir.path() / "loop");
+  struct Case {
+    fs::path path;
+    std::optional<std::string> text;
+    std::string error;
+  };
+  const Case cases[] = {
+      {dir.path() / "link", "through the link\n", ""},
+      {"/dev/zero", std::nullopt, "not a regular file"},
+      {fifo, std::nullopt, "not a regular file"},
+      {dir.path(), std::nullopt, std::strerror(EISDIR)},
+      {dir.path() / "loop", std::nullopt, std::strerror(ELOOP)},
+      {dir.path() / "missing", std::nullopt, std::strerror(ENOENT)},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_EQ(read_regular_file(c.path, &error), c.text) << c.path;
+    EXPECT_EQ(error, c.error) << c.path;
+  }
+}
+
+TEST(ReplaceFileTest, ALoopOfLinksOrAPipeWithoutReaderFailsAndStays) {
+  testing::TempDir dir;
+  fs::create_symlink("b", dir.path() / "a");
+  fs::create_symlink("a", dir.path() / "b");
+  fs::path fifo = dir.path() / "fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  std::string error;
+  EXPECT_FALSE(replace_file(dir.path() / "a", "new\n", &error));
+  EXPECT_EQ(error, std::strerror(ELOOP));
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(dir.path() / "a")));
+  EXPECT_EQ(fs::read_symlink(dir.path() / "a"), "b");
+  EXPECT_FALSE(replace_file(fifo, "new\n", &error));
+  EXPECT_EQ(error, std::strerror(ENXIO));
+  EXPECT_EQ(names_in(dir.path()), (std::vector<std::string>{"a", "b", "fifo"}));
+  // Written through to a device, never replacing it.
+  EXPECT_TRUE(replace_file("/dev/null", "new\n", &error)) << error;
+}
+
 TEST(ReplaceFileTest, ReplacesTheWholeFileAndKeepsItsPermissions) {
   testing::TempDir dir;
   fs::path path = dir.write("allow.txt", "a much longer old text than the new one\n");
