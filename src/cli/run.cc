@@ -19,18 +19,21 @@
 #include "report/text.h"
 #include "resolve/resolver.h"
 #include "util/free_memory.h"
+#include "util/utf8.h"
 #include "version.h"
 
 namespace ordwell {
 namespace {
 
+// Messages name paths and words from outside, shown with their control
+// characters escaped, as the text report shows them.
 int fail(std::ostream& err, const Error& error) {
-  err << kProgramName << ": " << error.message << '\n';
+  err << kProgramName << ": " << escape_controls(error.message) << '\n';
   return kExitError;
 }
 
 int usage_error(std::ostream& err, const Error& error) {
-  err << kProgramName << ": " << error.message << '\n' << usage_text();
+  err << kProgramName << ": " << escape_controls(error.message) << '\n' << usage_text();
   return kExitError;
 }
 
