@@ -285,22 +285,23 @@ TEST(AllowListTest, ApplyingKeepsOrderAndCountsFixedEntries) {
 
 TEST(AllowListTest, ACircleGrewOnlyIntoOneFindingOfItsLintHoldingAllItsMembers) {
   AllowList list;
-  list.entries = {{Lint::ModuleCycle, "a,b"}, {Lint::ModuleCycle, "p,q"},
-                  {Lint::Tangle, "x,y"}, {Lint::LongFile, "a"}};
-  Allowed allowed = apply_allow_list(
-      list, {
-                finding(Lint::ModuleCycle, "a,b,c"),
-                // p and q, but in two findings: neither holds both.
-                finding(Lint::ModuleCycle, "p,r"),
-                finding(Lint::ModuleCycle, "q,r"),
-                // The same members under another lint.
-                finding(Lint::ModuleCycle, "x,y,z"),
-                finding(Lint::LongFile, "a,b"),
-            });
+  list.entries = {{Lint::ModuleCycle, "a,b"},
+                  {Lint::ModuleCycle, "p,q"},
+                  {Lint::Tangle, "x,y"},
+                  {Lint::LongFile, "a"}};
+  Allowed allowed = apply_allow_list(list, {
+                                               finding(Lint::ModuleCycle, "a,b,c"),
+                                               // p and q, but in two findings: neither holds both.
+                                               finding(Lint::ModuleCycle, "p,r"),
+                                               finding(Lint::ModuleCycle, "q,r"),
+                                               // The same members under another lint.
+                                               finding(Lint::ModuleCycle, "x,y,z"),
+                                               finding(Lint::LongFile, "a,b"),
+                                           });
   EXPECT_EQ(allowed.grown, (std::vector<AllowEntry>{{Lint::ModuleCycle, "a,b"}}));
-  EXPECT_EQ(allowed.fixed, (std::vector<AllowEntry>{{Lint::ModuleCycle, "p,q"},
-                                                    {Lint::Tangle, "x,y"},
-                                                    {Lint::LongFile, "a"}}));
+  EXPECT_EQ(allowed.fixed,
+            (std::vector<AllowEntry>{
+                {Lint::ModuleCycle, "p,q"}, {Lint::Tangle, "x,y"}, {Lint::LongFile, "a"}}));
 }
 
 // 200 000 members, compared pairwise, took 50 s; sorted, well under a

@@ -78,7 +78,11 @@ TEST(TextReportTest, DiagnosticsInTheGivenOrderWithoutMissingParts) {
 // `count` keys "k1", "k2", ...
 std::vector<std::string> keys(std::size_t count) {
   std::vector<std::string> out;
-  for (std::size_t i = 1; i <= count; ++i) out.push_back("k" + std::to_string(i));
+  for (std::size_t i = 1; i <= count; ++i) {
+    std::string key = std::to_string(i);
+    key.insert(key.begin(), 'k');
+    out.push_back(std::move(key));
+  }
   return out;
 }
 
@@ -197,18 +201,21 @@ TEST(TextReportTest, ControlCharactersInNamesNeverReachTheTerminal) {
   // A file name that would colour the terminal red and set its title.
   const std::string hostile = "esc\x1b[31mRED\x1b]0;pwned\x07.go";
   const std::string shown = "esc\\x1b[31mRED\\x1b]0;pwned\\x07.go";
-  Diagnostic leak{Lint::FieldLeak,
-                  "k",
-                  "`" + hostile + "` leaks",
-                  {"used in " + hostile, "tab\there"},
-                  Location{hostile, 3},
-                  LeakPicture{"Own\nner", "fi\reld", {{2, hostile}}, {"remark \xc2\x9b" + hostile}}};
-  Diagnostic circle{Lint::ModuleCycle,
-                    "k",
-                    "circle",
-                    {},
-                    std::nullopt,
-                    CirclePicture{{{"a\x1b", {hostile, 1}, "a uses \x7f"}}, "not drawn: \x01"}};
+  Diagnostic leak{
+      Lint::FieldLeak,
+      "k",
+      "`" + hostile + "` leaks",
+      {"used in " + hostile, "tab\there"},
+      Location{hostile, 3},
+      LeakPicture{"Own\nner", "fi\reld", {{2, hostile}}, {"remark \xc2\x9b" + hostile}}};
+  Step step;
+  step.from = "a\x1b";
+  step.location = Location{hostile, 1};
+  step.text = "a uses \x7f";
+  CirclePicture drawn;
+  drawn.steps.push_back(step);
+  drawn.caption = "not drawn: \x01";
+  Diagnostic circle{Lint::ModuleCycle, "k", "circle", {}, std::nullopt, drawn};
   Diagnostic bars{
       Lint::ShallowModule, "k", "bars", {}, std::nullopt, BarsPicture{{{"f\x1b", 1}}, 1, 1}};
   Diagnostic measure{Lint::LongFile, "k", "m", {}, std::nullopt, MeasurePicture{"li\x1bnes", 1, 2}};
