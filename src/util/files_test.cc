@@ -58,7 +58,7 @@ TEST(ReadFileTest, ReadsEveryByteWhateverTheLength) {
 }
 
 // Only a regular file is read: a device could be endless and a pipe would
-// wait for a writer. Each case must come back at once.
+// wait for a writer. Each case must come back at once, with its reason.
 TEST(ReadFileTest, ReadsOnlyRegularFilesAndNeverWaits) {
   testing::TempDir dir;
   fs::path fifo = dir.path() / "fifo";
@@ -81,9 +81,12 @@ TEST(ReadFileTest, ReadsOnlyRegularFilesAndNeverWaits) {
   };
   for (const Case& c : cases) {
     std::string error;
-    EXPECT_EQ(read_regular_file(c.path, &error), c.text) << c.path;
+    EXPECT_EQ(read_regular_file(c.path, 1 << 20, &error), c.text) << c.path;
     EXPECT_EQ(error, c.error) << c.path;
   }
+  std::string error;
+  EXPECT_FALSE(read_regular_file(dir.path() / "link", 4, &error));
+  EXPECT_EQ(error, std::strerror(EFBIG));
 }
 
 TEST(ReplaceFileTest, ALoopOfLinksOrAPipeWithoutReaderFailsAndStays) {

@@ -61,6 +61,7 @@ std::string lossy_utf8(std::string_view text) {
 
 void replace_invalid_utf8(std::string& text) {
   if (!is_valid_utf8(text)) text = lossy_utf8(text);
+}
 
 namespace {
 
