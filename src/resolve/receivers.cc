@@ -246,15 +246,21 @@ ReceiverType eval_expr(const EvalContext& context, ExprId receiver) {
     case ExprKind::SelfValue:
       return bound(names::kSelf);
     case ExprKind::Local:
-      return bound(summary.symbol(expr.name));
     case ExprKind::Path: {
-      std::vector<Symbol> path = symbols(summary, expr.segments);
+      std::vector<Symbol> path = expr.kind == ExprKind::Local
+                                     ? std::vector<Symbol>{summary.symbol(expr.name)}
+                                     : symbols(summary, expr.segments);
       if (path.size() == 1) {
-        if (path[0] == names::kSelf || path[0] == names::kSelfType || path[0] == state.this_name) {
+        if (expr.kind == ExprKind::Path &&
+            (path[0] == names::kSelf || path[0] == names::kSelfType || path[0] == state.this_name)) {
           return bound(names::kSelf);
         }
-        if (context.env.find(path[0]) != nullptr) return bound(path[0]);
+        if (context.env.binds(path[0])) return bound(path[0]);
       }
+      // A name the function does not bind is a module-level or imported one,
+      // whatever its case; in Rust a name before `.` never names a module or
+      // a type, so one that no local binds is a binding not followed.
+      if (expr.kind == ExprKind::Local && summary.language == Language::Rust) return {};
       std::optional<ItemId> item = resolve_path(state, context.scope, path);
       if (!item) return {};
       if (kind_of(state, *item) == ItemKind::Module) {
@@ -317,16 +323,22 @@ void local_env_into(const ResolverState& state, const FileCtx& file, const FileS
     env.bind(names::kSelfType, self);
   }
   NodeId scope = scope_of(file, decl.scope);
+  // Every parameter and local shadows the outer names it is named like,
+  // whether or not its type is found.
   auto bind_type = [&](NameId name, TypeId type) {
-    if (auto found = resolve_type_expr_with_self(state, scope, summary, type, self)) {
+    std::optional<ItemId> found;
+    if (type != kNone) found = resolve_type_expr_with_self(state, scope, summary, type, self);
+    if (found) {
       env.bind(summary.symbol(name), *found);
+    } else {
+      env.shadow(summary.symbol(name));
     }
   };
   if (decl.signature != kNone) {
     const FunctionSig& signature = summary.signatures[decl.signature];
     for (std::uint32_t i = 0; i < signature.params.count; ++i) {
       const ParamDecl& param = summary.params[signature.params.first + i];
-      if (param.ty != kNone) bind_type(param.name, param.ty);
+      bind_type(param.name, param.ty);
     }
   }
   if (decl.body == kNone) return;
@@ -347,8 +359,8 @@ void local_env_into(const ResolverState& state, const FileCtx& file, const FileS
       case InitKind::Construct:
       case InitKind::PositionalField: {
         std::vector<Symbol> path = symbols(summary, local.init_segments);
-        if (path.size() == 1 && env.find(path[0]) != nullptr) {
-          type = *env.find(path[0]);
+        if (path.size() == 1 && env.binds(path[0])) {
+          if (const ItemId* bound = env.find(path[0])) type = *bound;
         } else if (path.size() == 1 && path[0] == names::kSelfType) {
           if (self != kNone) type = self;
         } else {
@@ -387,7 +399,11 @@ void local_env_into(const ResolverState& state, const FileCtx& file, const FileS
       case InitKind::None:
         break;
     }
-    if (type) env.bind(summary.symbol(local.name), *type);
+    if (type) {
+      env.bind(summary.symbol(local.name), *type);
+    } else {
+      env.shadow(summary.symbol(local.name));
+    }
   }
 }
 

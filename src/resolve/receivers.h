@@ -17,16 +17,21 @@
 
 namespace ordwell {
 
-// LocalEnv: local name -> the type item bound to it; a later binding of a
-// name replaces the earlier one.
+// LocalEnv: the names a function binds, each with the type item bound to
+// it when its type is known. A bound name, typed or not, shadows the
+// module-level and imported names of that name in the function; a later
+// binding of a name replaces the earlier one, except that a name bound
+// without a type keeps the type it has.
 class LocalEnv {
  public:
+  // The type bound to `name`; null when the name is not bound or its type is
+  // unknown.
   const ItemId* find(Symbol name) const {
-    for (auto at = bindings_.rbegin(); at != bindings_.rend(); ++at) {
-      if (at->first == name) return &at->second;
-    }
-    return nullptr;
+    const ItemId* type = lookup(name);
+    return type != nullptr && *type != kNone ? type : nullptr;
   }
+  // The name is bound here, with or without a known type.
+  bool binds(Symbol name) const { return lookup(name) != nullptr; }
   void bind(Symbol name, ItemId type) {
     for (auto& [bound, item] : bindings_) {
       if (bound == name) {
@@ -36,13 +41,24 @@ class LocalEnv {
     }
     bindings_.emplace_back(name, type);
   }
+  // Binds `name` without a type, unless it is bound already.
+  void shadow(Symbol name) {
+    if (lookup(name) == nullptr) bindings_.emplace_back(name, kNone);
+  }
   // Room for `names` bindings, so that binding them allocates once.
   void reserve(std::size_t names) { bindings_.reserve(names); }
   // Unbinds every name and keeps the room.
   void clear() { bindings_.clear(); }
 
  private:
-  // Functions bind a handful of names, so a list beats a hash map.
+  const ItemId* lookup(Symbol name) const {
+    for (auto at = bindings_.rbegin(); at != bindings_.rend(); ++at) {
+      if (at->first == name) return &at->second;
+    }
+    return nullptr;
+  }
+  // Functions bind a handful of names, so a list beats a hash map. The type
+  // is kNone for a name bound without one.
   std::vector<std::pair<Symbol, ItemId>> bindings_;
 };
 
@@ -123,8 +139,9 @@ struct EvalContext {
 ItemId self_type_of(const ResolverState& state, ItemId holder);
 
 // The environment of the function (or other holder) `decl` of `file`, whose
-// item is `holder`: self, this and Self bound to its self type, then its
-// typed parameters, then its locals in body order.
+// item is `holder`: self, this and Self bound to its self type, then every
+// parameter, then every local in body order, each with its type when that
+// is found.
 LocalEnv local_env(const ResolverState& state, const FileCtx& file, const FileSummary& summary,
                    const ItemDecl& decl, ItemId holder);
 

@@ -24,6 +24,32 @@ std::optional<ItemId> member_for_use(const ResolverState& state, ItemId type, Sy
   return std::nullopt;
 }
 
+// The item a member use's receiver names when it is a plain name or path
+// that no local binds: a module-level constant or function whose member is
+// taken (`cache.get(k)`), or a type whose member it inherits from outside
+// (`Mul.make_args`). The receiver itself is used even though its member is
+// not found. Rust names before `.` are locals.
+std::optional<ItemId> named_receiver(const EvalContext& context, ExprId receiver,
+                                     std::vector<Symbol>& path) {
+  const FileSummary& summary = context.summary;
+  const Expr& expr = summary.exprs[receiver];
+  if (expr.kind == ExprKind::Local) {
+    if (summary.language == Language::Rust) return std::nullopt;
+    path.assign(1, summary.symbol(expr.name));
+  } else if (expr.kind == ExprKind::Path) {
+    symbols_of(summary, expr.segments, path);
+  } else {
+    return std::nullopt;
+  }
+  if (path.empty() || context.env.binds(path[0]) || path[0] == names::kSelf ||
+      path[0] == names::kSelfType || path[0] == context.state.this_name) {
+    return std::nullopt;
+  }
+  std::optional<ItemId> item = resolve_path(context.state, context.scope, path);
+  if (!item || context.state.items[*item].kind == ItemKind::Module) return std::nullopt;
+  return item;
+}
+
 // Walks the holder's owners up to the first type.
 void place_unresolved(const ResolverState& state, std::optional<ItemId> holder,
                       UnresolvedMember& member) {
@@ -115,7 +141,7 @@ FileUses resolve_file(const ResolverState& state, const std::vector<bool>& test_
     std::optional<ItemId> target;
     if (use.kind == RawRefKind::Path) {
       symbols_of(summary, use.segments(), path);
-      if (path.size() == 1 && env->find(path[0]) != nullptr) continue;
+      if (path.size() == 1 && env->binds(path[0])) continue;
       target = resolve_path_in_env(context, path);
     } else {
       ReceiverType receiver = eval_receiver(context, use.receiver());
@@ -134,7 +160,8 @@ FileUses resolve_file(const ResolverState& state, const std::vector<bool>& test_
           place_unresolved(state, holder, member);
           out.unresolved.push_back(member);
         }
-        continue;
+        target = named_receiver(context, use.receiver(), path);
+        if (!target) continue;
       }
     }
     if (!target) continue;
