@@ -31,7 +31,7 @@ TEST(QueryTest, EveryEmbeddedQueryCompilesWithItsCaptures) {
       {Grammar::TypeScript,
        {"import", "export", "decl", "default_function", "default_class", "field", "method",
         "parameter", "enum_member", "function_body", "type_ref", "type_path_ref", "new", "call",
-        "member", "value_ref", "local", "unary", "computes"}},
+        "member", "value_ref", "local", "binder", "unary", "computes"}},
       {Grammar::Tsx, {"import", "decl", "computes"}},
       {Grammar::Go,
        {"decl", "field", "interface_method", "function_body", "local", "local_spec", "computes",

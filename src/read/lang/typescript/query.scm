@@ -121,6 +121,20 @@
 (member_expression) @member
 (arguments (identifier) @value_ref)
 (return_statement (identifier) @value_ref)
+; Values held, combined or chosen: `a ?? fn`, `c ? f : g`, `{ key: fn }`,
+; `{ fn }`, `[fn]`, `...fns`, `const h = fn`, `h = fn`, and the class a
+; class extends.
+(binary_expression (identifier) @value_ref)
+(ternary_expression (identifier) @value_ref)
+(pair value: (identifier) @value_ref)
+(object (shorthand_property_identifier) @value_ref)
+(array (identifier) @value_ref)
+(spread_element (identifier) @value_ref)
+(variable_declarator value: (identifier) @value_ref)
+(assignment_expression right: (identifier) @value_ref)
+(extends_clause value: (identifier) @value_ref)
+; Loops and catch clauses: the extractor keeps the names they bind.
+[(for_in_statement) (catch_clause)] @binder
 (variable_declarator) @local
 (unary_expression) @unary
 [

@@ -32,18 +32,69 @@ std::optional<LocalDeclId> Extractor::body_owner(TSNode node) const {
   return holder;
 }
 
-void Extractor::function_bodies(const Buckets& buckets) {
-  for (TSNode body : buckets.function_bodies) {
-    if (!is_declared_body(body)) anonymous_.add({ts_node_start_byte(body), ts_node_end_byte(body)});
+std::optional<LocalDeclId> Extractor::enclosing_function(TSNode node) const {
+  std::optional<LocalDeclId> holder = holders_.innermost(ts_node_start_byte(node));
+  if (!holder || summary_.decls[*holder].kind != ItemKind::Function ||
+      ts_node_is_null(facts_[*holder].body)) {
+    return std::nullopt;
+  }
+  return holder;
+}
+
+void Extractor::shadow_names(TSNode node, TSNode pattern) {
+  std::optional<LocalDeclId> function = enclosing_function(node);
+  if (!function) return;
+  for (std::string_view name : bound_names(pattern, source_)) {
+    LocalBinding local;
+    local.name = summary_.name(name);
+    body_facts_[*function].locals.push_back(local);
   }
 }
 
+void Extractor::function_bodies(const Buckets& buckets) {
+  for (TSNode body : buckets.function_bodies) {
+    if (is_declared_body(body)) continue;
+    anonymous_.add({ts_node_start_byte(body), ts_node_end_byte(body)});
+    // `x => ...`: the one parameter without parentheses.
+    TSNode function = source_.parent(body);
+    if (is(function, k_.arrow_function)) shadow_names(body, child(function, k_.field.parameter));
+  }
+}
+
+// Every name a function binds shadows the outer names it is named like: the
+// locals of its own body, with their types and initialisers for the
+// resolver to follow, and, by name only, what a callback inside it, a
+// destructuring, a loop or a catch clause binds.
 void Extractor::locals(const Buckets& buckets) {
+  for (TSNode parameter : buckets.parameters) {
+    TSNode function = source_.parent(source_.parent(parameter));
+    TSNode body = child(function, k_.field.body);
+    if (ts_node_is_null(body)) continue;
+    TSNode pattern = child(parameter, k_.field.pattern);
+    if (ts_node_is_null(pattern)) pattern = child(parameter, k_.field.name);
+    TSNode named = is(pattern, k_.rest_pattern) ? first_named(pattern, k_) : pattern;
+    // A declared function's plain parameters are in its signature.
+    if (is_declared_body(body) && is(named, k_.identifier)) continue;
+    shadow_names(body, pattern);
+  }
+  for (TSNode binder : buckets.binders) {
+    if (is(binder, k_.catch_clause)) {
+      shadow_names(binder, child(binder, k_.field.parameter));
+    } else if (!ts_node_is_null(child(binder, k_.field.kind))) {
+      shadow_names(binder, child(binder, k_.field.left));
+    }
+  }
   for (TSNode node : buckets.locals) {
     TSNode name = child(node, k_.field.name);
-    if (!is(name, k_.identifier)) continue;
     std::optional<LocalDeclId> owner = body_owner(node);
-    if (!owner) continue;
+    if (!is(name, k_.identifier) || !owner) {
+      // Not a module-level declarator, which declares what it names.
+      std::optional<LocalDeclId> function = enclosing_function(node);
+      if (function && ts_node_start_byte(node) >= ts_node_start_byte(facts_[*function].body)) {
+        shadow_names(node, name);
+      }
+      continue;
+    }
     LocalBinding local;
     local.name = summary_.name(source_.text_of(name));
     local.ty = reader_.annotated(child(node, k_.field.type));

@@ -37,6 +37,7 @@ enum class Capture : std::uint8_t {
   Member,
   ValueRef,
   Local,
+  Binder,
   Unary,
   Computes,
 };
@@ -59,6 +60,7 @@ constexpr CaptureRole<Capture> kCaptures[] = {
     {"member", Capture::Member},
     {"value_ref", Capture::ValueRef},
     {"local", Capture::Local},
+    {"binder", Capture::Binder},
     {"unary", Capture::Unary},
     {"computes", Capture::Computes},
 };
@@ -120,6 +122,8 @@ std::vector<TSNode>* bucket_of(Buckets& buckets, Capture capture) {
       return &buckets.value_refs;
     case Capture::Local:
       return &buckets.locals;
+    case Capture::Binder:
+      return &buckets.binders;
     case Capture::Unary:
       return &buckets.unaries;
     case Capture::Computes:
@@ -184,7 +188,7 @@ Buckets collect(TSNode root, Grammar grammar, ParentFinder& parents) {
         &buckets.default_classes, &buckets.fields, &buckets.methods, &buckets.parameters,
         &buckets.enum_members, &buckets.function_bodies, &buckets.type_refs,
         &buckets.type_path_refs, &buckets.constructions, &buckets.calls, &buckets.members,
-        &buckets.value_refs, &buckets.locals, &buckets.unaries, &buckets.computes}) {
+        &buckets.value_refs, &buckets.locals, &buckets.binders, &buckets.unaries, &buckets.computes}) {
     sort_by_start(*bucket);
   }
   for (TSNode parameter : buckets.parameters) {

@@ -55,6 +55,8 @@ struct Buckets {
   std::vector<TSNode> members;
   std::vector<TSNode> value_refs;
   std::vector<TSNode> locals;
+  // Loops and catch clauses, which bind names of their own.
+  std::vector<TSNode> binders;
   std::vector<TSNode> unaries;
   std::vector<TSNode> computes;
 };
@@ -182,6 +184,12 @@ class Extractor {
   std::optional<LocalDeclId> body_owner(TSNode node) const;
   void function_bodies(const Buckets& buckets);
   void locals(const Buckets& buckets);
+  // The declared function whose span holds `node`, anonymous functions
+  // inside it included: whose names it shadows.
+  std::optional<LocalDeclId> enclosing_function(TSNode node) const;
+  // Binds the names `pattern` binds, untyped, as locals of the function
+  // around `node`.
+  void shadow_names(TSNode node, TSNode pattern);
   void computes(const Buckets& buckets);
   void unaries(const Buckets& buckets);
   void bodies();

@@ -169,6 +169,29 @@ std::vector<std::string> binding_names(TSNode pattern, const Source& source) {
   return names;
 }
 
+std::vector<std::string_view> bound_names(TSNode pattern, const Source& source) {
+  const NodeKinds& k = source.k;
+  std::vector<std::string_view> names;
+  std::vector<TSNode> pending{pattern};
+  while (!pending.empty()) {
+    TSNode at = pending.back();
+    pending.pop_back();
+    if (ts_node_is_null(at)) continue;
+    TSSymbol kind = ts_node_symbol(at);
+    if (kind == k.identifier || kind == k.shorthand_property_identifier_pattern) {
+      names.push_back(source.text_of(at));
+    } else if (kind == k.array_pattern || kind == k.object_pattern || kind == k.rest_pattern) {
+      std::vector<TSNode> parts = named_children(at, k);
+      pending.insert(pending.end(), parts.rbegin(), parts.rend());
+    } else if (kind == k.object_assignment_pattern || kind == k.assignment_pattern) {
+      pending.push_back(child(at, k.field.left));
+    } else if (kind == k.pair_pattern) {
+      pending.push_back(child(at, k.field.value));
+    }
+  }
+  return names;
+}
+
 std::optional<FlatMember> flatten_member(TSNode member, const Source& source) {
   const NodeKinds& k = source.k;
   if (!is(member, k.member_expression)) return std::nullopt;

@@ -26,7 +26,8 @@ namespace ordwell::typescript {
 // clang-format off
 #define ORDWELL_TYPESCRIPT_KINDS(X)                                                                \
   X(abstract_class_declaration) X(abstract_method_signature) X(accessibility_modifier)             \
-  X(ambient_declaration) X(arguments) X(array_pattern) X(array_type) X(arrow_function)             \
+  X(ambient_declaration) X(arguments) X(array_pattern) X(assignment_pattern) X(catch_clause)        \
+  X(for_in_statement) X(array_type) X(arrow_function)             \
   X(as_expression) X(assignment_expression) X(augmented_assignment_expression)                     \
   X(await_expression) X(call_expression) X(class_declaration) X(comment)                           \
   X(computed_property_name) X(enum_assignment) X(enum_declaration) X(export_clause)                \
@@ -47,7 +48,7 @@ namespace ordwell::typescript {
   X(variable_declaration) X(variable_declarator)
 
 #define ORDWELL_TYPESCRIPT_FIELDS(X)                                                               \
-  X(alias) X(arguments) X(body) X(constructor) X(declaration) X(function) X(key) X(left) X(name)   \
+  X(alias) X(arguments) X(body) X(constructor) X(declaration) X(function) X(key) X(kind) X(left) X(name)   \
   X(object) X(parameter) X(parameters) X(pattern) X(property) X(return_type) X(right)  \
   X(source) X(type) X(type_arguments) X(value)
 // clang-format on
@@ -140,6 +141,11 @@ bool is_declaration_name(TSNode node, const Source& source);
 // array pattern, and for an object pattern each property's name as written
 // (the key of `{ key: value }`).
 std::vector<std::string> binding_names(TSNode pattern, const Source& source);
+
+// Every name a binding pattern binds, however deep: `a`, `[a, ...b]`,
+// `{ a, b: c, d = 1, ...e }` bind a, b (or c), d and e. Unlike
+// binding_names, a renaming property binds its new name.
+std::vector<std::string_view> bound_names(TSNode pattern, const Source& source);
 
 // A member chain read as its innermost object and the property names after
 // it, outermost last.
