@@ -24,6 +24,17 @@ std::optional<LocalDeclId> Extractor::body_owner(TSNode node) const {
   return holder;
 }
 
+void Extractor::shadow(TSNode name) {
+  std::uint32_t start = ts_node_start_byte(name);
+  std::optional<LocalDeclId> holder = index_.holder_at(start);
+  if (!holder) return;
+  auto range = body_ranges_.find(*holder);
+  if (range == body_ranges_.end() || !range->second.contains(start)) return;
+  LocalBinding local;
+  local.name = summary_.name(syntax_.text(name));
+  facts_[*holder].locals.push_back(local);
+}
+
 bool Extractor::names_param(LocalDeclId id, std::string_view name) const {
   auto params = params_.find(id);
   return params != params_.end() &&

@@ -113,6 +113,11 @@ class Extractor {
   // body.cc
   // The declaration in whose body `node` stands, outside function literals.
   std::optional<LocalDeclId> body_owner(TSNode node) const;
+  // Binds the identifier `name` as an untyped local of the declared
+  // function whose body holds it, function literals inside included: a
+  // name that a literal's parameter or local declares there shadows the
+  // package's names of the function.
+  void shadow(TSNode name);
   void finish_bodies();
   std::optional<ForwardingCandidate> forwarding_candidate(LocalDeclId id, TSNode body);
   bool names_param(LocalDeclId id, std::string_view name) const;

@@ -89,8 +89,13 @@ std::string_view Extractor::receiver_name(std::uint32_t position) const {
 // `a, b := f()` gives only `a` the call; `a, b := x, y` pairs them up.
 void Extractor::short_var(TSNode node) {
   std::optional<LocalDeclId> owner = body_owner(node);
-  if (!owner) return;
   std::vector<TSNode> left = named_children(child(node, k_.field.left));
+  if (!owner) {
+    for (TSNode name : left) {
+      if (is(name, k_.identifier)) shadow(name);
+    }
+    return;
+  }
   std::vector<TSNode> right = named_children(child(node, k_.field.right));
   std::string_view receiver = receiver_name(ts_node_start_byte(node));
   for (std::size_t i = 0; i < left.size(); ++i) {
@@ -116,7 +121,12 @@ void Extractor::short_var(TSNode node) {
 
 void Extractor::var_spec(TSNode node) {
   std::optional<LocalDeclId> owner = body_owner(node);
-  if (!owner) return;
+  if (!owner) {
+    for (TSNode name : named_children(node)) {
+      if (is(name, k_.identifier)) shadow(name);
+    }
+    return;
+  }
   TypeId type = syntax_.type_expression(child(node, k_.field.type));
   std::vector<TSNode> values = named_children(child(node, k_.field.value));
   std::string_view receiver = receiver_name(ts_node_start_byte(node));
@@ -247,8 +257,12 @@ void Extractor::value_ref(TSNode node) {
   if (kind == k_.type_spec || kind == k_.type_alias || kind == k_.import_spec ||
       kind == k_.package_clause || kind == k_.goto_statement || kind == k_.labeled_statement ||
       kind == k_.function_declaration || kind == k_.method_declaration ||
-      kind == k_.parameter_declaration || kind == k_.variadic_parameter_declaration ||
       kind == k_.type_parameter_declaration || kind == k_.selector_expression) {
+    return;
+  }
+  if (kind == k_.parameter_declaration || kind == k_.variadic_parameter_declaration) {
+    // A function literal's parameter is a local of the function around it.
+    if (is(syntax_.parent(syntax_.parent(parent)), k_.func_literal)) shadow(node);
     return;
   }
   if (kind == k_.var_spec || kind == k_.const_spec) {
@@ -263,6 +277,8 @@ void Extractor::value_ref(TSNode node) {
     TSNode list_parent = syntax_.parent(parent);
     if ((is(list_parent, k_.short_var_declaration) || is(list_parent, k_.range_clause)) &&
         is_field_of(parent, list_parent, k_.field.left)) {
+      // The range clause's names are the loop's locals.
+      if (is(list_parent, k_.range_clause)) shadow(node);
       return;
     }
   }
