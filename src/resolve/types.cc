@@ -104,6 +104,11 @@ void bind_member(FileDecls& decls, const ItemDecl& decl) {
       item.parent = owner;
       register_member(state, owner, own_name, member, decl.kind);
       break;
+    case ItemKind::Function:
+      // A part of a function, such as a property's setter: it belongs to the
+      // function's owner, and the name they share finds the function.
+      item.parent = state.items[owner].parent;
+      break;
     default:
       break;
   }

@@ -34,6 +34,17 @@ std::optional<NodeId> relative_start(const Tree& tree, const DiscoveredFile& fil
   return node;
 }
 
+// `import a.b.c` without an alias: the first segment alone is the path, and
+// it is the name bound.
+bool binds_first_package(const FileSummary& summary, const RawImport& import,
+                         std::string_view text) {
+  if (import.kind != ImportKind::Namespace || import.path.count != 1 || import.name == kNone) {
+    return false;
+  }
+  std::string_view bound = summary.text(import.name);
+  return text.size() > bound.size() && text.starts_with(bound) && text[bound.size()] == '.';
+}
+
 }  // namespace
 
 std::optional<ResolvedImport> resolve_import(const WorkspaceLayout& layout,
@@ -51,6 +62,15 @@ std::optional<ResolvedImport> resolve_import(const WorkspaceLayout& layout,
     std::optional<NodeId> start = relative_start(tree, file, dots);
     if (!start) return std::nullopt;
     target = follow(tree, *start, text.substr(dots));
+  } else if (binds_first_package(summary, import, text)) {
+    // `import a.b.c` binds `a`, the package: `a.b.c` is reached through it.
+    std::string_view first = summary.text(import.name);
+    auto package = layout.package_roots.find(std::string(first));
+    if (package == layout.package_roots.end() ||
+        tree.node(package->second).language != Language::Python) {
+      return std::nullopt;
+    }
+    target = package->second;
   } else {
     std::string_view first = text.substr(0, text.find('.'));
     auto package = layout.package_roots.find(std::string(first));

@@ -125,6 +125,39 @@ TEST_F(PythonResolveImportTest, AbsoluteImports) {
   EXPECT_EQ(resolve("pkg/mod.py", std::nullopt, ImportKind::Named, "x"), "");
 }
 
+// `import pkg.sub.deep` binds pkg, so it reaches the package; with an alias
+// (`import pkg.sub.deep as deep`, whose path is every segment) the module.
+TEST_F(PythonResolveImportTest, DottedImportBindsItsPackage) {
+  struct Case {
+    const char* module;
+    std::vector<std::string_view> path;
+    const char* bound;
+    std::string reached;
+  };
+  const Case cases[] = {
+      {"pkg.sub.deep", {"pkg"}, "pkg", "pkg"},
+      {"pkg.sub", {"pkg"}, "pkg", "pkg"},
+      {"pkg.sub.deep", {"pkg", "sub", "deep"}, "deep", "pkg.sub.deep"},
+      {"pkg.x", {"pkg", "x"}, "pkg", "pkg.x"},
+      {"top", {"top"}, "top", "top"},
+      {"os.path", {"os"}, "os", ""},
+  };
+  for (const Case& c : cases) {
+    FileSummary summary;
+    RawImport import;
+    import.specifier = summary.name(c.module);
+    import.kind = ImportKind::Namespace;
+    import.path = summary.add_segments(c.path);
+    import.name = summary.name(c.bound);
+    for (NameId id = 0; id < summary.names.size(); ++id) {
+      summary.symbols.push_back(names_.intern(summary.text(id)));
+    }
+    std::optional<ResolvedImport> resolved =
+        resolve_import(layout_, file("pkg/mod.py"), summary, import);
+    EXPECT_EQ(resolved ? layout_.tree.display(resolved->target) : "", c.reached) << c.module;
+  }
+}
+
 TEST_F(PythonResolveImportTest, OnlyPythonPackagesAreRoots) {
   NodeId other =
       layout_.tree.child_with_lang(kRootNode, NodeKind::Package, "lib", Language::TypeScript);

@@ -18,6 +18,18 @@ Span span_of(TSNode node) { return {ts_node_start_byte(node), ts_node_end_byte(n
 
 // The last dotted part of a decorator's expression: `functools.cached_property`
 // reads as `cached_property`, `name.setter` as `setter`.
+// The property `@name.setter` or `@name.deleter` adds to: name; empty for
+// any other decorator.
+std::string_view extended_property(std::string_view text) {
+  text = trim_white_space(text);
+  if (!text.empty() && text.front() == '@') text.remove_prefix(1);
+  std::size_t dot = text.rfind('.');
+  if (dot == std::string_view::npos) return {};
+  std::string_view word = trim_white_space(text.substr(dot + 1));
+  if (word != "setter" && word != "deleter") return {};
+  return trim_white_space(text.substr(0, dot));
+}
+
 std::string_view decorator_word(std::string_view text) {
   text = trim_white_space(text);
   if (!text.empty() && text.front() == '@') text.remove_prefix(1);
@@ -127,7 +139,9 @@ void Extractor::function(TSNode node) {
     return;
   }
   DecoratorFlags flags;
+  std::string_view extends;
   for (TSNode decorator : syntax_.decorators(node)) {
+    if (extends.empty()) extends = extended_property(syntax_.text(decorator));
     std::string_view word = decorator_word(syntax_.text(decorator));
     flags.setter = flags.setter || word == "setter";
     flags.property = flags.property || word == "property" || word == "cached_property";
@@ -141,7 +155,19 @@ void Extractor::function(TSNode node) {
   TypeId returns = syntax_.type_expression(return_type);
   if (!ts_node_is_null(return_type)) annotations_.emplace_back(return_type, id);
 
-  push_decl(syntax_.text(name), ItemKind::Function, parent);
+  // A property's setter or deleter is a part of its getter: the getter's
+  // member, so that it does not take over the name the getter is found by.
+  LocalDeclId member_of = parent;
+  if (parent != kNone) {
+    std::string key = std::to_string(parent) + "/" + std::string(syntax_.text(name));
+    auto getter = getters_.find(key);
+    if (extends == syntax_.text(name) && getter != getters_.end()) {
+      member_of = getter->second;
+    } else {
+      getters_[key] = id;
+    }
+  }
+  push_decl(syntax_.text(name), ItemKind::Function, member_of);
   ItemDecl& decl = summary_.decls[id];
   decl.exported = parent == kNone;
   decl.has_receiver = parent != kNone && !flags.staticmethod && !flags.classmethod &&
@@ -284,14 +310,28 @@ void Extractor::import_names(TSNode node, bool reexport) {
   }
 }
 
+// `a = b = v` is one assignment holding another as its value: every target
+// is assigned v, and each is declared as if it stood alone.
 void Extractor::assignment(TSNode node) {
-  TSNode left = child(node, k_.field.left);
+  TSNode parent = syntax_.parent(node);
+  if (is(parent, k_.assignment) && is_field_of(node, parent, k_.field.right)) return;
+  TSNode right = child(node, k_.field.right);
+  std::vector<TSNode> targets{child(node, k_.field.left)};
+  while (is(right, k_.assignment)) {
+    targets.push_back(child(right, k_.field.left));
+    right = child(right, k_.field.right);
+  }
+  // The targets declared first hold the chain, not the later ones.
+  std::optional<LocalDeclId> holder = index_.holder_at(ts_node_start_byte(node));
+  for (TSNode left : targets) assign_target(node, left, right, holder);
+}
+
+void Extractor::assign_target(TSNode node, TSNode left, TSNode right,
+                              std::optional<LocalDeclId> holder) {
   if (ts_node_is_null(left)) return;
   TSNode annotation = child(node, k_.field.type);
   TypeId declared = syntax_.type_expression(annotation);
   bool annotated = !ts_node_is_null(annotation);
-  TSNode right = child(node, k_.field.right);
-  std::optional<LocalDeclId> holder = index_.holder_at(ts_node_start_byte(node));
   std::optional<ItemKind> holder_kind;
   if (holder) holder_kind = summary_.decls[*holder].kind;
 
@@ -329,6 +369,10 @@ void Extractor::assignment(TSNode node) {
     return;
   }
   LocalDeclId owner = holder_kind == ItemKind::Type ? *holder : summary_.decls[*holder].parent;
+  // A setter's parent is its getter, whose parent is the class.
+  if (owner != kNone && summary_.decls[owner].kind == ItemKind::Function) {
+    owner = summary_.decls[owner].parent;
+  }
   if (owner == kNone) return;
   TypeId type = declared;
   if (!annotated) {

@@ -104,6 +104,9 @@ class Extractor {
   void import_from(TSNode node, bool reexport);
   void import_names(TSNode node, bool reexport);
   void assignment(TSNode node);
+  // One target of the assignment `node` (the outermost of a chain `a = b =
+  // v`, whose holder is `holder`), assigned `right`.
+  void assign_target(TSNode node, TSNode left, TSNode right, std::optional<LocalDeclId> holder);
   std::vector<Param> parameters(TSNode node, LocalDeclId holder);
   LocalDeclId push_decl(std::string_view name, ItemKind kind, LocalDeclId parent);
   // The field `name` of `owner`, declared on first sight; the first known
@@ -119,6 +122,9 @@ class Extractor {
   void member(TSNode node);
   void self_facts(TSNode node, const FlatAttribute& chain, bool called, bool written, bool indexed);
   void value_ref(TSNode node);
+  // Binds the identifier `name` as an untyped local of the declared function
+  // whose body holds it, nested functions and lambdas inside included.
+  void shadow(TSNode name);
   // Whether `node` lies in the type of an annotated assignment or parameter,
   // or in a return type.
   bool in_annotation(TSNode node) const;
@@ -146,6 +152,9 @@ class Extractor {
   // Class definitions by start byte.
   std::unordered_map<std::uint32_t, LocalDeclId> class_starts_;
   std::unordered_map<LocalDeclId, DecoratorFlags> decorator_flags_;
+  // The latest method of each name in each class that is no property's
+  // setter or deleter, by "class id/name".
+  std::unordered_map<std::string, LocalDeclId> getters_;
   std::unordered_map<LocalDeclId, std::vector<Param>> params_;
   // Function bodies, in declaration order.
   std::vector<std::pair<LocalDeclId, TSNode>> bodies_;

@@ -201,12 +201,18 @@ void Extractor::value_ref(TSNode node) {
   TSNode parent = syntax_.parent(node);
   if (ts_node_is_null(parent)) return;
   TSSymbol kind = ts_node_symbol(parent);
-  if (kind == k_.attribute || kind == k_.parameters || kind == k_.typed_parameter ||
-      kind == k_.lambda_parameters || kind == k_.dotted_name || kind == k_.aliased_import ||
-      kind == k_.import_statement || kind == k_.import_from_statement ||
-      kind == k_.global_statement || kind == k_.nonlocal_statement ||
+  // What a function binds: its nested functions' and lambdas' parameters,
+  // loop, `with`, `except` and comprehension targets, unpacked targets and
+  // nested definitions shadow the module's names in it.
+  if (kind == k_.parameters || kind == k_.typed_parameter || kind == k_.lambda_parameters ||
       kind == k_.as_pattern_target || kind == k_.list_splat_pattern ||
       kind == k_.dictionary_splat_pattern) {
+    shadow(node);
+    return;
+  }
+  if (kind == k_.attribute || kind == k_.dotted_name || kind == k_.aliased_import ||
+      kind == k_.import_statement || kind == k_.import_from_statement ||
+      kind == k_.global_statement || kind == k_.nonlocal_statement) {
     return;
   }
   if (kind == k_.call && is_field_of(node, parent, k_.field.function)) return;
@@ -214,10 +220,29 @@ void Extractor::value_ref(TSNode node) {
        kind == k_.keyword_argument || kind == k_.default_parameter ||
        kind == k_.typed_default_parameter) &&
       is_field_of(node, parent, k_.field.name)) {
+    if (kind == k_.function_definition || kind == k_.default_parameter ||
+        kind == k_.typed_default_parameter) {
+      shadow(node);
+    }
     return;
   }
-  if (in_binding(node, parent)) return;
+  if (in_binding(node, parent)) {
+    // A plain `name = ...` is a local the assignment records with its value.
+    if (!(kind == k_.assignment && is_field_of(node, parent, k_.field.left))) shadow(node);
+    return;
+  }
   push_name(node, name);
+}
+
+void Extractor::shadow(TSNode name) {
+  std::uint32_t start = ts_node_start_byte(name);
+  std::optional<LocalDeclId> holder = index_.holder_at(start);
+  if (!holder) return;
+  auto body = body_ranges_.find(*holder);
+  if (body == body_ranges_.end() || !body->second.contains(start)) return;
+  LocalBinding local;
+  local.name = summary_.name(syntax_.text(name));
+  facts_[*holder].locals.push_back(local);
 }
 
 }  // namespace ordwell::python
