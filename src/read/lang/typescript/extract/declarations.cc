@@ -58,7 +58,8 @@ void Extractor::declarations(const Buckets& buckets) {
   }
   for (TSNode node : buckets.default_classes) {
     ItemDecl decl;
-    decl.name = summary_.name("default");
+    TSNode name = child(node, k_.field.name);
+    decl.name = summary_.name(ts_node_is_null(name) ? "default" : property_name(name, source_));
     decl.kind = ItemKind::Type;
     decl.exported = true;
     decl.default_export = true;
@@ -92,18 +93,20 @@ void Extractor::container(TSNode node, bool holds_members) {
   if (holds_members) parents_.add(span_of(node), id);
 }
 
-// A default export is named "default" whatever name it is written with.
 void Extractor::function(TSNode node, bool default_flag) {
   ExportFlags flags = export_flags(node, source_);
   ItemDecl decl;
   decl.default_export = flags.default_export || default_flag;
   decl.exported = flags.exported || default_flag;
-  if (decl.default_export) {
+  // A default export keeps the name it is written with; without one it is
+  // named "default". The module's default export reaches it either way.
+  TSNode name = child(node, k_.field.name);
+  if (!ts_node_is_null(name)) {
+    decl.name = summary_.name(property_name(name, source_));
+  } else if (decl.default_export) {
     decl.name = summary_.name("default");
   } else {
-    TSNode name = child(node, k_.field.name);
-    if (ts_node_is_null(name)) return;
-    decl.name = summary_.name(property_name(name, source_));
+    return;
   }
   push_function(decl, node, DeclFacts{});
 }
