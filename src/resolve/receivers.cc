@@ -252,7 +252,8 @@ ReceiverType eval_expr(const EvalContext& context, ExprId receiver) {
                                      : symbols(summary, expr.segments);
       if (path.size() == 1) {
         if (expr.kind == ExprKind::Path &&
-            (path[0] == names::kSelf || path[0] == names::kSelfType || path[0] == state.this_name)) {
+            (path[0] == names::kSelf || path[0] == names::kSelfType ||
+             path[0] == state.this_name)) {
           return bound(names::kSelf);
         }
         if (context.env.binds(path[0])) return bound(path[0]);

@@ -188,9 +188,10 @@ Buckets collect(TSNode root, Grammar grammar, ParentFinder& parents) {
         &buckets.default_classes, &buckets.fields, &buckets.methods, &buckets.parameters,
         &buckets.enum_members, &buckets.function_bodies, &buckets.type_refs,
         &buckets.type_path_refs, &buckets.constructions, &buckets.calls, &buckets.members,
-        &buckets.value_refs, &buckets.locals, &buckets.binders, &buckets.unaries, &buckets.computes}) {
+        &buckets.value_refs, &buckets.locals, &buckets.unaries, &buckets.computes}) {
     sort_by_start(*bucket);
   }
+  sort_by_start(buckets.binders);
   for (TSNode parameter : buckets.parameters) {
     if (is_parameter_property(parameter, k)) buckets.param_properties.push_back(parameter);
   }
