@@ -55,9 +55,15 @@ void Extractor::function_bodies(const Buckets& buckets) {
   for (TSNode body : buckets.function_bodies) {
     if (is_declared_body(body)) continue;
     anonymous_.add({ts_node_start_byte(body), ts_node_end_byte(body)});
-    // `x => ...`: the one parameter without parentheses.
+    // `x => ...`: the one parameter without parentheses; a function
+    // declared inside another binds its name there.
     TSNode function = source_.parent(body);
-    if (is(function, k_.arrow_function)) shadow_names(body, child(function, k_.field.parameter));
+    if (is(function, k_.arrow_function)) {
+      shadow_names(body, child(function, k_.field.parameter));
+    } else if (is(function, k_.function_declaration) ||
+               is(function, k_.generator_function_declaration)) {
+      shadow_names(function, child(function, k_.field.name));
+    }
   }
 }
 
