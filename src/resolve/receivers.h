@@ -33,33 +33,63 @@ class LocalEnv {
   // The name is bound here, with or without a known type.
   bool binds(Symbol name) const { return lookup(name) != nullptr; }
   void bind(Symbol name, ItemId type) {
-    for (auto& [bound, item] : bindings_) {
-      if (bound == name) {
-        item = type;
-        return;
-      }
+    if (ItemId* bound = lookup(name)) {
+      *bound = type;
+    } else {
+      add(name, type);
     }
-    bindings_.emplace_back(name, type);
   }
   // Binds `name` without a type, unless it is bound already.
   void shadow(Symbol name) {
-    if (lookup(name) == nullptr) bindings_.emplace_back(name, kNone);
+    if (lookup(name) == nullptr) add(name, kNone);
   }
   // Room for `names` bindings, so that binding them allocates once.
   void reserve(std::size_t names) { bindings_.reserve(names); }
   // Unbinds every name and keeps the room.
-  void clear() { bindings_.clear(); }
+  void clear() {
+    bindings_.clear();
+    index_.clear();
+  }
 
  private:
-  const ItemId* lookup(Symbol name) const {
-    for (auto at = bindings_.rbegin(); at != bindings_.rend(); ++at) {
-      if (at->first == name) return &at->second;
+  // Past this many names a function's bindings are also indexed.
+  static constexpr std::size_t kListed = 32;
+
+  static constexpr std::size_t kUnbound = static_cast<std::size_t>(-1);
+
+  // Where `name` is listed; kUnbound when it is not.
+  std::size_t position(Symbol name) const {
+    if (!index_.empty()) {
+      auto at = index_.find(name);
+      return at == index_.end() ? kUnbound : at->second;
     }
-    return nullptr;
+    for (std::size_t i = 0; i < bindings_.size(); ++i) {
+      if (bindings_[i].first == name) return i;
+    }
+    return kUnbound;
   }
-  // Functions bind a handful of names, so a list beats a hash map. The type
-  // is kNone for a name bound without one.
+  const ItemId* lookup(Symbol name) const {
+    std::size_t at = position(name);
+    return at == kUnbound ? nullptr : &bindings_[at].second;
+  }
+  ItemId* lookup(Symbol name) {
+    std::size_t at = position(name);
+    return at == kUnbound ? nullptr : &bindings_[at].second;
+  }
+  void add(Symbol name, ItemId type) {
+    bindings_.emplace_back(name, type);
+    if (bindings_.size() == kListed + 1) {
+      for (std::size_t i = 0; i < bindings_.size(); ++i) index_.emplace(bindings_[i].first, i);
+    } else if (!index_.empty()) {
+      index_.emplace(name, bindings_.size() - 1);
+    }
+  }
+  // Most functions bind a handful of names, where a list beats a hash map;
+  // those that bind many (a long function, its callbacks' names included)
+  // get an index, so that a use does not walk them all. The type is kNone
+  // for a name bound without one; every name is listed once.
   std::vector<std::pair<Symbol, ItemId>> bindings_;
+  std::unordered_map<Symbol, std::size_t> index_;
 };
 
 // What a receiver evaluates to: a type, a module, or unknown.
