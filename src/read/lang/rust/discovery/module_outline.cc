@@ -9,8 +9,10 @@ namespace {
 
 // The inner attributes and the `mod` declarations of a file or a module's
 // body, in one pass over its children; below kMaxModuleDepth only the
-// attributes, and whether a declaration was left out.
-FileOutline scope_outline(TSNode scope, std::string_view text, int depth) {
+// attributes, and whether a declaration was left out. Wraps are gathered
+// into `wraps`, from every depth.
+FileOutline scope_outline(TSNode scope, std::string_view text, const std::vector<MacroSpan>& spans,
+                          int depth, std::vector<MacroWrap>& wraps) {
   const NodeKinds& k = kinds();
   InnerAttributes inner;
   OuterAttributes outer;
@@ -22,6 +24,10 @@ FileOutline scope_outline(TSNode scope, std::string_view text, int depth) {
     if (!ts_node_is_named(item)) return;
     inner.meet(item, text);
     outer.meet(item);
+    if (std::optional<MacroWrap> wrap = macro_wrap(item, text)) {
+      wraps.push_back(std::move(*wrap));
+      return;
+    }
     if (!is(item, k.mod_item)) return;
     if (deep) {
       too_deep = true;
@@ -31,17 +37,24 @@ FileOutline scope_outline(TSNode scope, std::string_view text, int depth) {
     decl.name = std::string(node_text(child(item, k.field.name), text));
     if (decl.name.empty()) return;
     decl.attributes = outer.of_last_item(text);
+    if (!spans.empty()) {
+      for (const MacroSpan* span : spans_around(spans, ts_node_start_byte(item))) {
+        if (!span->macro.empty()) decl.macros.push_back(span->macro);
+        decl.attributes.insert(decl.attributes.end(), span->attributes.begin(),
+                               span->attributes.end());
+      }
+    }
     TSNode body = child(item, k.field.body);
     if (!ts_node_is_null(body)) {
       decl.has_body = true;
-      FileOutline below = scope_outline(body, text, depth + 1);
+      FileOutline below = scope_outline(body, text, spans, depth + 1, wraps);
       decl.body_attributes = std::move(below.inner);
       decl.body = std::move(below.mods);
       too_deep = too_deep || below.too_deep;
     }
     mods.push_back(std::move(decl));
   });
-  return FileOutline{inner.take(), std::move(mods), too_deep};
+  return FileOutline{inner.take(), std::move(mods), too_deep, {}};
 }
 
 // Past the string whose opening quote is at `at`; none when it is not
@@ -127,6 +140,11 @@ std::optional<std::size_t> inner_attribute_head(std::string_view text) {
   return at;
 }
 
-FileOutline outline_of(TSNode file, std::string_view text) { return scope_outline(file, text, 0); }
+FileOutline outline_of(TSNode file, std::string_view text, const std::vector<MacroSpan>& spans) {
+  std::vector<MacroWrap> wraps;
+  FileOutline outline = scope_outline(file, text, spans, 0, wraps);
+  outline.wraps = std::move(wraps);
+  return outline;
+}
 
 }  // namespace ordwell::rust

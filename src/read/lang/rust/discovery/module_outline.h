@@ -12,13 +12,19 @@
 #include <vector>
 
 #include "read/lang/rust/cfg/attributes.h"
+#include "read/lang/rust/item_macros.h"
 
 namespace ordwell::rust {
 
 // ModDecl: one `mod` declaration with a name.
 struct ModDecl {
   std::string name;
+  // Its own attributes, then the conditions of the `cfg_if!` branches it is
+  // written in.
   std::vector<Attr> attributes;
+  // The macros it is written in, outermost first; a wrapping one adds its
+  // attributes once the walk knows its definition.
+  std::vector<std::string> macros;
   // `mod a { ... }` rather than `mod a;`.
   bool has_body = false;
   // The inner attributes of the body.
@@ -32,6 +38,8 @@ struct FileOutline {
   std::vector<ModDecl> mods;
   // A `mod` declaration nested deeper than kMaxModuleDepth was left out.
   bool too_deep = false;
+  // The item-wrapping `macro_rules!` the file defines, in source order.
+  std::vector<MacroWrap> wraps;
 };
 
 // Real code nests modules a handful of levels deep; hostile input may nest
@@ -40,7 +48,10 @@ struct FileOutline {
 // discovery with an error rather than losing the modules below unsaid.
 inline constexpr int kMaxModuleDepth = 256;
 
-FileOutline outline_of(TSNode file, std::string_view text);
+// The outline of the tree of `text`, whose item-position macros
+// open_item_macros opened into `spans`.
+FileOutline outline_of(TSNode file, std::string_view text,
+                       const std::vector<MacroSpan>& spans = {});
 
 // The length of a file's head: the comments and inner attributes (`#![..]`)
 // before anything else, when it holds an inner attribute; none when it holds

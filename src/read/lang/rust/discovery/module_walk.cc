@@ -21,16 +21,16 @@ namespace {
 namespace fs = std::filesystem;
 
 // The file `mod name;` leads to, when it is a regular file.
-std::optional<std::string> module_file(const ModDecl& decl, std::string_view child_dir,
-                                       std::string_view path_attr_dir, const CfgContext& cfg,
-                                       FileProbe& probe) {
+std::optional<std::string> module_file(const std::string& name, const std::vector<Attr>& attributes,
+                                       std::string_view child_dir, std::string_view path_attr_dir,
+                                       const CfgContext& cfg, FileProbe& probe) {
   std::string file;
-  if (std::optional<std::string> path = path_of(decl.attributes, cfg)) {
+  if (std::optional<std::string> path = path_of(attributes, cfg)) {
     file = join_path(path_attr_dir, *path);
   } else {
-    file = join_path(child_dir, decl.name + ".rs");
+    file = join_path(child_dir, name + ".rs");
     if (probe.is_file_text(file)) return file;
-    file = join_path(join_path(child_dir, decl.name), "mod.rs");
+    file = join_path(join_path(child_dir, name), "mod.rs");
   }
   if (!probe.is_file_text(file)) return std::nullopt;
   return file;
@@ -91,7 +91,16 @@ std::optional<ReadFile> read_one(const fs::path& real, const WalkStart& start,
   }
   SyntaxTree tree = parse_text(thread_parser(Grammar::Rust), *text);
   if (!tree) return std::nullopt;
-  ReadFile read{outline_of(tree.root(), *text), nullptr, start.file};
+  // Modules declared inside item-position macros are read from a second
+  // parse of the text with those macros opened; files without any (most)
+  // are parsed once.
+  ItemMacros opened = open_item_macros(tree.root(), *text);
+  if (!opened.spans.empty()) {
+    tree = parse_text(thread_parser(Grammar::Rust), opened.text);
+    if (!tree) return std::nullopt;
+    *text = std::move(opened.text);
+  }
+  ReadFile read{outline_of(tree.root(), *text, opened.spans), nullptr, start.file};
   // A file its own `#![cfg]` switches off is dropped by the walk; extracting
   // it would be wasted. (Reached from another package with other features,
   // it is extracted afresh later.)
@@ -99,8 +108,8 @@ std::optional<ReadFile> read_one(const fs::path& real, const WalkStart& start,
     DiscoveredFile file;
     file.path = start.file;
     file.language = Language::Rust;
-    read.summary =
-        std::make_unique<FileSummary>(extract_rust_tree(file, *text, tree, *extract_with));
+    read.summary = std::make_unique<FileSummary>(
+        extract_rust_opened(file, *text, tree, opened.spans, *extract_with));
   }
   return read;
 }
@@ -261,31 +270,51 @@ class OutlineReader {
 
 }  // namespace
 
+std::optional<ModStep> mod_step(const ModDecl& decl, std::string_view child_dir,
+                                std::string_view path_attr_dir, const CfgContext& cfg,
+                                FileProbe& probe, const Wraps* wraps) {
+  const std::vector<Attr>* attributes = &decl.attributes;
+  std::vector<Attr> wrapped;
+  if (wraps && !decl.macros.empty()) {
+    wrapped = decl.attributes;
+    for (const std::string& macro : decl.macros) {
+      auto found = wraps->find(macro);
+      if (found != wraps->end()) {
+        wrapped.insert(wrapped.end(), found->second.begin(), found->second.end());
+      }
+    }
+    attributes = &wrapped;
+  }
+  Builds builds = builds_of(*attributes, cfg);
+  if (!builds.any()) return std::nullopt;
+  ModStep step;
+  step.decl = &decl;
+  step.test_attr = implies_test_attrs(*attributes);
+  if (decl.has_body) {
+    Builds inner = builds_of(decl.body_attributes, cfg);
+    if (!inner.any()) return std::nullopt;
+    step.builds = Builds{builds.normal && inner.normal, builds.test && inner.test};
+    step.inner_test = implies_test_attrs(decl.body_attributes);
+    step.child_dir = join_path(child_dir, decl.name);
+    step.path_attr_dir = join_path(path_attr_dir, decl.name);
+  } else {
+    step.file = module_file(decl.name, *attributes, child_dir, path_attr_dir, cfg, probe);
+    if (!step.file) return std::nullopt;
+    step.builds = builds;
+    step.child_dir = child_dir_of(*step.file);
+    step.path_attr_dir = parent_text(*step.file);
+  }
+  return step;
+}
+
 std::vector<ModStep> mod_steps(const std::vector<ModDecl>& mods, std::string_view child_dir,
                                std::string_view path_attr_dir, const CfgContext& cfg,
                                FileProbe& probe) {
   std::vector<ModStep> steps;
   for (const ModDecl& decl : mods) {
-    Builds builds = builds_of(decl.attributes, cfg);
-    if (!builds.any()) continue;
-    ModStep step;
-    step.decl = &decl;
-    step.test_attr = implies_test_attrs(decl.attributes);
-    if (decl.has_body) {
-      Builds inner = builds_of(decl.body_attributes, cfg);
-      if (!inner.any()) continue;
-      step.builds = Builds{builds.normal && inner.normal, builds.test && inner.test};
-      step.inner_test = implies_test_attrs(decl.body_attributes);
-      step.child_dir = join_path(child_dir, decl.name);
-      step.path_attr_dir = join_path(path_attr_dir, decl.name);
-    } else {
-      step.file = module_file(decl, child_dir, path_attr_dir, cfg, probe);
-      if (!step.file) continue;
-      step.builds = builds;
-      step.child_dir = child_dir_of(*step.file);
-      step.path_attr_dir = parent_text(*step.file);
+    if (std::optional<ModStep> step = mod_step(decl, child_dir, path_attr_dir, cfg, probe)) {
+      steps.push_back(std::move(*step));
     }
-    steps.push_back(std::move(step));
   }
   return steps;
 }
@@ -325,6 +354,7 @@ void Walker::walk_file(const std::string& file, NodeId module, std::string_view 
 
   if (!builds_of(outline.inner, cfg_).any()) return;
   bool file_test = test || implies_test_attrs(outline.inner);
+  for (const MacroWrap& wrap : outline.wraps) wraps_.insert_or_assign(wrap.name, wrap.attributes);
 
   std::string relative = relative_path(file, *real);
   if (outline.too_deep && !too_deep_) too_deep_ = relative;
@@ -344,7 +374,12 @@ void Walker::walk_scope(const std::vector<ModDecl>& mods, NodeId module, std::st
     return;
   }
   ++depth_;
-  for (const ModStep& step : mod_steps(mods, child_dir, path_attr_dir, cfg_, probe_)) {
+  // One declaration at a time: walking one can define the macros that the
+  // next are written in.
+  for (const ModDecl& decl : mods) {
+    std::optional<ModStep> found = mod_step(decl, child_dir, path_attr_dir, cfg_, probe_, &wraps_);
+    if (!found) continue;
+    const ModStep& step = *found;
     bool production = !step.test_attr && !step.inner_test && !test;
     NodeId child = reach(module, step.decl->name, Builds{production, step.builds.test});
     if (step.file) {

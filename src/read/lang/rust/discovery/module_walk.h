@@ -35,6 +35,9 @@
 
 namespace ordwell::rust {
 
+// The attributes each item-wrapping macro of a package gives, by name.
+using Wraps = std::unordered_map<std::string, std::vector<Attr>>;
+
 // ModStep: where one `mod` declaration of a scope leads, when the build
 // configuration keeps it.
 struct ModStep {
@@ -54,8 +57,16 @@ struct ModStep {
   std::string path_attr_dir;
 };
 
-// The declarations of one scope that the build keeps, in order: those whose
-// `cfg`s hold in some build and, for `mod a;`, whose file exists.
+// Where one declaration leads when the build keeps it: when its `cfg`s
+// hold in some build and, for `mod a;`, its file exists. A declaration
+// written inside a macro of `wraps` is read under the macro's attributes
+// too; without `wraps` (before any walk knows them), under its own alone.
+std::optional<ModStep> mod_step(const ModDecl& decl, std::string_view child_dir,
+                                std::string_view path_attr_dir, const CfgContext& cfg,
+                                FileProbe& probe, const Wraps* wraps = nullptr);
+
+// The declarations of one scope that the build keeps, in order, each read
+// by mod_step without wraps.
 std::vector<ModStep> mod_steps(const std::vector<ModDecl>& mods, std::string_view child_dir,
                                std::string_view path_attr_dir, const CfgContext& cfg,
                                FileProbe& probe);
@@ -135,6 +146,9 @@ class Walker {
   const Outlines& outlines_;
   FileProbe& probe_;
   std::unordered_map<NodeId, Builds> reached_;
+  // The item-wrapping macros of the files walked so far: a `macro_rules!`
+  // is known from where it is defined on, as the compiler reads it.
+  Wraps wraps_;
   // Resolved paths of the files walked so far.
   std::unordered_set<std::string> visited_;
   std::vector<std::string> walked_;

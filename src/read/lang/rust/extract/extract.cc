@@ -22,10 +22,23 @@ FileSummary extract_rust(const DiscoveredFile& file, std::string_view text, cons
 
 FileSummary extract_rust_tree(const DiscoveredFile& file, std::string_view text,
                               const SyntaxTree& tree, const CfgContext& cfg) {
+  if (tree) {
+    ItemMacros opened = open_item_macros(tree.root(), text);
+    if (!opened.spans.empty()) {
+      SyntaxTree reparsed = parse_text(thread_parser(Grammar::Rust), opened.text);
+      return extract_rust_opened(file, opened.text, reparsed, opened.spans, cfg);
+    }
+  }
+  return extract_rust_opened(file, text, tree, {}, cfg);
+}
+
+FileSummary extract_rust_opened(const DiscoveredFile& file, std::string_view text,
+                                const SyntaxTree& tree, const std::vector<MacroSpan>& spans,
+                                const CfgContext& cfg) {
   FileSummary summary = summary_header(file, text);
   if (!tree) return summary;
   Extractor extractor(text, cfg, summary);
-  extractor.run(tree.root());
+  extractor.run(tree.root(), spans);
   summary.shrink();
   return summary;
 }
@@ -196,10 +209,20 @@ bool SpanSet::contains(std::uint32_t position) const {
 Extractor::Extractor(std::string_view text, const CfgContext& cfg, FileSummary& summary)
     : text_(text), source_{text, 0, 0}, cfg_(cfg), summary_(summary) {}
 
-void Extractor::run(TSNode root) {
+void Extractor::run(TSNode root, const std::vector<MacroSpan>& macro_spans) {
   ParentFinder parents(root);
   source_.parents = &parents;
   Buckets buckets = collect(root, parents);
+  // The items of a `cfg_if!` branch whose condition fails are switched off
+  // like items under a false `cfg`, before any attribute is read.
+  for (const MacroSpan& span : macro_spans) {
+    if (span.attributes.empty()) continue;
+    if (!built(span.attributes)) {
+      inactive_.add({span.start, span.end});
+    } else if (marks_test(span.attributes)) {
+      index_.add_test_span({span.start, span.end});
+    }
+  }
   attributes(buckets);
   inline_modules(buckets);
   declarations(buckets);

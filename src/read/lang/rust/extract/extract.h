@@ -2,8 +2,10 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "read/lang/rust/cfg/predicates.h"
+#include "read/lang/rust/item_macros.h"
 #include "read/layout.h"
 #include "read/summary.h"
 #include "treesitter/grammar.h"
@@ -18,6 +20,13 @@ FileSummary extract_rust(const DiscoveredFile& file, std::string_view text, cons
 // parses every file anyway.
 FileSummary extract_rust_tree(const DiscoveredFile& file, std::string_view text,
                               const SyntaxTree& tree, const CfgContext& cfg);
+
+// The same over the tree of a text whose item-position macros
+// open_item_macros opened into `spans`: the items inside them are read as
+// written outside, a `cfg_if!` branch only when its condition holds.
+FileSummary extract_rust_opened(const DiscoveredFile& file, std::string_view text,
+                                const SyntaxTree& tree, const std::vector<MacroSpan>& spans,
+                                const CfgContext& cfg);
 
 // Places a summary extracted before its file's place was known (as a file
 // of no module, not test code) at `file`: the header fields, and every

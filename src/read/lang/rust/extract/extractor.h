@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "read/lang/rust/cfg/attributes.h"
+#include "read/lang/rust/item_macros.h"
 #include "read/lang/rust/syntax.h"
 #include "read/scope_index.h"
 #include "read/summary.h"
@@ -167,8 +168,10 @@ class Extractor {
  public:
   Extractor(std::string_view text, const CfgContext& cfg, FileSummary& summary);
 
-  // Runs every phase over the file's tree, in the fixed order.
-  void run(TSNode root);
+  // Runs every phase over the file's tree, in the fixed order; the tree is
+  // of the file's text with its item-position macros opened into
+  // `macro_spans`.
+  void run(TSNode root, const std::vector<MacroSpan>& macro_spans);
 
  private:
   // extract.cc

@@ -1,0 +1,345 @@
+#include "read/lang/rust/item_macros.h"
+
+#include <utility>
+
+#include "read/lang/rust/syntax.h"
+#include "treesitter/children.h"
+#include "treesitter/grammar.h"
+#include "treesitter/query.h"
+
+namespace ordwell::rust {
+namespace {
+
+// Kinds read here only.
+struct MacroKinds {
+  TSSymbol macro_definition = grammar_symbol(Grammar::Rust, "macro_definition");
+  TSSymbol macro_rule = grammar_symbol(Grammar::Rust, "macro_rule");
+  TSSymbol let_declaration = grammar_symbol(Grammar::Rust, "let_declaration");
+  TSSymbol expression_statement = grammar_symbol(Grammar::Rust, "expression_statement");
+  TSSymbol hash = grammar_symbol(Grammar::Rust, "#", false);
+  TSFieldId right = grammar_field(Grammar::Rust, "right");
+};
+
+const MacroKinds& macro_kinds() {
+  static const MacroKinds built;
+  return built;
+}
+
+// Invocations inside invocations, and modules inside modules, deeper than
+// this are not searched: real code nests a few, hostile input thousands.
+constexpr int kMaxNesting = 32;
+constexpr int kMaxScopeDepth = 256;
+
+bool is_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
+
+std::string_view trimmed(std::string_view text) {
+  while (!text.empty() && is_space(text.front())) text.remove_prefix(1);
+  while (!text.empty() && is_space(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+std::string without_spaces(std::string_view text) {
+  std::string out;
+  for (char c : text) {
+    if (!is_space(c)) out.push_back(c);
+  }
+  return out;
+}
+
+// The last `::` segment of a macro's path.
+std::string_view last_segment(std::string_view path) {
+  std::size_t colons = path.rfind("::");
+  return trimmed(colons == std::string_view::npos ? path : path.substr(colons + 2));
+}
+
+class Opener {
+ public:
+  explicit Opener(std::string_view text) : text_(text) {}
+
+  // The invocations among the children of `scope`, a tree of the text that
+  // starts at byte `base` of the file, and in the bodies of its modules,
+  // `impl` blocks and traits.
+  void scan(TSNode scope, std::uint32_t base, int nesting, int depth = 0) {
+    if (depth >= kMaxScopeDepth) return;
+    const NodeKinds& k = kinds();
+    for_each_child(scope, [&](const NodeChild& each) {
+      TSNode item = each.node;
+      if (!ts_node_is_named(item)) return;
+      if (is(item, k.macro_invocation)) {
+        open(item, base, nesting);
+      } else if (is(item, k.mod_item) || is(item, k.impl_item) || is(item, k.trait_item)) {
+        TSNode body = child(item, k.field.body);
+        if (is(body, k.declaration_list)) scan(body, base, nesting, depth + 1);
+      }
+    });
+  }
+
+  ItemMacros take() { return ItemMacros{std::move(out_), std::move(spans_)}; }
+
+ private:
+  std::string_view file_text(std::uint32_t start, std::uint32_t end) const {
+    return end <= text_.size() && start <= end ? text_.substr(start, end - start)
+                                               : std::string_view{};
+  }
+
+  // Blanks the bytes [start, end) of the file; line feeds stay, so every
+  // line keeps its number.
+  void blank(std::uint32_t start, std::uint32_t end) {
+    if (out_.empty()) out_ = std::string(text_);
+    for (std::uint32_t at = start; at < end && at < out_.size(); ++at) {
+      if (out_[at] != '\n') out_[at] = ' ';
+    }
+  }
+
+  // Puts the file's own bytes [start, end) back.
+  void restore(std::uint32_t start, std::uint32_t end) {
+    for (std::uint32_t at = start; at < end && at < out_.size(); ++at) out_[at] = text_[at];
+  }
+
+  // Whether the file's bytes [start, end) read as items alone, and if so
+  // opens the invocations inside them too.
+  bool items_at(std::uint32_t start, std::uint32_t end) {
+    std::string_view inner = file_text(start, end);
+    SyntaxTree tree = parse_text(thread_parser(Grammar::Rust), inner);
+    if (!tree || ts_node_has_error(tree.root())) return false;
+    const MacroKinds& m = macro_kinds();
+    bool items = true;
+    for_each_child(tree.root(), [&](const NodeChild& each) {
+      if (is(each.node, m.expression_statement) || is(each.node, m.let_declaration)) items = false;
+    });
+    if (!items) return false;
+    TSNode root = tree.root();
+    pending_.push_back(Pending{root, start, std::move(tree)});
+    return true;
+  }
+
+  void open(TSNode invocation, std::uint32_t base, int nesting) {
+    if (nesting >= kMaxNesting) return;
+    const NodeKinds& k = kinds();
+    TSNode tokens{};
+    for_each_child(invocation, [&](const NodeChild& each) {
+      if (is(each.node, k.token_tree)) tokens = each.node;
+    });
+    if (ts_node_is_null(tokens)) return;
+    std::string_view name =
+        last_segment(file_text(base + ts_node_start_byte(child(invocation, k.field.macro)),
+                               base + ts_node_end_byte(child(invocation, k.field.macro))));
+    if (name.empty()) return;
+    std::uint32_t start = base + ts_node_start_byte(invocation);
+    std::uint32_t end = base + ts_node_end_byte(invocation);
+    std::size_t spans_before = spans_.size();
+    if (name == "cfg_if") {
+      if (!open_cfg_if(tokens, base)) {
+        pending_.clear();
+        return;
+      }
+    } else {
+      std::uint32_t inner_start = base + ts_node_start_byte(tokens) + 1;
+      std::uint32_t inner_end = base + ts_node_end_byte(tokens) - 1;
+      if (inner_end <= inner_start || !items_at(inner_start, inner_end)) return;
+      spans_.push_back(MacroSpan{inner_start, inner_end, std::string(name), {}});
+    }
+    // Blank the whole invocation, and a `;` after it, then give back the
+    // items: nested invocations blank their own tokens afterwards.
+    TSNode next = ts_node_next_sibling(invocation);
+    if (!ts_node_is_null(next) && !ts_node_is_named(next) &&
+        file_text(base + ts_node_start_byte(next), base + ts_node_end_byte(next)) == ";") {
+      end = base + ts_node_end_byte(next);
+    }
+    blank(start, end);
+    for (std::size_t i = spans_before; i < spans_.size(); ++i) {
+      restore(spans_[i].start, spans_[i].end);
+    }
+    open_pending(nesting);
+  }
+
+  // `if #[cfg(a)] { .. } else if #[cfg(b)] { .. } else { .. }`: one span
+  // per branch, under its own condition and none of the earlier ones, as
+  // the macro expands. Anything else written there leaves it closed.
+  bool open_cfg_if(TSNode tokens, std::uint32_t base) {
+    const NodeKinds& k = kinds();
+    std::vector<NodeChild> parts;
+    for_each_child(tokens, [&](const NodeChild& each) { parts.push_back(each); });
+    if (parts.size() < 2) return false;
+    auto text_of = [&](TSNode node) {
+      return file_text(base + ts_node_start_byte(node), base + ts_node_end_byte(node));
+    };
+    std::vector<std::string> earlier;
+    std::vector<MacroSpan> branches;
+    std::size_t at = 1;  // past the opening delimiter
+    std::size_t last = parts.size() - 1;
+    bool expect_if = true;
+    while (at < last) {
+      std::string predicate;
+      bool has_predicate = false;
+      if (expect_if) {
+        if (text_of(parts[at].node) != "if") return false;
+        if (at + 2 >= last || !is(parts[at + 1].node, macro_kinds().hash) ||
+            !is(parts[at + 2].node, k.token_tree)) {
+          return false;
+        }
+        std::string_view attribute = text_of(parts[at + 2].node);
+        std::optional<Attr> attr =
+            Attr::parse(attribute.size() >= 2 ? attribute.substr(1, attribute.size() - 2) : "");
+        if (!attr || attr->name != "cfg" || !attr->args) return false;
+        predicate = *attr->args;
+        has_predicate = true;
+        at += 3;
+      }
+      if (at >= last || !is(parts[at].node, k.token_tree) ||
+          text_of(parts[at].node).front() != '{') {
+        return false;
+      }
+      TSNode block = parts[at].node;
+      std::uint32_t inner_start = base + ts_node_start_byte(block) + 1;
+      std::uint32_t inner_end = base + ts_node_end_byte(block) - 1;
+      std::string condition;
+      std::string none_earlier;
+      if (!earlier.empty()) {
+        none_earlier = "not(any(";
+        for (std::size_t i = 0; i < earlier.size(); ++i) {
+          none_earlier += (i ? ", " : "") + earlier[i];
+        }
+        none_earlier += "))";
+      }
+      if (has_predicate && !none_earlier.empty()) {
+        condition = "all(" + predicate + ", " + none_earlier + ")";
+      } else {
+        condition = has_predicate ? predicate : none_earlier;
+      }
+      if (has_predicate) earlier.push_back(predicate);
+      std::vector<Attr> attributes;
+      if (!condition.empty()) attributes.push_back(Attr{"cfg", std::nullopt, condition});
+      if (inner_end > inner_start) {
+        if (!items_at(inner_start, inner_end)) return false;
+        branches.push_back(MacroSpan{inner_start, inner_end, {}, std::move(attributes)});
+      }
+      ++at;
+      if (at >= last) break;
+      if (text_of(parts[at].node) != "else" || !has_predicate) return false;
+      ++at;
+      expect_if = at < last && text_of(parts[at].node) == "if";
+    }
+    for (MacroSpan& branch : branches) spans_.push_back(std::move(branch));
+    return true;
+  }
+
+  // Opens the invocations inside the item texts just accepted.
+  void open_pending(int nesting) {
+    std::vector<Pending> pending = std::move(pending_);
+    pending_.clear();
+    for (Pending& each : pending) scan(each.root, each.base, nesting + 1);
+  }
+
+  // A text accepted as items, with its tree, waiting to be searched.
+  struct Pending {
+    TSNode root;
+    std::uint32_t base;
+    SyntaxTree tree;
+  };
+
+  std::string_view text_;
+  std::string out_;
+  std::vector<MacroSpan> spans_;
+  std::vector<Pending> pending_;
+};
+
+}  // namespace
+
+ItemMacros open_item_macros(TSNode root, std::string_view text) {
+  Opener opener(text);
+  opener.scan(root, 0, 0);
+  return opener.take();
+}
+
+std::vector<const MacroSpan*> spans_around(const std::vector<MacroSpan>& spans,
+                                           std::uint32_t position) {
+  std::vector<const MacroSpan*> around;
+  for (const MacroSpan& span : spans) {
+    if (span.contains(position)) around.push_back(&span);
+  }
+  return around;
+}
+
+namespace {
+
+// The attributes of a rule's right side `$( #[a] #[b] $item )*` that gives
+// back the fragment `$item`; none when it says anything else.
+std::optional<std::vector<Attr>> wrapping(std::string_view right, std::string_view fragment) {
+  right = trimmed(right);
+  if (right.size() < 2) return std::nullopt;
+  right = trimmed(right.substr(1, right.size() - 2));
+  if (!right.starts_with("$(") || !right.ends_with(")*")) return std::nullopt;
+  std::string_view body = trimmed(right.substr(2, right.size() - 4));
+  std::vector<Attr> attributes;
+  while (body.starts_with("#[")) {
+    std::size_t depth = 0;
+    std::size_t at = 1;
+    bool quoted = false;
+    for (; at < body.size(); ++at) {
+      char c = body[at];
+      if (quoted) {
+        if (c == '\\') {
+          ++at;
+        } else if (c == '"') {
+          quoted = false;
+        }
+      } else if (c == '"') {
+        quoted = true;
+      } else if (c == '[') {
+        ++depth;
+      } else if (c == ']' && --depth == 0) {
+        break;
+      }
+    }
+    if (at >= body.size()) return std::nullopt;
+    std::optional<Attr> attr = Attr::parse(body.substr(2, at - 2));
+    if (!attr) return std::nullopt;
+    attributes.push_back(std::move(*attr));
+    body = trimmed(body.substr(at + 1));
+  }
+  if (body != fragment) return std::nullopt;
+  return attributes;
+}
+
+}  // namespace
+
+std::optional<MacroWrap> macro_wrap(TSNode definition, std::string_view text) {
+  const NodeKinds& k = kinds();
+  const MacroKinds& m = macro_kinds();
+  if (!is(definition, m.macro_definition)) return std::nullopt;
+  MacroWrap wrap;
+  wrap.name = std::string(node_text(child(definition, k.field.name), text));
+  if (wrap.name.empty()) return std::nullopt;
+  bool rules = false;
+  bool wraps = true;
+  for_each_child(definition, [&](const NodeChild& each) {
+    if (!wraps || !is(each.node, m.macro_rule)) return;
+    std::string left = without_spaces(node_text(child(each.node, k.field.left), text));
+    // `($($item:item)*)`, in any delimiters and under any fragment name.
+    std::optional<std::vector<Attr>> attributes;
+    std::string_view pattern = left;
+    constexpr std::string_view kOpen = "$($";
+    constexpr std::string_view kClose = ":item)*";
+    if (pattern.size() > kOpen.size() + kClose.size() + 2) {
+      std::string_view inside = pattern.substr(1, pattern.size() - 2);
+      if (inside.starts_with(kOpen) && inside.ends_with(kClose)) {
+        std::string_view name =
+            inside.substr(kOpen.size(), inside.size() - kOpen.size() - kClose.size());
+        std::string fragment(1, '$');
+        fragment.append(name);
+        attributes = wrapping(node_text(child(each.node, m.right), text), fragment);
+      }
+    }
+    if (!attributes || (rules && *attributes != wrap.attributes)) {
+      wraps = false;
+      return;
+    }
+    wrap.attributes = std::move(*attributes);
+    rules = true;
+  });
+  if (!rules || !wraps) return std::nullopt;
+  return wrap;
+}
+
+}  // namespace ordwell::rust

@@ -1,0 +1,63 @@
+// Items written inside macro invocations at item position: `cfg_rt! { pub
+// mod runtime; }`, `cfg_if! { if #[cfg(unix)] { mod unix; } else { mod
+// other; } }`, or any other macro whose arguments parse as items. Nothing is
+// expanded: the file's text is rewritten with the invocation's own tokens
+// blanked out, byte for byte and line for line, so that one parse of the
+// rewritten text shows those items where they stand, at their true
+// positions, to the module walk and to extraction alike.
+#pragma once
+
+#include <tree_sitter/api.h>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "read/lang/rust/cfg/attributes.h"
+
+namespace ordwell::rust {
+
+// MacroSpan: the byte range of the items one invocation holds.
+struct MacroSpan {
+  std::uint32_t start = 0;
+  std::uint32_t end = 0;
+  // The invoked macro's last path segment, whose definition may wrap each
+  // item in attributes; empty for a branch of `cfg_if!`.
+  std::string macro;
+  // The condition of a `cfg_if!` branch as a `cfg`: its own predicate and
+  // none of the earlier ones; empty otherwise.
+  std::vector<Attr> attributes;
+
+  bool contains(std::uint32_t position) const { return position >= start && position < end; }
+};
+
+// ItemMacros: a file's text with its item-position macros opened up.
+struct ItemMacros {
+  // The rewritten text; as long as the file's and with the same lines.
+  std::string text;
+  // In start order; an invocation inside another comes after it.
+  std::vector<MacroSpan> spans;
+};
+
+// The item-position invocations below `root` (the tree of `text`) whose
+// arguments read as items, searched through module, `impl` and trait bodies
+// and through the invocations themselves; no spans when there are none.
+ItemMacros open_item_macros(TSNode root, std::string_view text);
+
+// The spans that hold `position`, outermost first.
+std::vector<const MacroSpan*> spans_around(const std::vector<MacroSpan>& spans,
+                                           std::uint32_t position);
+
+// MacroWrap: a `macro_rules!` whose every rule takes a list of items and
+// gives each of them back under the same attributes, as in
+// `($($item:item)*) => { $( #[cfg(feature = "rt")] $item )* }`.
+struct MacroWrap {
+  std::string name;
+  std::vector<Attr> attributes;
+};
+
+// The wrap that the `macro_definition` node defines, if it is one.
+std::optional<MacroWrap> macro_wrap(TSNode definition, std::string_view text);
+
+}  // namespace ordwell::rust
