@@ -113,6 +113,9 @@ struct TypeExpr {
   bool is_ref = false;
   // A reference through which the value can change (`&mut T`, a Go pointer).
   bool is_mut_ref = false;
+  // A generic parameter of the enclosing item (or a path from one, as in
+  // `T::Output`): it names no item, whatever item shares its name.
+  bool is_param = false;
   bool operator==(const TypeExpr&) const = default;
 };
 

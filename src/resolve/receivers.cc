@@ -190,7 +190,7 @@ std::optional<ItemId> resolve_type_expr_with_self(const ResolverState& state, No
   type = peel_holder(summary, type);
   if (type == kNone) return std::nullopt;
   Slice path = summary.types[type].path;
-  if (path.empty()) return std::nullopt;
+  if (path.empty() || summary.types[type].is_param) return std::nullopt;
   if (summary.symbol(summary.path_of(path).back()) == names::kSelfType) {
     if (self_type == kNone) return std::nullopt;
     return self_type;

@@ -29,7 +29,7 @@ struct FileDecls {
   ItemId resolve_type(TypeId type, NodeId scope) const {
     if (type == kNone) return kNone;
     Slice written = summary.types[type].path;
-    if (written.empty()) return kNone;
+    if (written.empty() || summary.types[type].is_param) return kNone;
     if (summary.symbol(summary.path_of(written).back()) == names::kSelfType) return kNone;
     symbols_of(summary, written, path);
     std::optional<ItemId> found = resolve_path(state, scope, path);

@@ -103,11 +103,19 @@ TypeId TypeReader::read(TSNode node, const Source& source, int depth) {
       kind == k.metavariable) {
     std::string_view text = source.text_of(node);
     if (text.empty()) return kNone;
+    if (kind == k.type_identifier && from_param(text, node, source)) {
+      TypeExpr type;
+      type.path = out.add_segments(std::vector<std::string_view>{text});
+      type.is_param = true;
+      return out.add_type(type);
+    }
     return named(text);
   }
   if (kind == k.scoped_type_identifier) {
     TypeExpr type;
-    type.path = out.add_segments(expr_path(node, source));
+    std::vector<std::string_view> path = expr_path(node, source);
+    type.is_param = !path.empty() && from_param(path.front(), node, source);
+    type.path = out.add_segments(path);
     return out.add_type(type);
   }
   if (kind == k.generic_type || kind == k.generic_type_with_turbofish) {
@@ -289,6 +297,27 @@ bool plainly_no_expression(TSNode token_tree) {
     before = node;
   });
   return plainly;
+}
+
+void GenericScopes::add(std::string_view name, std::uint32_t start, std::uint32_t end) {
+  std::vector<Range>& ranges = ranges_[std::string(name)];
+  std::uint32_t reach = ranges.empty() ? end : std::max(end, ranges.back().reach);
+  ranges.push_back(Range{start, end, reach});
+}
+
+bool GenericScopes::holds(std::string_view name, std::uint32_t position) const {
+  if (ranges_.empty()) return false;
+  auto found = ranges_.find(std::string(name));
+  if (found == ranges_.end()) return false;
+  const std::vector<Range>& ranges = found->second;
+  auto after = std::upper_bound(ranges.begin(), ranges.end(), position,
+                                [](std::uint32_t p, const Range& r) { return p < r.start; });
+  while (after != ranges.begin()) {
+    --after;
+    if (after->reach <= position) return false;
+    if (position < after->end) return true;
+  }
+  return false;
 }
 
 }  // namespace ordwell::rust

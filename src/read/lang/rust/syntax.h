@@ -138,20 +138,47 @@ struct Source {
 // recursively, and real code stays far below it.
 inline constexpr int kMaxDepth = 128;
 
+// GenericScopes: the generic type and const parameters of the items read so
+// far, each with the byte range of its item, where the name means the
+// parameter rather than any item of that name. Items are added in start
+// order.
+class GenericScopes {
+ public:
+  void add(std::string_view name, std::uint32_t start, std::uint32_t end);
+  // Whether `name` at `position` is a generic parameter.
+  bool holds(std::string_view name, std::uint32_t position) const;
+
+ private:
+  struct Range {
+    std::uint32_t start;
+    std::uint32_t end;
+    // The largest end of this range and every earlier one of the name, so a
+    // lookup stops walking back where no earlier range can reach.
+    std::uint32_t reach;
+  };
+  std::unordered_map<std::string, std::vector<Range>> ranges_;
+};
+
 // TypeReader: reads written types into one summary's arena. A plain name
 // (`u64`, `String`) is entered once per file and shared by its uses; a type
 // that is read as a reference gets an entry of its own.
 class TypeReader {
  public:
-  explicit TypeReader(FileSummary& out) : out_(out) {}
+  explicit TypeReader(FileSummary& out, const GenericScopes* generics = nullptr)
+      : out_(out), generics_(generics) {}
 
   // The written type as a TypeExpr; kNone for a node that names no type.
   TypeId read(TSNode node, const Source& source, int depth = 0);
 
  private:
   TypeId named(std::string_view name);
+  // A path whose first segment is a generic parameter where it is written.
+  bool from_param(std::string_view first, TSNode node, const Source& source) const {
+    return generics_ && generics_->holds(first, source.start(node));
+  }
 
   FileSummary& out_;
+  const GenericScopes* generics_;
   std::unordered_map<NameId, TypeId> named_;
 };
 

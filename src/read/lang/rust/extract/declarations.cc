@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "read/lang/rust/extract/extractor.h"
+#include "treesitter/grammar.h"
 
 namespace ordwell::rust {
 namespace {
@@ -77,6 +78,7 @@ void Extractor::declarations(const Buckets& buckets) {
     const std::vector<Attr>& attrs = outer_attributes(node);
     if (!built(attrs)) continue;
     Span span = span_of(node, source_);
+    generic_parameters(node);
 
     ItemDecl decl;
     decl.in_test = index_.in_test(start);
@@ -130,6 +132,23 @@ void Extractor::declarations(const Buckets& buckets) {
     LocalDeclId id = push(decl, std::move(facts), node);
     if (site.kind != DeclKind::Impl) index_.add_holder(span, id);
     if (is_parent_kind(site.kind)) index_.add_parent(span, id);
+  }
+}
+
+// The item's generic type and const parameters stand for themselves over
+// the whole item, its signature and body, and the members of an `impl` or
+// trait, not for items of the same name.
+void Extractor::generic_parameters(TSNode node) {
+  static const TSFieldId type_parameters = grammar_field(Grammar::Rust, "type_parameters");
+  static const TSSymbol type_parameter = grammar_symbol(Grammar::Rust, "type_parameter");
+  static const TSSymbol const_parameter = grammar_symbol(Grammar::Rust, "const_parameter");
+  TSNode parameters = child(node, type_parameters);
+  if (ts_node_is_null(parameters)) return;
+  Span span = span_of(node, source_);
+  for (TSNode parameter : named_children(parameters)) {
+    if (!is(parameter, type_parameter) && !is(parameter, const_parameter)) continue;
+    std::string_view name = source_.text_of(child(parameter, kinds().field.name));
+    if (!name.empty()) generics_.add(name, span.start, span.end);
   }
 }
 

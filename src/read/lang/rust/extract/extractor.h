@@ -187,6 +187,7 @@ class Extractor {
   // declarations.cc
   void declarations(const Buckets& buckets);
   void tuple_fields(TSNode list);
+  void generic_parameters(TSNode node);
   void function_signature(TSNode node, ItemDecl& decl, DeclFacts& facts);
   LocalDeclId push(ItemDecl decl, DeclFacts facts, TSNode node);
   void imports(const Buckets& buckets);
@@ -237,7 +238,8 @@ class Extractor {
   FileSummary& summary_;
   ScopeIndex index_;
   SpanSet inactive_;
-  TypeReader types_{summary_};
+  GenericScopes generics_;
+  TypeReader types_{summary_, &generics_};
   // The outer attributes of each annotated item, by the item's start byte.
   std::unordered_map<std::uint32_t, std::vector<Attr>> attributes_on_;
   std::vector<DeclFacts> facts_;

@@ -51,6 +51,11 @@ void Extractor::references(const Buckets& buckets, const Source& source, BodyFac
 
 void Extractor::push_ref(RawRef ref, TSNode at, const Source& source, AccessMode access) {
   std::uint32_t start = source.start(at);
+  // A path from a generic parameter of the enclosing item names no item.
+  if (ref.kind == RawRefKind::Path && ref.second > 0 &&
+      generics_.holds(summary_.text(summary_.segments[ref.first]), start)) {
+    return;
+  }
   ref.scope = index_.scope_at(start);
   ref.holder = index_.holder_at(start).value_or(kNone);
   ref.line = source.line(at);
