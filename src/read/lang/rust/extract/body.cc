@@ -215,7 +215,9 @@ void Extractor::bind_closure(BodyLocals& into, TSNode parameters) {
       TSNode type = child(param, k.field.type);
       bind_pattern(into, child(param, k.field.pattern), types_.read(type, source_),
                    ts_node_is_null(type) ? receiver : TSNode{});
-    } else if (single) {
+    } else {
+      // A bare pattern binds its names whatever the closure's arity; only
+      // the one parameter of an item closure learns the receiver.
       bind_pattern(into, param, kNone, receiver);
     }
   }
