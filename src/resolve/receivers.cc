@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "resolve/containers.h"
 #include "resolve/lookup.h"
 
 namespace ordwell {
@@ -124,7 +125,12 @@ CallTarget find_call_target(const EvalContext& context, ExprId callee) {
   ReceiverType receiver = eval_receiver(context, expr.base);
   Symbol name = context.summary.symbol(expr.name);
   if (receiver.kind == ReceiverType::Kind::Type) {
-    if (const ItemId* method = state.methods.find(receiver.id, name)) return {*method, false};
+    // A container's own method is not the element type's; the pass-through
+    // ones still hand on (a view of) the element.
+    bool container = container_call(context, nullptr, expr.base, context.summary.text(expr.name));
+    if (!container) {
+      if (const ItemId* method = state.methods.find(receiver.id, name)) return {*method, false};
+    }
     if (state.pass_through.contains(name)) return {receiver.id, true};
     return {};
   }

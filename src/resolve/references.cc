@@ -3,6 +3,7 @@
 #include <limits>
 #include <unordered_map>
 
+#include "resolve/containers.h"
 #include "resolve/lookup.h"
 #include "resolve/receivers.h"
 #include "util/fatal.h"
@@ -147,6 +148,12 @@ FileUses resolve_file(const ResolverState& state, const std::vector<bool>& test_
       ReceiverType receiver = eval_receiver(context, use.receiver());
       Symbol name = summary.symbol(use.name());
       if (receiver.kind == ReceiverType::Kind::Type) {
+        // A container's own method, such as `len` on a Vec field, is no use
+        // of the element type's method of that name, nor unknown.
+        const ItemDecl* decl = use.holder != kNone ? &summary.decls[use.holder] : nullptr;
+        if (use.called && container_call(context, decl, use.receiver(), summary.text(use.name()))) {
+          continue;
+        }
         target = member_for_use(state, receiver.id, name, use.called);
       } else if (receiver.kind == ReceiverType::Kind::Module) {
         target = module_member(state, receiver.id, name);
