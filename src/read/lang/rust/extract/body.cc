@@ -95,6 +95,15 @@ std::vector<BodyLocals> Extractor::locals(const Buckets& buckets) {
         if (is(pattern, k.or_pattern) || is(pattern, k.mut_pattern) || is(pattern, k.ref_pattern) ||
             is(pattern, k.tuple_struct_pattern)) {
           bind_pattern(locals[*owner], pattern, kNone, value);
+        } else {
+          // Any other arm pattern binds names too (`v => v`, `S { f } =>
+          // f`), now that an arm's value is read; a capitalised name is a
+          // constant or a unit variant matched against, not bound.
+          for (std::string_view name : pattern_names(pattern, source_)) {
+            if (!name.empty() && !(name.front() >= 'A' && name.front() <= 'Z')) {
+              locals[*owner].names.emplace(name);
+            }
+          }
         }
       }
     } else if (kind == k.closure_parameters) {

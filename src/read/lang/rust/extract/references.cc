@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "read/lang/rust/extract/extractor.h"
+#include "treesitter/grammar.h"
 
 namespace ordwell::rust {
 namespace {
@@ -89,15 +90,46 @@ bool type_name_is_not_a_use(TSNode node, TSNode parent) {
          is_field_of(node, parent, k.field.name);
 }
 
+// Value positions whose kinds the shared kind list does not hold.
+struct ValueKinds {
+  TSSymbol tuple_expression = grammar_symbol(Grammar::Rust, "tuple_expression");
+  TSSymbol array_expression = grammar_symbol(Grammar::Rust, "array_expression");
+  TSSymbol return_expression = grammar_symbol(Grammar::Rust, "return_expression");
+  TSSymbol break_expression = grammar_symbol(Grammar::Rust, "break_expression");
+  TSSymbol index_expression = grammar_symbol(Grammar::Rust, "index_expression");
+  TSSymbol const_item = grammar_symbol(Grammar::Rust, "const_item");
+  TSSymbol static_item = grammar_symbol(Grammar::Rust, "static_item");
+};
+
+const ValueKinds& value_kinds() {
+  static const ValueKinds built;
+  return built;
+}
+
 // Parents under which an identifier is read as a value.
 bool identifier_is_read(TSNode node, TSNode parent) {
   const NodeKinds& k = kinds();
+  const ValueKinds& v = value_kinds();
   if (ts_node_is_null(parent)) return false;
   TSSymbol kind = ts_node_symbol(parent);
   if (kind == k.let_declaration || kind == k.let_condition) {
     return !is_field_of(node, parent, k.field.pattern);
   }
   if (kind == k.field_expression) return is_field_of(node, parent, k.field.value);
+  // The value of a match arm, a struct literal's field, a constant or a
+  // static; the body of a closure.
+  if (kind == k.match_arm || kind == k.field_initializer || kind == v.const_item ||
+      kind == v.static_item) {
+    return is_field_of(node, parent, k.field.value);
+  }
+  if (kind == k.closure_expression) return is_field_of(node, parent, k.field.body);
+  // Elements of tuples and arrays (so also the arguments of a macro read
+  // again as an expression: `vec![x]`, `format!("{}", x)`), returned and
+  // broken-out values, and both sides of an index.
+  if (kind == v.tuple_expression || kind == v.array_expression || kind == v.return_expression ||
+      kind == v.break_expression || kind == v.index_expression) {
+    return true;
+  }
   return kind == k.block || kind == k.unsafe_block || kind == k.arguments ||
          kind == k.if_expression || kind == k.try_expression || kind == k.for_expression ||
          kind == k.loop_expression || kind == k.unary_expression || kind == k.match_expression ||
