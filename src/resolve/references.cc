@@ -245,6 +245,24 @@ void resolve_references(ResolverState& state) {
   }
 }
 
+namespace {
+
+// Whether an unresolved use could be one of a private Rust field of
+// `owner`: a method call never reads a field, and a private field is only
+// seen from its type's module and the modules below it.
+bool may_reach_private_field(const ResolverState& state, const UnresolvedMember& use,
+                             ItemId owner) {
+  if (use.call) return false;
+  NodeId home = state.items[owner].module;
+  const Tree& tree = state.tree();
+  for (NodeId at = use.node;; at = *tree.node(at).parent) {
+    if (at == home) return true;
+    if (at == kRootNode || !tree.node(at).parent) return false;
+  }
+}
+
+}  // namespace
+
 void mark_known_outside(ResolverState& state) {
   for (std::size_t f = 0; f < state.files.size(); ++f) {
     const FileCtx& file = state.files[f];
@@ -264,10 +282,12 @@ void mark_known_outside(ResolverState& state) {
       auto uses = state.unresolved.find(summary.symbol(decl.name));
       if (uses == state.unresolved.end()) continue;
       for (const UnresolvedMember& use : uses->second) {
-        if (!(use.in_type && use.owner == owner)) {
-          field.known_outside = true;
-          break;
+        if (use.in_type && use.owner == owner) continue;
+        if (summary.language == Language::Rust && !may_reach_private_field(state, use, owner)) {
+          continue;
         }
+        field.known_outside = true;
+        break;
       }
     }
   }
