@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "resolve/containers.h"
+#include "resolve/imported_traits.h"
 #include "resolve/lookup.h"
 #include "resolve/receivers.h"
 #include "util/fatal.h"
@@ -89,7 +90,7 @@ struct FileUses {
 };
 
 FileUses resolve_file(const ResolverState& state, const std::vector<bool>& test_nodes,
-                      std::size_t f) {
+                      const ImportedTraits& traits, std::size_t f) {
   require(f < std::numeric_limits<FileId>::max(), "fewer than 2^32 files");
   FileUses out;
   std::vector<Symbol> path;
@@ -158,6 +159,10 @@ FileUses resolve_file(const ResolverState& state, const std::vector<bool>& test_
       } else if (receiver.kind == ReceiverType::Kind::Module) {
         target = module_member(state, receiver.id, name);
       }
+      if (!target && use.called && receiver.kind != ReceiverType::Kind::Module &&
+          summary.language == Language::Rust) {
+        target = imported_trait_method(state, traits, scope, name);
+      }
       if (!target) {
         ExprKind kind = summary.exprs[use.receiver()].kind;
         bool skipped =
@@ -215,6 +220,7 @@ void resolve_references(ResolverState& state) {
   unsigned workers = most >= 4 * kWaveReferences ? default_worker_count() : 1;
   std::size_t wave_references = workers > 1 ? kWaveReferences : 0;
   const ResolverState& tables = state;
+  ImportedTraits traits = imported_traits(state);
   std::vector<std::size_t> wave;
   for (std::size_t begin = 0; begin < state.files.size();) {
     wave.clear();
@@ -224,7 +230,7 @@ void resolve_references(ResolverState& state) {
       references += state.summaries[begin].refs.size();
     }
     std::vector<FileUses> resolved = parallel_map(
-        wave, workers, [&](std::size_t f) { return resolve_file(tables, test_nodes, f); });
+        wave, workers, [&](std::size_t f) { return resolve_file(tables, test_nodes, traits, f); });
     for (std::size_t i = 0; i < wave.size(); ++i) {
       const FileUses& uses = resolved[i];
       state.references.insert(state.references.end(), uses.references.begin(),
