@@ -21,7 +21,7 @@ Status RustFrontend::discover(const std::filesystem::path& root, const Configura
 FileSummary RustFrontend::extract_file(const DiscoveredFile& file, std::string_view text,
                                        const Configuration& configuration) const {
   if (const CfgContext* context = contexts_ ? contexts_->find(file.path) : nullptr) {
-    return extract_rust(file, text, *context);
+    return extract_rust(file, text, *context, contexts_->wraps_of(*context));
   }
   // A file discovery never listed, such as one handed in by a test.
   CfgContexts contexts(configuration, CompilerCfgs::from_environment());

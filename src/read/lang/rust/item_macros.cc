@@ -1,5 +1,6 @@
 #include "read/lang/rust/item_macros.h"
 
+#include <cctype>
 #include <utility>
 
 #include "read/lang/rust/syntax.h"
@@ -263,14 +264,9 @@ std::vector<const MacroSpan*> spans_around(const std::vector<MacroSpan>& spans,
 
 namespace {
 
-// The attributes of a rule's right side `$( #[a] #[b] $item )*` that gives
-// back the fragment `$item`; none when it says anything else.
-std::optional<std::vector<Attr>> wrapping(std::string_view right, std::string_view fragment) {
-  right = trimmed(right);
-  if (right.size() < 2) return std::nullopt;
-  right = trimmed(right.substr(1, right.size() - 2));
-  if (!right.starts_with("$(") || !right.ends_with(")*")) return std::nullopt;
-  std::string_view body = trimmed(right.substr(2, right.size() - 4));
+// The attributes `#[a] #[b]` at the start of `body`, which is left after
+// them; none when one does not read.
+std::optional<std::vector<Attr>> leading_attributes(std::string_view& body) {
   std::vector<Attr> attributes;
   while (body.starts_with("#[")) {
     std::size_t depth = 0;
@@ -298,8 +294,43 @@ std::optional<std::vector<Attr>> wrapping(std::string_view right, std::string_vi
     attributes.push_back(std::move(*attr));
     body = trimmed(body.substr(at + 1));
   }
-  if (body != fragment) return std::nullopt;
   return attributes;
+}
+
+// What a rule's right side does with the fragment `$item`: gives each item
+// back under attributes (`$( #[a] #[b] $item )*`), or hands them all under
+// attributes to another macro (`#[a] other! { $($item)* }`); none when it
+// does anything else.
+std::optional<MacroWrap> wrapping(std::string_view right, std::string_view fragment) {
+  right = trimmed(right);
+  if (right.size() < 2) return std::nullopt;
+  right = trimmed(right.substr(1, right.size() - 2));
+  MacroWrap wrap;
+  if (right.starts_with("$(")) {
+    if (!right.ends_with(")*")) return std::nullopt;
+    std::string_view body = trimmed(right.substr(2, right.size() - 4));
+    std::optional<std::vector<Attr>> attributes = leading_attributes(body);
+    if (!attributes || body != fragment) return std::nullopt;
+    wrap.attributes = std::move(*attributes);
+    return wrap;
+  }
+  std::optional<std::vector<Attr>> attributes = leading_attributes(right);
+  if (!attributes) return std::nullopt;
+  std::size_t bang = right.find('!');
+  if (bang == std::string_view::npos) return std::nullopt;
+  std::string_view name = last_segment(right.substr(0, bang));
+  std::string handed = without_spaces(right.substr(bang + 1));
+  std::string expected = "$(" + std::string(fragment) + ")*";
+  if (name.empty() || handed.size() != expected.size() + 2 ||
+      handed.substr(1, expected.size()) != expected) {
+    return std::nullopt;
+  }
+  for (char c : name) {
+    if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_')) return std::nullopt;
+  }
+  wrap.attributes = std::move(*attributes);
+  wrap.then = std::string(name);
+  return wrap;
 }
 
 }  // namespace
@@ -317,7 +348,7 @@ std::optional<MacroWrap> macro_wrap(TSNode definition, std::string_view text) {
     if (!wraps || !is(each.node, m.macro_rule)) return;
     std::string left = without_spaces(node_text(child(each.node, k.field.left), text));
     // `($($item:item)*)`, in any delimiters and under any fragment name.
-    std::optional<std::vector<Attr>> attributes;
+    std::optional<MacroWrap> rule;
     std::string_view pattern = left;
     constexpr std::string_view kOpen = "$($";
     constexpr std::string_view kClose = ":item)*";
@@ -328,18 +359,34 @@ std::optional<MacroWrap> macro_wrap(TSNode definition, std::string_view text) {
             inside.substr(kOpen.size(), inside.size() - kOpen.size() - kClose.size());
         std::string fragment(1, '$');
         fragment.append(name);
-        attributes = wrapping(node_text(child(each.node, m.right), text), fragment);
+        rule = wrapping(node_text(child(each.node, m.right), text), fragment);
       }
     }
-    if (!attributes || (rules && *attributes != wrap.attributes)) {
+    if (!rule || (rules && (rule->attributes != wrap.attributes || rule->then != wrap.then))) {
       wraps = false;
       return;
     }
-    wrap.attributes = std::move(*attributes);
+    wrap.attributes = std::move(rule->attributes);
+    wrap.then = std::move(rule->then);
     rules = true;
   });
   if (!rules || !wraps) return std::nullopt;
   return wrap;
+}
+
+std::vector<Attr> wrap_attributes(const Wraps& wraps, std::string_view name) {
+  // Real wraps hand on once or twice; a chain that loops is cut.
+  constexpr int kMaxChain = 16;
+  std::vector<Attr> attributes;
+  std::string at(name);
+  for (int step = 0; step < kMaxChain && !at.empty(); ++step) {
+    auto found = wraps.find(at);
+    if (found == wraps.end()) break;
+    attributes.insert(attributes.end(), found->second.attributes.begin(),
+                      found->second.attributes.end());
+    at = found->second.then;
+  }
+  return attributes;
 }
 
 }  // namespace ordwell::rust

@@ -10,8 +10,10 @@
 #include <tree_sitter/api.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "read/lang/rust/cfg/attributes.h"
@@ -51,13 +53,25 @@ std::vector<const MacroSpan*> spans_around(const std::vector<MacroSpan>& spans,
 
 // MacroWrap: a `macro_rules!` whose every rule takes a list of items and
 // gives each of them back under the same attributes, as in
-// `($($item:item)*) => { $( #[cfg(feature = "rt")] $item )* }`.
+// `($($item:item)*) => { $( #[cfg(feature = "rt")] $item )* }`, or hands
+// them all, under attributes, to another such macro, as in
+// `($($item:item)*) => { #[cfg(unix)] cfg_process! { $($item)* } }`.
 struct MacroWrap {
   std::string name;
   std::vector<Attr> attributes;
+  // The macro the items are handed to; empty when they are given back.
+  std::string then;
 };
 
 // The wrap that the `macro_definition` node defines, if it is one.
 std::optional<MacroWrap> macro_wrap(TSNode definition, std::string_view text);
+
+// The item-wrapping macros of a package, by name.
+using Wraps = std::unordered_map<std::string, MacroWrap>;
+
+// Every attribute the items of an invocation of `name` end up under,
+// through the macros it hands them to (a chain longer than a few is cut);
+// none when `name` is no wrap.
+std::vector<Attr> wrap_attributes(const Wraps& wraps, std::string_view name);
 
 }  // namespace ordwell::rust

@@ -106,4 +106,13 @@ const CfgContext* CfgContexts::find(const fs::path& file) const {
   return found == by_directory_.end() ? nullptr : found->second;
 }
 
+void CfgContexts::set_wraps(const CfgContext& context, Wraps wraps) {
+  wraps_.insert_or_assign(&context, std::move(wraps));
+}
+
+const Wraps* CfgContexts::wraps_of(const CfgContext& context) const {
+  auto found = wraps_.find(&context);
+  return found == wraps_.end() ? nullptr : &found->second;
+}
+
 }  // namespace ordwell::rust

@@ -16,6 +16,7 @@
 
 #include "configuration/configuration.h"
 #include "read/lang/rust/cfg/predicates.h"
+#include "read/lang/rust/item_macros.h"
 
 namespace ordwell::rust {
 
@@ -46,6 +47,12 @@ class CfgContexts {
   // once discovery is over.
   const CfgContext* find(const std::filesystem::path& file) const;
 
+  // The item-wrapping macros of the package of `context`, as its walk met
+  // them, for extraction; none before that walk. Set on the main thread
+  // during discovery.
+  void set_wraps(const CfgContext& context, Wraps wraps);
+  const Wraps* wraps_of(const CfgContext& context) const;
+
  private:
   const CfgContext& make(const std::string& key, const toml::table& manifest);
 
@@ -56,6 +63,7 @@ class CfgContexts {
   std::map<std::string, CfgContext> by_manifest_;
   // By a file's directory, as asked about.
   std::unordered_map<std::string, const CfgContext*> by_directory_;
+  std::unordered_map<const CfgContext*, Wraps> wraps_;
 };
 
 }  // namespace ordwell::rust

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "model/names.h"
@@ -84,7 +85,7 @@ fs::path root_directory(const Root& target, const fs::path& package_dir) {
 // `walked`. Modules nested too deep are an error.
 Status walk_package(const fs::path& root, const fs::path& dir, const PackagePlan& plan,
                     const Outlines& outlines, FileProbe& probe, WorkspaceLayout& layout,
-                    std::vector<std::string>& walked) {
+                    std::vector<std::string>& walked, CfgContexts& contexts) {
   Tree& tree = layout.tree;
   NodeId package = tree.child_with_lang(kRootNode, NodeKind::Package, plan.crate_name,
                                         tree.node(kRootNode).language);
@@ -103,6 +104,7 @@ Status walk_package(const fs::path& root, const fs::path& dir, const PackagePlan
     return Error{"invalid " + quoted_path(root, root / *file) + ": modules nest deeper than " +
                  std::to_string(kMaxModuleDepth)};
   }
+  if (!walker.wraps().empty()) contexts.set_wraps(*plan.cfg, walker.wraps());
 
   for (const auto& [id, reached] : walker.reached()) {
     Node& node = tree.node(id);
@@ -119,11 +121,21 @@ Status walk_package(const fs::path& root, const fs::path& dir, const PackagePlan
 // over to extraction: `walked[i]` is the resolved path of the file at
 // `first + i`. A summary extracted as the same path serves every file that
 // lists it, copied for all but the last, which takes it.
+// A file that writes items inside a wrapping macro of some package was
+// extracted before any walk knew the macro, so it is not handed over:
+// extraction reads it again under the macro's attributes.
 void hand_over(const std::vector<std::string>& walked, std::size_t first, Outlines& outlines,
-               WorkspaceLayout& layout) {
+               const std::unordered_set<std::string>& wrap_names, WorkspaceLayout& layout) {
+  auto wrapped = [&](const ReadFile& read) {
+    for (const std::string& macro : read.outline.item_macros) {
+      if (wrap_names.contains(macro)) return true;
+    }
+    return false;
+  };
   auto prepared = [&](std::size_t i) -> ReadFile* {
     std::optional<ReadFile>& read = outlines.at(walked[i]);
-    bool usable = read && read->summary && read->summary_path == layout.files[first + i].path;
+    bool usable = read && read->summary && read->summary_path == layout.files[first + i].path &&
+                  !wrapped(*read);
     return usable ? &*read : nullptr;
   };
   std::unordered_map<std::string, std::size_t> last_user;
@@ -199,10 +211,17 @@ Status discover_rust(const fs::path& given_root, WorkspaceLayout& layout, CfgCon
   std::size_t first = layout.files.size();
   std::vector<std::string> walked;
   for (const auto& [dir, plan] : plans) {
-    Status walked_package = walk_package(root, dir, plan, outlines, probe, layout, walked);
+    Status walked_package =
+        walk_package(root, dir, plan, outlines, probe, layout, walked, contexts);
     if (!walked_package.ok()) return walked_package;
   }
-  if (extract) hand_over(walked, first, outlines, layout);
+  std::unordered_set<std::string> wrap_names;
+  for (const auto& [dir, plan] : plans) {
+    if (const Wraps* wraps = contexts.wraps_of(*plan.cfg)) {
+      for (const auto& [name, wrap] : *wraps) wrap_names.insert(name);
+    }
+  }
+  if (extract) hand_over(walked, first, outlines, wrap_names, layout);
   // A file whose summary could not be handed over is read again by
   // extraction, with the context of its own manifest.
   for (std::size_t i = first; i < layout.files.size(); ++i) {

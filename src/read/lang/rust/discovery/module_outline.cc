@@ -1,5 +1,7 @@
 #include "read/lang/rust/discovery/module_outline.h"
 
+#include <algorithm>
+
 #include "read/lang/rust/syntax.h"
 #include "treesitter/children.h"
 #include "treesitter/query.h"
@@ -144,6 +146,13 @@ FileOutline outline_of(TSNode file, std::string_view text, const std::vector<Mac
   std::vector<MacroWrap> wraps;
   FileOutline outline = scope_outline(file, text, spans, 0, wraps);
   outline.wraps = std::move(wraps);
+  for (const MacroSpan& span : spans) {
+    if (span.macro.empty()) continue;
+    if (std::find(outline.item_macros.begin(), outline.item_macros.end(), span.macro) ==
+        outline.item_macros.end()) {
+      outline.item_macros.push_back(span.macro);
+    }
+  }
   return outline;
 }
 

@@ -40,6 +40,8 @@ struct FileOutline {
   bool too_deep = false;
   // The item-wrapping `macro_rules!` the file defines, in source order.
   std::vector<MacroWrap> wraps;
+  // The macros whose items the file writes at item position.
+  std::vector<std::string> item_macros;
 };
 
 // Real code nests modules a handful of levels deep; hostile input may nest

@@ -278,10 +278,8 @@ std::optional<ModStep> mod_step(const ModDecl& decl, std::string_view child_dir,
   if (wraps && !decl.macros.empty()) {
     wrapped = decl.attributes;
     for (const std::string& macro : decl.macros) {
-      auto found = wraps->find(macro);
-      if (found != wraps->end()) {
-        wrapped.insert(wrapped.end(), found->second.begin(), found->second.end());
-      }
+      std::vector<Attr> added = wrap_attributes(*wraps, macro);
+      wrapped.insert(wrapped.end(), added.begin(), added.end());
     }
     attributes = &wrapped;
   }
@@ -354,7 +352,7 @@ void Walker::walk_file(const std::string& file, NodeId module, std::string_view 
 
   if (!builds_of(outline.inner, cfg_).any()) return;
   bool file_test = test || implies_test_attrs(outline.inner);
-  for (const MacroWrap& wrap : outline.wraps) wraps_.insert_or_assign(wrap.name, wrap.attributes);
+  for (const MacroWrap& wrap : outline.wraps) wraps_.insert_or_assign(wrap.name, wrap);
 
   std::string relative = relative_path(file, *real);
   if (outline.too_deep && !too_deep_) too_deep_ = relative;

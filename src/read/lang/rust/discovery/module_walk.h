@@ -35,9 +35,6 @@
 
 namespace ordwell::rust {
 
-// The attributes each item-wrapping macro of a package gives, by name.
-using Wraps = std::unordered_map<std::string, std::vector<Attr>>;
-
 // ModStep: where one `mod` declaration of a scope leads, when the build
 // configuration keeps it.
 struct ModStep {
@@ -121,6 +118,9 @@ class Walker {
   // `cfg` implying test, `test` when one has all its `cfg`s met in a test
   // build.
   const std::unordered_map<NodeId, Builds>& reached() const { return reached_; }
+
+  // The item-wrapping macros the walk met in the package's files.
+  const Wraps& wraps() const { return wraps_; }
 
   // The resolved path of each file walked, in walk order: one per file the
   // walk added to the layout.

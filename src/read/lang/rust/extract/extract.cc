@@ -16,29 +16,30 @@
 
 namespace ordwell::rust {
 
-FileSummary extract_rust(const DiscoveredFile& file, std::string_view text, const CfgContext& cfg) {
-  return extract_rust_tree(file, text, parse_text(thread_parser(Grammar::Rust), text), cfg);
+FileSummary extract_rust(const DiscoveredFile& file, std::string_view text, const CfgContext& cfg,
+                         const Wraps* wraps) {
+  return extract_rust_tree(file, text, parse_text(thread_parser(Grammar::Rust), text), cfg, wraps);
 }
 
 FileSummary extract_rust_tree(const DiscoveredFile& file, std::string_view text,
-                              const SyntaxTree& tree, const CfgContext& cfg) {
+                              const SyntaxTree& tree, const CfgContext& cfg, const Wraps* wraps) {
   if (tree) {
     ItemMacros opened = open_item_macros(tree.root(), text);
     if (!opened.spans.empty()) {
       SyntaxTree reparsed = parse_text(thread_parser(Grammar::Rust), opened.text);
-      return extract_rust_opened(file, opened.text, reparsed, opened.spans, cfg);
+      return extract_rust_opened(file, opened.text, reparsed, opened.spans, cfg, wraps);
     }
   }
-  return extract_rust_opened(file, text, tree, {}, cfg);
+  return extract_rust_opened(file, text, tree, {}, cfg, wraps);
 }
 
 FileSummary extract_rust_opened(const DiscoveredFile& file, std::string_view text,
                                 const SyntaxTree& tree, const std::vector<MacroSpan>& spans,
-                                const CfgContext& cfg) {
+                                const CfgContext& cfg, const Wraps* wraps) {
   FileSummary summary = summary_header(file, text);
   if (!tree) return summary;
   Extractor extractor(text, cfg, summary);
-  extractor.run(tree.root(), spans);
+  extractor.run(tree.root(), spans, wraps);
   summary.shrink();
   return summary;
 }
@@ -209,17 +210,20 @@ bool SpanSet::contains(std::uint32_t position) const {
 Extractor::Extractor(std::string_view text, const CfgContext& cfg, FileSummary& summary)
     : text_(text), source_{text, 0, 0}, cfg_(cfg), summary_(summary) {}
 
-void Extractor::run(TSNode root, const std::vector<MacroSpan>& macro_spans) {
+void Extractor::run(TSNode root, const std::vector<MacroSpan>& macro_spans, const Wraps* wraps) {
   ParentFinder parents(root);
   source_.parents = &parents;
   Buckets buckets = collect(root, parents);
-  // The items of a `cfg_if!` branch whose condition fails are switched off
-  // like items under a false `cfg`, before any attribute is read.
+  // The items of a `cfg_if!` branch whose condition fails, or of a wrapping
+  // macro whose attributes switch them off, are switched off like items
+  // under a false `cfg`, before any attribute is read.
   for (const MacroSpan& span : macro_spans) {
-    if (span.attributes.empty()) continue;
-    if (!built(span.attributes)) {
+    std::vector<Attr> attributes = span.attributes;
+    if (wraps && !span.macro.empty()) attributes = wrap_attributes(*wraps, span.macro);
+    if (attributes.empty()) continue;
+    if (!built(attributes)) {
       inactive_.add({span.start, span.end});
-    } else if (marks_test(span.attributes)) {
+    } else if (marks_test(attributes)) {
       index_.add_test_span({span.start, span.end});
     }
   }

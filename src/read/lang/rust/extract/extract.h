@@ -13,20 +13,24 @@
 namespace ordwell::rust {
 
 // Never fails: text with syntax errors still gives what the grammar parsed.
-// `cfg` is the context of the file's package.
-FileSummary extract_rust(const DiscoveredFile& file, std::string_view text, const CfgContext& cfg);
+// `cfg` is the context of the file's package, `wraps` its item-wrapping
+// macros when known: the items written inside one are read under its
+// attributes.
+FileSummary extract_rust(const DiscoveredFile& file, std::string_view text, const CfgContext& cfg,
+                         const Wraps* wraps = nullptr);
 
 // The same over a tree already parsed from `text`, for discovery, which
 // parses every file anyway.
 FileSummary extract_rust_tree(const DiscoveredFile& file, std::string_view text,
-                              const SyntaxTree& tree, const CfgContext& cfg);
+                              const SyntaxTree& tree, const CfgContext& cfg,
+                              const Wraps* wraps = nullptr);
 
 // The same over the tree of a text whose item-position macros
 // open_item_macros opened into `spans`: the items inside them are read as
 // written outside, a `cfg_if!` branch only when its condition holds.
 FileSummary extract_rust_opened(const DiscoveredFile& file, std::string_view text,
                                 const SyntaxTree& tree, const std::vector<MacroSpan>& spans,
-                                const CfgContext& cfg);
+                                const CfgContext& cfg, const Wraps* wraps = nullptr);
 
 // Places a summary extracted before its file's place was known (as a file
 // of no module, not test code) at `file`: the header fields, and every

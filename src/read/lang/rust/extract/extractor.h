@@ -170,8 +170,8 @@ class Extractor {
 
   // Runs every phase over the file's tree, in the fixed order; the tree is
   // of the file's text with its item-position macros opened into
-  // `macro_spans`.
-  void run(TSNode root, const std::vector<MacroSpan>& macro_spans);
+  // `macro_spans`, read under the attributes of the package's `wraps`.
+  void run(TSNode root, const std::vector<MacroSpan>& macro_spans, const Wraps* wraps);
 
  private:
   // extract.cc
