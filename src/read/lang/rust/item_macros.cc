@@ -97,6 +97,25 @@ class Opener {
     for (std::uint32_t at = start; at < end && at < out_.size(); ++at) out_[at] = text_[at];
   }
 
+  // Moves `start` past a leading `#![...]` of the items, whose inside goes
+  // to `meta`; false when one opens but does not close.
+  bool leading_meta(std::uint32_t& start, std::uint32_t end, std::string& meta) const {
+    std::string_view inner = file_text(start, end);
+    std::size_t at = 0;
+    while (at < inner.size() && is_space(inner[at])) ++at;
+    if (!inner.substr(at).starts_with("#![")) return true;
+    std::size_t depth = 0;
+    for (std::size_t i = at + 2; i < inner.size(); ++i) {
+      if (inner[i] == '[') ++depth;
+      if (inner[i] == ']' && --depth == 0) {
+        meta = std::string(trimmed(inner.substr(at + 3, i - at - 3)));
+        start += static_cast<std::uint32_t>(i + 1);
+        return true;
+      }
+    }
+    return false;
+  }
+
   // Whether the file's bytes [start, end) read as items alone, and if so
   // opens the invocations inside them too.
   bool items_at(std::uint32_t start, std::uint32_t end) {
@@ -137,8 +156,10 @@ class Opener {
     } else {
       std::uint32_t inner_start = base + ts_node_start_byte(tokens) + 1;
       std::uint32_t inner_end = base + ts_node_end_byte(tokens) - 1;
+      std::string meta;
+      if (!leading_meta(inner_start, inner_end, meta)) return;
       if (inner_end <= inner_start || !items_at(inner_start, inner_end)) return;
-      spans_.push_back(MacroSpan{inner_start, inner_end, std::string(name), {}});
+      spans_.push_back(MacroSpan{inner_start, inner_end, std::string(name), std::move(meta), {}});
     }
     // Blank the whole invocation, and a `;` after it, then give back the
     // items: nested invocations blank their own tokens afterwards.
@@ -213,7 +234,7 @@ class Opener {
       if (!condition.empty()) attributes.push_back(Attr{"cfg", std::nullopt, condition});
       if (inner_end > inner_start) {
         if (!items_at(inner_start, inner_end)) return false;
-        branches.push_back(MacroSpan{inner_start, inner_end, {}, std::move(attributes)});
+        branches.push_back(MacroSpan{inner_start, inner_end, {}, {}, std::move(attributes)});
       }
       ++at;
       if (at >= last) break;
@@ -352,8 +373,18 @@ std::optional<MacroWrap> macro_wrap(TSNode definition, std::string_view text) {
     std::string_view pattern = left;
     constexpr std::string_view kOpen = "$($";
     constexpr std::string_view kClose = ":item)*";
+    std::string meta;
     if (pattern.size() > kOpen.size() + kClose.size() + 2) {
       std::string_view inside = pattern.substr(1, pattern.size() - 2);
+      // `#![$name:meta]` before the items.
+      constexpr std::string_view kMetaOpen = "#![$";
+      constexpr std::string_view kMetaClose = ":meta]";
+      if (inside.starts_with(kMetaOpen)) {
+        std::size_t close = inside.find(kMetaClose);
+        if (close == std::string_view::npos) return;
+        meta = "$" + std::string(inside.substr(kMetaOpen.size(), close - kMetaOpen.size()));
+        inside.remove_prefix(close + kMetaClose.size());
+      }
       if (inside.starts_with(kOpen) && inside.ends_with(kClose)) {
         std::string_view name =
             inside.substr(kOpen.size(), inside.size() - kOpen.size() - kClose.size());
@@ -362,10 +393,13 @@ std::optional<MacroWrap> macro_wrap(TSNode definition, std::string_view text) {
         rule = wrapping(node_text(child(each.node, m.right), text), fragment);
       }
     }
-    if (!rule || (rules && (rule->attributes != wrap.attributes || rule->then != wrap.then))) {
+    if (rule) rule->meta = meta;
+    if (!rule || (rules && (rule->attributes != wrap.attributes || rule->then != wrap.then ||
+                            rule->meta != wrap.meta))) {
       wraps = false;
       return;
     }
+    wrap.meta = std::move(rule->meta);
     wrap.attributes = std::move(rule->attributes);
     wrap.then = std::move(rule->then);
     rules = true;
@@ -374,17 +408,37 @@ std::optional<MacroWrap> macro_wrap(TSNode definition, std::string_view text) {
   return wrap;
 }
 
-std::vector<Attr> wrap_attributes(const Wraps& wraps, std::string_view name) {
+namespace {
+
+// `text` with every `from` replaced by `to`.
+std::string replaced(std::string text, std::string_view from, std::string_view to) {
+  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at)) {
+    text.replace(at, from.size(), to);
+    at += to.size();
+  }
+  return text;
+}
+
+}  // namespace
+
+std::vector<Attr> wrap_attributes(const Wraps& wraps, const MacroUse& use) {
   // Real wraps hand on once or twice; a chain that loops is cut.
   constexpr int kMaxChain = 16;
   std::vector<Attr> attributes;
-  std::string at(name);
+  std::string at = use.name;
   for (int step = 0; step < kMaxChain && !at.empty(); ++step) {
     auto found = wraps.find(at);
     if (found == wraps.end()) break;
-    attributes.insert(attributes.end(), found->second.attributes.begin(),
-                      found->second.attributes.end());
-    at = found->second.then;
+    const MacroWrap& wrap = found->second;
+    for (Attr attr : wrap.attributes) {
+      // A wrap that takes a condition it is not given is left unread.
+      if (!wrap.meta.empty()) {
+        if (use.meta.empty() || step > 0) return {};
+        if (attr.args) attr.args = replaced(*attr.args, wrap.meta, use.meta);
+      }
+      attributes.push_back(std::move(attr));
+    }
+    at = wrap.then;
   }
   return attributes;
 }

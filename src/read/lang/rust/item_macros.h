@@ -27,6 +27,9 @@ struct MacroSpan {
   // The invoked macro's last path segment, whose definition may wrap each
   // item in attributes; empty for a branch of `cfg_if!`.
   std::string macro;
+  // The text inside a leading `#![...]` of the invocation, which a wrap may
+  // take as its condition (`feature! { #![unix] mod x; }`).
+  std::string meta;
   // The condition of a `cfg_if!` branch as a `cfg`: its own predicate and
   // none of the earlier ones; empty otherwise.
   std::vector<Attr> attributes;
@@ -61,6 +64,16 @@ struct MacroWrap {
   std::vector<Attr> attributes;
   // The macro the items are handed to; empty when they are given back.
   std::string then;
+  // The `$name` of a `#![$name:meta]` the rule takes before the items, to
+  // be replaced in the attributes by what the invocation writes there.
+  std::string meta;
+};
+
+// MacroUse: one invocation an item is written in.
+struct MacroUse {
+  std::string name;
+  std::string meta;
+  bool operator==(const MacroUse&) const = default;
 };
 
 // The wrap that the `macro_definition` node defines, if it is one.
@@ -72,6 +85,6 @@ using Wraps = std::unordered_map<std::string, MacroWrap>;
 // Every attribute the items of an invocation of `name` end up under,
 // through the macros it hands them to (a chain longer than a few is cut);
 // none when `name` is no wrap.
-std::vector<Attr> wrap_attributes(const Wraps& wraps, std::string_view name);
+std::vector<Attr> wrap_attributes(const Wraps& wraps, const MacroUse& use);
 
 }  // namespace ordwell::rust

@@ -45,6 +45,10 @@ TEST(ItemMacrosTest, MacroWrap) {
       {"macro_rules! w { ($($i:item)*) => { $( #[cfg(x)] $i fn f() {} )* } }", "none"},
       {"macro_rules! w { ($($i:item)*) => { $( #[cfg(x)] $other )* } }", "none"},
       {"fn not_a_macro() {}", "none"},
+      // A condition taken from the invocation.
+      {R"(macro_rules! feature { (#![$meta:meta] $($item:item)*) => {
+           $( #[cfg($meta)] $item )* } })",
+       "cfg($meta)"},
   };
   for (const Case& c : cases) EXPECT_EQ(wrap_of(c.definition), c.wrap) << c.definition;
 }
@@ -54,10 +58,16 @@ TEST(ItemMacrosTest, WrapAttributesFollowTheChainAndStopOnALoop) {
   wraps["outer"] = MacroWrap{"outer", {Attr{"cfg", std::nullopt, "unix"}}, "inner"};
   wraps["inner"] = MacroWrap{"inner", {Attr{"cfg", std::nullopt, "feature = \"x\""}}, ""};
   wraps["loop"] = MacroWrap{"loop", {Attr{"cfg", std::nullopt, "a"}}, "loop"};
-  EXPECT_EQ(wrap_attributes(wraps, "outer").size(), 2u);
-  EXPECT_EQ(wrap_attributes(wraps, "inner").size(), 1u);
-  EXPECT_EQ(wrap_attributes(wraps, "unknown").size(), 0u);
-  EXPECT_EQ(wrap_attributes(wraps, "loop").size(), 16u);
+  wraps["feature"] = MacroWrap{"feature", {Attr{"cfg", std::nullopt, "$meta"}}, "", "$meta"};
+  EXPECT_EQ(wrap_attributes(wraps, {"outer", ""}).size(), 2u);
+  EXPECT_EQ(wrap_attributes(wraps, {"inner", ""}).size(), 1u);
+  EXPECT_EQ(wrap_attributes(wraps, {"unknown", ""}).size(), 0u);
+  EXPECT_EQ(wrap_attributes(wraps, {"loop", ""}).size(), 16u);
+  // A wrap that takes its condition from the invocation.
+  std::vector<Attr> given = wrap_attributes(wraps, {"feature", "any(unix, windows)"});
+  ASSERT_EQ(given.size(), 1u);
+  EXPECT_EQ(given[0].args, "any(unix, windows)");
+  EXPECT_TRUE(wrap_attributes(wraps, {"feature", ""}).empty());
 }
 
 }  // namespace

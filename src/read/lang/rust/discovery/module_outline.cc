@@ -41,7 +41,7 @@ FileOutline scope_outline(TSNode scope, std::string_view text, const std::vector
     decl.attributes = outer.of_last_item(text);
     if (!spans.empty()) {
       for (const MacroSpan* span : spans_around(spans, ts_node_start_byte(item))) {
-        if (!span->macro.empty()) decl.macros.push_back(span->macro);
+        if (!span->macro.empty()) decl.macros.push_back(MacroUse{span->macro, span->meta});
         decl.attributes.insert(decl.attributes.end(), span->attributes.begin(),
                                span->attributes.end());
       }

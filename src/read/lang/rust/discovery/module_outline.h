@@ -24,7 +24,7 @@ struct ModDecl {
   std::vector<Attr> attributes;
   // The macros it is written in, outermost first; a wrapping one adds its
   // attributes once the walk knows its definition.
-  std::vector<std::string> macros;
+  std::vector<MacroUse> macros;
   // `mod a { ... }` rather than `mod a;`.
   bool has_body = false;
   // The inner attributes of the body.

@@ -277,7 +277,7 @@ std::optional<ModStep> mod_step(const ModDecl& decl, std::string_view child_dir,
   std::vector<Attr> wrapped;
   if (wraps && !decl.macros.empty()) {
     wrapped = decl.attributes;
-    for (const std::string& macro : decl.macros) {
+    for (const MacroUse& macro : decl.macros) {
       std::vector<Attr> added = wrap_attributes(*wraps, macro);
       wrapped.insert(wrapped.end(), added.begin(), added.end());
     }

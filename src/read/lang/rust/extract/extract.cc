@@ -219,7 +219,9 @@ void Extractor::run(TSNode root, const std::vector<MacroSpan>& macro_spans, cons
   // under a false `cfg`, before any attribute is read.
   for (const MacroSpan& span : macro_spans) {
     std::vector<Attr> attributes = span.attributes;
-    if (wraps && !span.macro.empty()) attributes = wrap_attributes(*wraps, span.macro);
+    if (wraps && !span.macro.empty()) {
+      attributes = wrap_attributes(*wraps, MacroUse{span.macro, span.meta});
+    }
     if (attributes.empty()) continue;
     if (!built(attributes)) {
       inactive_.add({span.start, span.end});
