@@ -133,7 +133,10 @@ void hand_over(const std::vector<std::string>& walked, std::size_t first, Outlin
     return false;
   };
   auto prepared = [&](std::size_t i) -> ReadFile* {
-    std::optional<ReadFile>& read = outlines.at(walked[i]);
+    // A file the walk read late has no summary yet.
+    auto found = outlines.find(walked[i]);
+    if (found == outlines.end()) return nullptr;
+    std::optional<ReadFile>& read = found->second;
     bool usable = read && read->summary && read->summary_path == layout.files[first + i].path &&
                   !wrapped(*read);
     return usable ? &*read : nullptr;

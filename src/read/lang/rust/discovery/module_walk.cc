@@ -103,8 +103,12 @@ std::optional<ReadFile> read_one(const fs::path& real, const WalkStart& start,
   ReadFile read{outline_of(tree.root(), *text, opened.spans), nullptr, start.file};
   // A file its own `#![cfg]` switches off is dropped by the walk; extracting
   // it would be wasted. (Reached from another package with other features,
-  // it is extracted afresh later.)
-  if (extract_with && builds_of(read.outline.inner, *start.cfg).any()) {
+  // it is extracted afresh later.) Nor is a file that writes items inside
+  // a macro other than `cfg_if!`: that macro may wrap them in attributes,
+  // known once the walk has met its definition, and extraction reads the
+  // file then.
+  if (extract_with && read.outline.item_macros.empty() &&
+      builds_of(read.outline.inner, *start.cfg).any()) {
     DiscoveredFile file;
     file.path = start.file;
     file.language = Language::Rust;
@@ -120,30 +124,62 @@ struct Walk {
   std::string real;
 };
 
-// The walks the declarations of one scope lead to, those inside the root.
+// A declaration written inside a macro not yet known, put off until more
+// files are read: its macro may turn out to wrap it in a `cfg` that leaves
+// it out.
+struct Deferred {
+  const ModDecl* decl;
+  std::string child_dir;
+  std::string path_attr_dir;
+  const CfgContext* cfg;
+};
+
+// Whether every macro the declaration is written in is a known wrap.
+bool macros_known(const ModDecl& decl, const Wraps* wraps) {
+  if (decl.macros.empty()) return true;
+  if (!wraps) return false;
+  for (const MacroUse& macro : decl.macros) {
+    if (!wraps->contains(macro.name)) return false;
+  }
+  return true;
+}
+
+// The walks the declarations of one scope lead to, those inside the root,
+// read under the wraps known; with `deferred`, a declaration written in a
+// macro that is not known is put there instead.
 void named_walks(const std::vector<ModDecl>& mods, std::string_view child_dir,
-                 std::string_view path_attr_dir, const CfgContext& cfg, std::string_view real_root,
-                 FileProbe& probe, std::vector<Walk>& out) {
-  for (ModStep& step : mod_steps(mods, child_dir, path_attr_dir, cfg, probe)) {
-    if (step.file) {
-      std::optional<std::string> real = resolved_inside(*step.file, real_root, probe);
+                 std::string_view path_attr_dir, const CfgContext& cfg, const Wraps* wraps,
+                 std::string_view real_root, FileProbe& probe, std::vector<Walk>& out,
+                 std::vector<Deferred>* deferred) {
+  for (const ModDecl& decl : mods) {
+    if (deferred && !macros_known(decl, wraps)) {
+      deferred->push_back(
+          Deferred{&decl, std::string(child_dir), std::string(path_attr_dir), &cfg});
+      continue;
+    }
+    std::optional<ModStep> step = mod_step(decl, child_dir, path_attr_dir, cfg, probe, wraps);
+    if (!step) continue;
+    if (step->file) {
+      std::optional<std::string> real = resolved_inside(*step->file, real_root, probe);
       if (!real) continue;
-      out.push_back(Walk{WalkStart{std::move(*step.file), std::move(step.child_dir),
-                                   std::move(step.path_attr_dir), &cfg},
+      out.push_back(Walk{WalkStart{std::move(*step->file), std::move(step->child_dir),
+                                   std::move(step->path_attr_dir), &cfg},
                          std::move(*real)});
     } else {
-      named_walks(step.decl->body, step.child_dir, step.path_attr_dir, cfg, real_root, probe, out);
+      named_walks(decl.body, step->child_dir, step->path_attr_dir, cfg, wraps, real_root, probe,
+                  out, deferred);
     }
   }
 }
 
 // The walks a file read from `start` leads to.
 std::vector<Walk> walks_from(const std::optional<ReadFile>& file, const WalkStart& start,
-                             std::string_view real_root, FileProbe& probe) {
+                             const Wraps* wraps, std::string_view real_root, FileProbe& probe,
+                             std::vector<Deferred>& deferred) {
   std::vector<Walk> walks;
   if (file && builds_of(file->outline.inner, *start.cfg).any()) {
-    named_walks(file->outline.mods, start.child_dir, start.path_attr_dir, *start.cfg, real_root,
-                probe, walks);
+    named_walks(file->outline.mods, start.child_dir, start.path_attr_dir, *start.cfg, wraps,
+                real_root, probe, walks, &deferred);
   }
   return walks;
 }
@@ -221,6 +257,10 @@ class OutlineReader {
     std::unique_lock lock(mutex_);
     for (;;) {
       wake_.wait(lock, [this] { return !to_read_.empty() || busy_ == 0; });
+      if (to_read_.empty() && !deferred_.empty()) {
+        resume_deferred();
+        continue;
+      }
       if (to_read_.empty()) return;
       FileRead& read = *to_read_.back();
       to_read_.pop_back();
@@ -237,9 +277,19 @@ class OutlineReader {
         const Walk* from = ready.back();
         ready.pop_back();
         const std::optional<ReadFile>& outline = reads_.at(from->real).file;
+        Wraps& wraps = wraps_[from->start.cfg];
+        if (outline) {
+          for (const MacroWrap& wrap : outline->outline.wraps)
+            wraps.insert_or_assign(wrap.name, wrap);
+        }
+        // The wraps are copied: other threads add to them meanwhile.
+        Wraps known = wraps;
+        std::vector<Deferred> deferred;
         lock.unlock();
-        std::vector<Walk> named = walks_from(outline, from->start, real_root_, probe_);
+        std::vector<Walk> named =
+            walks_from(outline, from->start, &known, real_root_, probe_, deferred);
         lock.lock();
+        deferred_.insert(deferred_.end(), deferred.begin(), deferred.end());
         std::size_t queued = to_read_.size();
         for (const Walk& next : named) add(next, &ready);
         std::reverse(to_read_.begin() + static_cast<std::ptrdiff_t>(queued), to_read_.end());
@@ -247,6 +297,35 @@ class OutlineReader {
       --busy_;
       if (busy_ == 0 && to_read_.empty()) wake_.notify_all();
     }
+  }
+
+  // With the lock held and no thread reading: the declarations put off,
+  // read under the wraps known by now (all that the files read so far
+  // define); a macro still unknown is none, and its declarations are read
+  // as written outside it.
+  void resume_deferred() {
+    std::vector<Deferred> deferred = std::move(deferred_);
+    deferred_.clear();
+    std::vector<const Walk*> ready;
+    std::size_t queued = to_read_.size();
+    for (const Deferred& each : deferred) {
+      std::vector<Walk> named;
+      named_walks({*each.decl}, each.child_dir, each.path_attr_dir, *each.cfg, &wraps_[each.cfg],
+                  real_root_, probe_, named, nullptr);
+      for (const Walk& next : named) add(next, &ready);
+    }
+    std::reverse(to_read_.begin() + static_cast<std::ptrdiff_t>(queued), to_read_.end());
+    // Walks to files already read name their files as any other would.
+    while (!ready.empty()) {
+      const Walk* from = ready.back();
+      ready.pop_back();
+      std::vector<Deferred> more;
+      std::vector<Walk> named = walks_from(reads_.at(from->real).file, from->start,
+                                           &wraps_[from->start.cfg], real_root_, probe_, more);
+      deferred_.insert(deferred_.end(), more.begin(), more.end());
+      for (const Walk& next : named) add(next, &ready);
+    }
+    wake_.notify_all();
   }
 
   const std::string real_root_;
@@ -266,6 +345,10 @@ class OutlineReader {
   std::vector<FileRead*> to_read_;
   // Threads reading a file or finding the files it names.
   unsigned busy_ = 0;
+  // The wraps each package's files read so far define, by the package's
+  // cfgs.
+  std::unordered_map<const CfgContext*, Wraps> wraps_;
+  std::vector<Deferred> deferred_;
 };
 
 }  // namespace
@@ -344,10 +427,19 @@ void Walker::walk_file(const std::string& file, NodeId module, std::string_view 
   std::optional<std::string> real = resolved_inside(file, real_root_, probe_);
   if (!real) return;
   if (!visited_.insert(*real).second) return;
-  // Every file the walk reaches was outlined beforehand by the same rules;
-  // one missing or unreadable is passed over like an unreadable file.
+  // The files the walk reaches were outlined beforehand by the same rules,
+  // but for the macros each package's walk meets in its own order: one the
+  // reading left out is read now. One unreadable is passed over.
   auto found = outlines_.find(*real);
-  if (found == outlines_.end() || !found->second) return;
+  if (found == outlines_.end()) {
+    found = read_late_.find(*real);
+    if (found == read_late_.end()) {
+      std::string dir(child_dir);
+      WalkStart start{file, dir, std::string(path_attr_dir), &cfg_};
+      found = read_late_.emplace(*real, read_one(*real, start, nullptr, {&cfg_})).first;
+    }
+  }
+  if (!found->second) return;
   const FileOutline& outline = found->second->outline;
 
   if (!builds_of(outline.inner, cfg_).any()) return;

@@ -144,6 +144,8 @@ class Walker {
   NodeId package_;
   const CfgContext& cfg_;
   const Outlines& outlines_;
+  // Files the reading ahead left out, read when the walk reaches them.
+  Outlines read_late_;
   FileProbe& probe_;
   std::unordered_map<NodeId, Builds> reached_;
   // The item-wrapping macros of the files walked so far: a `macro_rules!`
