@@ -116,10 +116,78 @@ class Opener {
     return false;
   }
 
+  // Whether the text holds, outside comments and strings, a `$` (a
+  // macro's own fragments) or a `#` that opens no attribute (a macro's own
+  // syntax, as syn's `#full`): no item syntax.
+  static bool foreign_tokens(std::string_view text) {
+    for (std::size_t at = 0; at < text.size(); ++at) {
+      char c = text[at];
+      if (c == '/' && at + 1 < text.size() && text[at + 1] == '/') {
+        at = text.find('\n', at);
+        if (at == std::string_view::npos) return false;
+      } else if (c == '/' && at + 1 < text.size() && text[at + 1] == '*') {
+        at = text.find("*/", at + 2);
+        if (at == std::string_view::npos) return false;
+        ++at;
+      } else if (c == 'r' && at + 1 < text.size() && (text[at + 1] == '#' || text[at + 1] == '"') &&
+                 (at == 0 || !(std::isalnum(static_cast<unsigned char>(text[at - 1])) ||
+                               text[at - 1] == '_'))) {
+        // A raw string: r"...", r#"..."#, ...
+        std::size_t hashes = 0;
+        while (at + 1 + hashes < text.size() && text[at + 1 + hashes] == '#') ++hashes;
+        if (at + 1 + hashes >= text.size() || text[at + 1 + hashes] != '"') return true;
+        std::string close = "\"" + std::string(hashes, '#');
+        at = text.find(close, at + 2 + hashes);
+        if (at == std::string_view::npos) return false;
+        at += close.size() - 1;
+      } else if (c == '"') {
+        for (++at; at < text.size() && text[at] != '"'; ++at) {
+          if (text[at] == '\\') ++at;
+        }
+      } else if (c == '\'' && at + 2 < text.size() && text[at + 2] == '\'') {
+        at += 2;  // a character such as '#' or '$'
+      } else if (c == '$') {
+        return true;
+      } else if (c == '#') {
+        std::size_t next = at + 1;
+        while (next < text.size() && is_space(text[next])) ++next;
+        if (next < text.size() && text[next] != '[' && text[next] != '!') return true;
+      }
+    }
+    return false;
+  }
+
+  // Whether the text could start an item, by its first word: parsing
+  // arguments that plainly are none (`impl_num! { u8 u16 }`) costs the
+  // parser's slow recovery from errors.
+  static bool may_be_items(std::string_view text) {
+    static constexpr std::string_view kStarts[] = {
+        "pub",   "fn",   "struct", "enum",   "union",  "mod",    "use",   "impl",
+        "trait", "type", "const",  "static", "extern", "unsafe", "async", "macro_rules",
+        "#",     "//",   "/*",     "crate",  "self",   "super",  "auto",  "default"};
+    text = trimmed(text);
+    if (foreign_tokens(text)) return false;
+    for (std::string_view start : kStarts) {
+      if (!text.starts_with(start)) continue;
+      if (start.front() == '#' || start.front() == '/') return true;
+      if (text.size() == start.size()) return true;
+      char next = text[start.size()];
+      if (!(std::isalnum(static_cast<unsigned char>(next)) || next == '_')) return true;
+    }
+    // A macro invocation, as in nested wraps: `name! {`.
+    std::size_t word = 0;
+    while (word < text.size() && (std::isalnum(static_cast<unsigned char>(text[word])) ||
+                                  text[word] == '_' || text[word] == ':')) {
+      ++word;
+    }
+    return word > 0 && word < text.size() && text[word] == '!';
+  }
+
   // Whether the file's bytes [start, end) read as items alone, and if so
   // opens the invocations inside them too.
   bool items_at(std::uint32_t start, std::uint32_t end) {
     std::string_view inner = file_text(start, end);
+    if (!may_be_items(inner)) return false;
     SyntaxTree tree = parse_text(thread_parser(Grammar::Rust), inner);
     if (!tree || ts_node_has_error(tree.root())) return false;
     const MacroKinds& m = macro_kinds();

@@ -15,6 +15,7 @@
 #include "read/lang/rust/discovery/targets.h"
 #include "read/lang/rust/extract/extract.h"
 #include "read/workspace/relative_path.h"
+#include "treesitter/grammar.h"
 #include "util/files.h"
 #include "util/toml.h"
 #include "util/worker_pool.h"
@@ -117,28 +118,29 @@ Status walk_package(const fs::path& root, const fs::path& dir, const PackagePlan
   return {};
 }
 
+// Whether the file writes items inside a macro that some package's walk
+// found to wrap them in attributes: a summary extracted before the walks
+// knew it is not handed over, and the file is extracted again.
+bool uses_wrap(const ReadFile& read, const std::unordered_set<std::string>& wrap_names) {
+  for (const std::string& macro : read.outline.item_macros) {
+    if (wrap_names.contains(macro)) return true;
+  }
+  return false;
+}
+
 // Hands each listed file's summary, extracted from discovery's own parse,
 // over to extraction: `walked[i]` is the resolved path of the file at
 // `first + i`. A summary extracted as the same path serves every file that
 // lists it, copied for all but the last, which takes it.
-// A file that writes items inside a wrapping macro of some package was
-// extracted before any walk knew the macro, so it is not handed over:
-// extraction reads it again under the macro's attributes.
 void hand_over(const std::vector<std::string>& walked, std::size_t first, Outlines& outlines,
                const std::unordered_set<std::string>& wrap_names, WorkspaceLayout& layout) {
-  auto wrapped = [&](const ReadFile& read) {
-    for (const std::string& macro : read.outline.item_macros) {
-      if (wrap_names.contains(macro)) return true;
-    }
-    return false;
-  };
   auto prepared = [&](std::size_t i) -> ReadFile* {
     // A file the walk read late has no summary yet.
     auto found = outlines.find(walked[i]);
     if (found == outlines.end()) return nullptr;
     std::optional<ReadFile>& read = found->second;
     bool usable = read && read->summary && read->summary_path == layout.files[first + i].path &&
-                  !wrapped(*read);
+                  !uses_wrap(*read, wrap_names);
     return usable ? &*read : nullptr;
   };
   std::unordered_map<std::string, std::size_t> last_user;
@@ -154,6 +156,40 @@ void hand_over(const std::vector<std::string>& walked, std::size_t first, Outlin
                                                : std::make_unique<FileSummary>(*read->summary);
     place_summary(*summary, layout.files[first + i]);
     layout.extracted[first + i] = std::move(summary);
+  }
+}
+
+// Extracts each listed file that writes items inside item-position macros
+// from its opened text, now that the walks know which of the macros wrap
+// the items in attributes: under those of its own package.
+void extract_opened(const std::vector<std::string>& walked, std::size_t first,
+                    const Outlines& outlines, const std::unordered_set<std::string>& wrap_names,
+                    CfgContexts& contexts, WorkspaceLayout& layout) {
+  struct Job {
+    std::size_t file;
+    const ReadFile* read;
+    const CfgContext* cfg;
+  };
+  std::vector<Job> jobs;
+  for (std::size_t i = 0; i < walked.size(); ++i) {
+    auto found = outlines.find(walked[i]);
+    if (found == outlines.end() || !found->second || found->second->opened_text.empty() ||
+        !uses_wrap(*found->second, wrap_names)) {
+      continue;
+    }
+    jobs.push_back(
+        Job{first + i, &*found->second, &contexts.for_file(layout.files[first + i].path)});
+  }
+  std::vector<FileSummary> summaries =
+      parallel_map(jobs, default_worker_count(), [&](const Job& job) {
+        const DiscoveredFile& file = layout.files[job.file];
+        SyntaxTree tree = parse_text(thread_parser(Grammar::Rust), job.read->opened_text);
+        return extract_rust_opened(file, job.read->opened_text, tree, job.read->spans, *job.cfg,
+                                   contexts.wraps_of(*job.cfg));
+      });
+  layout.extracted.resize(layout.files.size());
+  for (std::size_t j = 0; j < jobs.size(); ++j) {
+    layout.extracted[jobs[j].file] = std::make_unique<FileSummary>(std::move(summaries[j]));
   }
 }
 
@@ -224,7 +260,10 @@ Status discover_rust(const fs::path& given_root, WorkspaceLayout& layout, CfgCon
       for (const auto& [name, wrap] : *wraps) wrap_names.insert(name);
     }
   }
-  if (extract) hand_over(walked, first, outlines, wrap_names, layout);
+  if (extract) {
+    hand_over(walked, first, outlines, wrap_names, layout);
+    extract_opened(walked, first, outlines, wrap_names, contexts, layout);
+  }
   // A file whose summary could not be handed over is read again by
   // extraction, with the context of its own manifest.
   for (std::size_t i = first; i < layout.files.size(); ++i) {

@@ -82,12 +82,13 @@ std::optional<FileOutline> switched_off_outline(std::string_view text,
 
 std::optional<ReadFile> read_one(const fs::path& real, const WalkStart& start,
                                  const CfgContext* extract_with,
-                                 const std::vector<const CfgContext*>& cfgs) {
+                                 const std::vector<const CfgContext*>& cfgs,
+                                 const std::unordered_set<std::string>& wrap_names = {}) {
   std::optional<std::string> text = read_file(real);
   if (!text) return std::nullopt;
   replace_invalid_utf8(*text);
   if (std::optional<FileOutline> outline = switched_off_outline(*text, cfgs)) {
-    return ReadFile{std::move(*outline), nullptr, start.file};
+    return ReadFile{std::move(*outline), nullptr, start.file, {}, {}};
   }
   SyntaxTree tree = parse_text(thread_parser(Grammar::Rust), *text);
   if (!tree) return std::nullopt;
@@ -100,15 +101,24 @@ std::optional<ReadFile> read_one(const fs::path& real, const WalkStart& start,
     if (!tree) return std::nullopt;
     *text = std::move(opened.text);
   }
-  ReadFile read{outline_of(tree.root(), *text, opened.spans), nullptr, start.file};
+  ReadFile read{outline_of(tree.root(), *text, opened.spans), nullptr, start.file, {}, {}};
+  // A file that writes items inside macros keeps its opened text: once the
+  // walks know which macros wrap their items in attributes, the files that
+  // use one are extracted again from it. One known to use one by now is
+  // not extracted here at all.
+  bool wrapped = false;
+  if (extract_with && !read.outline.item_macros.empty()) {
+    for (const std::string& macro : read.outline.item_macros) {
+      if (wrap_names.contains(macro)) wrapped = true;
+    }
+    read.spans = opened.spans;
+    read.opened_text = *text;
+  }
+  if (wrapped) return read;
   // A file its own `#![cfg]` switches off is dropped by the walk; extracting
   // it would be wasted. (Reached from another package with other features,
-  // it is extracted afresh later.) Nor is a file that writes items inside
-  // a macro other than `cfg_if!`: that macro may wrap them in attributes,
-  // known once the walk has met its definition, and extraction reads the
-  // file then.
-  if (extract_with && read.outline.item_macros.empty() &&
-      builds_of(read.outline.inner, *start.cfg).any()) {
+  // it is extracted afresh later.)
+  if (extract_with && builds_of(read.outline.inner, *start.cfg).any()) {
     DiscoveredFile file;
     file.path = start.file;
     file.language = Language::Rust;
@@ -265,9 +275,10 @@ class OutlineReader {
       FileRead& read = *to_read_.back();
       to_read_.pop_back();
       ++busy_;
+      std::unordered_set<std::string> wrap_names = wrap_names_;
       lock.unlock();
       std::optional<ReadFile> file =
-          read_one(read.reader->real, read.reader->start, read.context, cfgs_);
+          read_one(read.reader->real, read.reader->start, read.context, cfgs_, wrap_names);
       lock.lock();
       read.file = std::move(file);
       read.done = true;
@@ -279,8 +290,10 @@ class OutlineReader {
         const std::optional<ReadFile>& outline = reads_.at(from->real).file;
         Wraps& wraps = wraps_[from->start.cfg];
         if (outline) {
-          for (const MacroWrap& wrap : outline->outline.wraps)
+          for (const MacroWrap& wrap : outline->outline.wraps) {
             wraps.insert_or_assign(wrap.name, wrap);
+            wrap_names_.insert(wrap.name);
+          }
         }
         // The wraps are copied: other threads add to them meanwhile.
         Wraps known = wraps;
@@ -348,6 +361,8 @@ class OutlineReader {
   // The wraps each package's files read so far define, by the package's
   // cfgs.
   std::unordered_map<const CfgContext*, Wraps> wraps_;
+  // The names of all of them.
+  std::unordered_set<std::string> wrap_names_;
   std::vector<Deferred> deferred_;
 };
 

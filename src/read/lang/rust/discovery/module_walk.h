@@ -87,6 +87,11 @@ struct ReadFile {
   // own `#![cfg]` switches it off for the package that first reached it.
   std::unique_ptr<FileSummary> summary;
   std::string summary_path;
+  // For a file that writes items inside item-position macros, extracted
+  // only once the walks know which macros wrap them: its text with those
+  // macros opened, and their spans. Empty otherwise.
+  std::string opened_text;
+  std::vector<MacroSpan> spans;
 };
 
 // Every file a walk can reach, by resolved path; none for a file that cannot
