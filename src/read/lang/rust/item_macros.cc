@@ -489,15 +489,25 @@ std::string replaced(std::string text, std::string_view from, std::string_view t
 
 }  // namespace
 
-std::vector<Attr> wrap_attributes(const Wraps& wraps, const MacroUse& use) {
+std::vector<MacroWrap> wrap_chain(const Wraps& wraps, std::string_view name) {
   // Real wraps hand on once or twice; a chain that loops is cut.
   constexpr int kMaxChain = 16;
-  std::vector<Attr> attributes;
-  std::string at = use.name;
+  std::vector<MacroWrap> chain;
+  std::string at(name);
   for (int step = 0; step < kMaxChain && !at.empty(); ++step) {
     auto found = wraps.find(at);
     if (found == wraps.end()) break;
-    const MacroWrap& wrap = found->second;
+    chain.push_back(found->second);
+    at = found->second.then;
+  }
+  return chain;
+}
+
+std::vector<Attr> wrap_attributes(const Wraps& wraps, const MacroUse& use) {
+  std::vector<Attr> attributes;
+  std::vector<MacroWrap> chain = wrap_chain(wraps, use.name);
+  for (std::size_t step = 0; step < chain.size(); ++step) {
+    const MacroWrap& wrap = chain[step];
     for (Attr attr : wrap.attributes) {
       // A wrap that takes a condition it is not given is left unread.
       if (!wrap.meta.empty()) {
@@ -506,7 +516,6 @@ std::vector<Attr> wrap_attributes(const Wraps& wraps, const MacroUse& use) {
       }
       attributes.push_back(std::move(attr));
     }
-    at = wrap.then;
   }
   return attributes;
 }

@@ -67,6 +67,7 @@ struct MacroWrap {
   // The `$name` of a `#![$name:meta]` the rule takes before the items, to
   // be replaced in the attributes by what the invocation writes there.
   std::string meta;
+  bool operator==(const MacroWrap&) const = default;
 };
 
 // MacroUse: one invocation an item is written in.
@@ -86,5 +87,10 @@ using Wraps = std::unordered_map<std::string, MacroWrap>;
 // through the macros it hands them to (a chain longer than a few is cut);
 // none when `name` is no wrap.
 std::vector<Attr> wrap_attributes(const Wraps& wraps, const MacroUse& use);
+
+// The wraps an invocation of `name` goes through, in order; empty when
+// `name` is no wrap. Two tables agree on what `name` does when they give
+// the same chain.
+std::vector<MacroWrap> wrap_chain(const Wraps& wraps, std::string_view name);
 
 }  // namespace ordwell::rust

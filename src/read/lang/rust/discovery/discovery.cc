@@ -118,14 +118,16 @@ Status walk_package(const fs::path& root, const fs::path& dir, const PackagePlan
   return {};
 }
 
-// Whether the file writes items inside a macro that some package's walk
-// found to wrap them in attributes: a summary extracted before the walks
-// knew it is not handed over, and the file is extracted again.
-bool uses_wrap(const ReadFile& read, const std::unordered_set<std::string>& wrap_names) {
-  for (const std::string& macro : read.outline.item_macros) {
-    if (wrap_names.contains(macro)) return true;
+// Whether the file was extracted under the wraps that its package's walk
+// found for the macros it writes items in; a summary extracted under
+// others is not handed over, and the file is extracted again.
+bool extracted_under(const ReadFile& read, const Wraps* wraps) {
+  for (std::size_t i = 0; i < read.outline.item_macros.size(); ++i) {
+    std::vector<MacroWrap> chain =
+        wraps ? wrap_chain(*wraps, read.outline.item_macros[i]) : std::vector<MacroWrap>{};
+    if (i >= read.chains.size() || chain != read.chains[i]) return false;
   }
-  return false;
+  return true;
 }
 
 // Hands each listed file's summary, extracted from discovery's own parse,
@@ -133,14 +135,15 @@ bool uses_wrap(const ReadFile& read, const std::unordered_set<std::string>& wrap
 // `first + i`. A summary extracted as the same path serves every file that
 // lists it, copied for all but the last, which takes it.
 void hand_over(const std::vector<std::string>& walked, std::size_t first, Outlines& outlines,
-               const std::unordered_set<std::string>& wrap_names, WorkspaceLayout& layout) {
+               CfgContexts& contexts, WorkspaceLayout& layout) {
   auto prepared = [&](std::size_t i) -> ReadFile* {
     // A file the walk read late has no summary yet.
     auto found = outlines.find(walked[i]);
     if (found == outlines.end()) return nullptr;
     std::optional<ReadFile>& read = found->second;
-    bool usable = read && read->summary && read->summary_path == layout.files[first + i].path &&
-                  !uses_wrap(*read, wrap_names);
+    const DiscoveredFile& file = layout.files[first + i];
+    bool usable = read && read->summary && read->summary_path == file.path &&
+                  extracted_under(*read, contexts.wraps_of(contexts.for_file(file.path)));
     return usable ? &*read : nullptr;
   };
   std::unordered_map<std::string, std::size_t> last_user;
@@ -163,8 +166,7 @@ void hand_over(const std::vector<std::string>& walked, std::size_t first, Outlin
 // from its opened text, now that the walks know which of the macros wrap
 // the items in attributes: under those of its own package.
 void extract_opened(const std::vector<std::string>& walked, std::size_t first,
-                    const Outlines& outlines, const std::unordered_set<std::string>& wrap_names,
-                    CfgContexts& contexts, WorkspaceLayout& layout) {
+                    const Outlines& outlines, CfgContexts& contexts, WorkspaceLayout& layout) {
   struct Job {
     std::size_t file;
     const ReadFile* read;
@@ -173,8 +175,9 @@ void extract_opened(const std::vector<std::string>& walked, std::size_t first,
   std::vector<Job> jobs;
   for (std::size_t i = 0; i < walked.size(); ++i) {
     auto found = outlines.find(walked[i]);
+    bool handed_over = first + i < layout.extracted.size() && layout.extracted[first + i];
     if (found == outlines.end() || !found->second || found->second->opened_text.empty() ||
-        !uses_wrap(*found->second, wrap_names)) {
+        handed_over) {
       continue;
     }
     jobs.push_back(
@@ -254,15 +257,9 @@ Status discover_rust(const fs::path& given_root, WorkspaceLayout& layout, CfgCon
         walk_package(root, dir, plan, outlines, probe, layout, walked, contexts);
     if (!walked_package.ok()) return walked_package;
   }
-  std::unordered_set<std::string> wrap_names;
-  for (const auto& [dir, plan] : plans) {
-    if (const Wraps* wraps = contexts.wraps_of(*plan.cfg)) {
-      for (const auto& [name, wrap] : *wraps) wrap_names.insert(name);
-    }
-  }
   if (extract) {
-    hand_over(walked, first, outlines, wrap_names, layout);
-    extract_opened(walked, first, outlines, wrap_names, contexts, layout);
+    hand_over(walked, first, outlines, contexts, layout);
+    extract_opened(walked, first, outlines, contexts, layout);
   }
   // A file whose summary could not be handed over is read again by
   // extraction, with the context of its own manifest.

@@ -83,12 +83,12 @@ std::optional<FileOutline> switched_off_outline(std::string_view text,
 std::optional<ReadFile> read_one(const fs::path& real, const WalkStart& start,
                                  const CfgContext* extract_with,
                                  const std::vector<const CfgContext*>& cfgs,
-                                 const std::unordered_set<std::string>& wrap_names = {}) {
+                                 const Wraps* known = nullptr) {
   std::optional<std::string> text = read_file(real);
   if (!text) return std::nullopt;
   replace_invalid_utf8(*text);
   if (std::optional<FileOutline> outline = switched_off_outline(*text, cfgs)) {
-    return ReadFile{std::move(*outline), nullptr, start.file, {}, {}};
+    return ReadFile{std::move(*outline), nullptr, start.file, {}, {}, {}};
   }
   SyntaxTree tree = parse_text(thread_parser(Grammar::Rust), *text);
   if (!tree) return std::nullopt;
@@ -101,20 +101,17 @@ std::optional<ReadFile> read_one(const fs::path& real, const WalkStart& start,
     if (!tree) return std::nullopt;
     *text = std::move(opened.text);
   }
-  ReadFile read{outline_of(tree.root(), *text, opened.spans), nullptr, start.file, {}, {}};
-  // A file that writes items inside macros keeps its opened text: once the
-  // walks know which macros wrap their items in attributes, the files that
-  // use one are extracted again from it. One known to use one by now is
-  // not extracted here at all.
-  bool wrapped = false;
+  ReadFile read{outline_of(tree.root(), *text, opened.spans), nullptr, start.file, {}, {}, {}};
+  // A file that writes items inside macros is extracted under the wraps
+  // known so far, and keeps its opened text to be extracted again should
+  // its package's walk find other wraps.
   if (extract_with && !read.outline.item_macros.empty()) {
     for (const std::string& macro : read.outline.item_macros) {
-      if (wrap_names.contains(macro)) wrapped = true;
+      read.chains.push_back(known ? wrap_chain(*known, macro) : std::vector<MacroWrap>{});
     }
     read.spans = opened.spans;
     read.opened_text = *text;
   }
-  if (wrapped) return read;
   // A file its own `#![cfg]` switches off is dropped by the walk; extracting
   // it would be wasted. (Reached from another package with other features,
   // it is extracted afresh later.)
@@ -123,7 +120,7 @@ std::optional<ReadFile> read_one(const fs::path& real, const WalkStart& start,
     file.path = start.file;
     file.language = Language::Rust;
     read.summary = std::make_unique<FileSummary>(
-        extract_rust_opened(file, *text, tree, opened.spans, *extract_with));
+        extract_rust_opened(file, *text, tree, opened.spans, *extract_with, known));
   }
   return read;
 }
@@ -275,10 +272,10 @@ class OutlineReader {
       FileRead& read = *to_read_.back();
       to_read_.pop_back();
       ++busy_;
-      std::unordered_set<std::string> wrap_names = wrap_names_;
+      Wraps known = wraps_[read.reader->start.cfg];
       lock.unlock();
       std::optional<ReadFile> file =
-          read_one(read.reader->real, read.reader->start, read.context, cfgs_, wrap_names);
+          read_one(read.reader->real, read.reader->start, read.context, cfgs_, &known);
       lock.lock();
       read.file = std::move(file);
       read.done = true;
@@ -292,7 +289,6 @@ class OutlineReader {
         if (outline) {
           for (const MacroWrap& wrap : outline->outline.wraps) {
             wraps.insert_or_assign(wrap.name, wrap);
-            wrap_names_.insert(wrap.name);
           }
         }
         // The wraps are copied: other threads add to them meanwhile.
@@ -361,8 +357,6 @@ class OutlineReader {
   // The wraps each package's files read so far define, by the package's
   // cfgs.
   std::unordered_map<const CfgContext*, Wraps> wraps_;
-  // The names of all of them.
-  std::unordered_set<std::string> wrap_names_;
   std::vector<Deferred> deferred_;
 };
 

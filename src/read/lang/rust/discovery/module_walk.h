@@ -87,11 +87,14 @@ struct ReadFile {
   // own `#![cfg]` switches it off for the package that first reached it.
   std::unique_ptr<FileSummary> summary;
   std::string summary_path;
-  // For a file that writes items inside item-position macros, extracted
-  // only once the walks know which macros wrap them: its text with those
-  // macros opened, and their spans. Empty otherwise.
+  // For a file that writes items inside item-position macros: its text
+  // with those macros opened, their spans, and for each of its
+  // `outline.item_macros` the wraps it was extracted under (wrap_chain), so
+  // that a summary extracted under other wraps than its package's walk
+  // found is extracted again. Empty otherwise.
   std::string opened_text;
   std::vector<MacroSpan> spans;
+  std::vector<std::vector<MacroWrap>> chains;
 };
 
 // Every file a walk can reach, by resolved path; none for a file that cannot
