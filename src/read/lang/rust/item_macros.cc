@@ -136,7 +136,8 @@ class Opener {
         std::size_t hashes = 0;
         while (at + 1 + hashes < text.size() && text[at + 1 + hashes] == '#') ++hashes;
         if (at + 1 + hashes >= text.size() || text[at + 1 + hashes] != '"') return true;
-        std::string close = "\"" + std::string(hashes, '#');
+        std::string close(hashes + 1, '#');
+        close.front() = '"';
         at = text.find(close, at + 2 + hashes);
         if (at == std::string_view::npos) return false;
         at += close.size() - 1;
@@ -288,12 +289,14 @@ class Opener {
       if (!earlier.empty()) {
         none_earlier = "not(any(";
         for (std::size_t i = 0; i < earlier.size(); ++i) {
-          none_earlier += (i ? ", " : "") + earlier[i];
+          if (i > 0) none_earlier += ", ";
+          none_earlier += earlier[i];
         }
         none_earlier += "))";
       }
       if (has_predicate && !none_earlier.empty()) {
-        condition = "all(" + predicate + ", " + none_earlier + ")";
+        condition = "all(";
+        condition.append(predicate).append(", ").append(none_earlier).append(")");
       } else {
         condition = has_predicate ? predicate : none_earlier;
       }
@@ -409,7 +412,8 @@ std::optional<MacroWrap> wrapping(std::string_view right, std::string_view fragm
   if (bang == std::string_view::npos) return std::nullopt;
   std::string_view name = last_segment(right.substr(0, bang));
   std::string handed = without_spaces(right.substr(bang + 1));
-  std::string expected = "$(" + std::string(fragment) + ")*";
+  std::string expected = "$(";
+  expected.append(fragment).append(")*");
   if (name.empty() || handed.size() != expected.size() + 2 ||
       handed.substr(1, expected.size()) != expected) {
     return std::nullopt;
@@ -450,7 +454,8 @@ std::optional<MacroWrap> macro_wrap(TSNode definition, std::string_view text) {
       if (inside.starts_with(kMetaOpen)) {
         std::size_t close = inside.find(kMetaClose);
         if (close == std::string_view::npos) return;
-        meta = "$" + std::string(inside.substr(kMetaOpen.size(), close - kMetaOpen.size()));
+        meta = "$";
+        meta.append(inside.substr(kMetaOpen.size(), close - kMetaOpen.size()));
         inside.remove_prefix(close + kMetaClose.size());
       }
       if (inside.starts_with(kOpen) && inside.ends_with(kClose)) {
