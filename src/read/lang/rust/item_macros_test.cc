@@ -55,9 +55,9 @@ TEST(ItemMacrosTest, MacroWrap) {
 
 TEST(ItemMacrosTest, WrapAttributesFollowTheChainAndStopOnALoop) {
   Wraps wraps;
-  wraps["outer"] = MacroWrap{"outer", {Attr{"cfg", std::nullopt, "unix"}}, "inner"};
-  wraps["inner"] = MacroWrap{"inner", {Attr{"cfg", std::nullopt, "feature = \"x\""}}, ""};
-  wraps["loop"] = MacroWrap{"loop", {Attr{"cfg", std::nullopt, "a"}}, "loop"};
+  wraps["outer"] = MacroWrap{"outer", {Attr{"cfg", std::nullopt, "unix"}}, "inner", ""};
+  wraps["inner"] = MacroWrap{"inner", {Attr{"cfg", std::nullopt, "feature = \"x\""}}, "", ""};
+  wraps["loop"] = MacroWrap{"loop", {Attr{"cfg", std::nullopt, "a"}}, "loop", ""};
   wraps["feature"] = MacroWrap{"feature", {Attr{"cfg", std::nullopt, "$meta"}}, "", "$meta"};
   EXPECT_EQ(wrap_attributes(wraps, {"outer", ""}).size(), 2u);
   EXPECT_EQ(wrap_attributes(wraps, {"inner", ""}).size(), 1u);

@@ -56,7 +56,7 @@ FileOutline scope_outline(TSNode scope, std::string_view text, const std::vector
     }
     mods.push_back(std::move(decl));
   });
-  return FileOutline{inner.take(), std::move(mods), too_deep, {}};
+  return FileOutline{inner.take(), std::move(mods), too_deep, {}, {}};
 }
 
 // Past the string whose opening quote is at `at`; none when it is not
