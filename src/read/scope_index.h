@@ -2,8 +2,16 @@
 // encloses a position (its holder, parent, inline module, test code, lambda)
 // without walking the syntax tree. Lists stay in span order: ascending start,
 // and for equal starts descending end, so an outer span precedes the spans it
-// contains; equal spans keep their insertion order. Lookups scan from the
-// front and stop at the first span that starts after the position.
+// contains; equal spans keep their insertion order.
+//
+// Files can hold hundreds of thousands of declarations, so lookups must not
+// scan. Spans taken from one syntax tree nest (any two are nested or
+// disjoint), and each list keeps, beside it, the innermost earlier span that
+// encloses each span, with a skip pointer up that chain: the innermost span
+// around a position is then the last span starting at or before it, or the
+// first of its enclosing spans that reaches past it, found by binary search
+// and a logarithmic climb. A list whose spans cross (never seen from a tree,
+// but the index takes any spans) is answered by a scan instead.
 #pragma once
 
 #include <cstdint>
@@ -24,6 +32,21 @@ struct Span {
   bool operator==(const Span&) const = default;
 };
 
+// SpanNesting: the enclosing chain of each span of one list in span order,
+// parallel to the list. Kept up to date while spans are added; a list
+// changed directly is answered by a scan until `finalize`.
+struct SpanNesting {
+  // The index of the innermost earlier span that contains the span; kNone at
+  // the top.
+  std::vector<std::uint32_t> up;
+  // A span further up the chain (the span itself at the top): skew-binary
+  // jumps, so a climb takes logarithmic steps.
+  std::vector<std::uint32_t> skip;
+  std::vector<std::uint32_t> depth;
+  // Two spans of the list overlap without one containing the other.
+  bool crossed = false;
+};
+
 struct ScopeIndex {
   std::vector<std::pair<Span, ModuleScope>> scopes;
   // Declarations that hold what is written inside them (function bodies).
@@ -35,6 +58,8 @@ struct ScopeIndex {
   std::vector<Span> lambda_spans;
 
   // Sorted insertion: these keep their list in span order at all times.
+  // Spans added in span order cost constant time each.
+  void add_scope(Span span, ModuleScope scope);
   void add_holder(Span span, LocalDeclId id);
   void add_parent(Span span, LocalDeclId id);
   void add_test_span(Span span);
@@ -55,6 +80,13 @@ struct ScopeIndex {
 
   // The innermost inline module containing `position`, else the file's.
   ModuleScope scope_at(std::uint32_t position) const;
+
+ private:
+  SpanNesting scope_nesting_;
+  SpanNesting holder_nesting_;
+  SpanNesting parent_nesting_;
+  SpanNesting test_nesting_;
+  SpanNesting lambda_nesting_;
 };
 
 // Span order: by start ascending, then end descending.

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
+#include <string>
+#include <vector>
 
 namespace ordwell {
 namespace {
@@ -116,6 +119,170 @@ TEST(ScopeIndexTest, ContainmentQueries) {
   EXPECT_FALSE(index.in_test(40));
   EXPECT_TRUE(index.in_lambda(79));
   EXPECT_FALSE(index.in_lambda(80));
+}
+
+// Spans as a syntax tree gives them: every span nests in or stays apart from
+// every other, with equal spans now and then (a node captured twice).
+std::vector<Span> nested_spans(std::mt19937& random, int count) {
+  std::vector<Span> spans;
+  std::vector<Span> open{{0, 400}};
+  while (static_cast<int>(spans.size()) < count) {
+    Span outer = open[random() % open.size()];
+    std::uint32_t width = outer.end - outer.start;
+    if (width < 2) continue;
+    std::uint32_t start = outer.start + random() % (width - 1);
+    std::uint32_t end = start + 1 + random() % (outer.end - start);
+    // Keep it apart from the other children of `outer` it would cross.
+    bool crosses = false;
+    for (const Span& other : spans) {
+      bool apart = other.end <= start || end <= other.start;
+      bool nests = (other.start <= start && end <= other.end) ||
+                   (start <= other.start && other.end <= end);
+      if (!apart && !nests) crosses = true;
+    }
+    if (crosses) continue;
+    Span span{start, end};
+    spans.push_back(span);
+    if (random() % 8 == 0) spans.push_back(span);
+    open.push_back(span);
+  }
+  return spans;
+}
+
+// The lookups by their definitions, over the lists as they stand.
+std::optional<LocalDeclId> defined_holder(const ScopeIndex& index, std::uint32_t position) {
+  std::optional<LocalDeclId> best;
+  std::uint32_t best_length = 0;
+  for (const auto& [span, id] : index.holders) {
+    if (!span.contains(position)) continue;
+    if (!best || span.end - span.start <= best_length) {
+      best = id;
+      best_length = span.end - span.start;
+    }
+  }
+  return best;
+}
+
+std::optional<LocalDeclId> defined_parent(const ScopeIndex& index, Span inner) {
+  std::optional<LocalDeclId> best;
+  std::uint32_t best_length = 0;
+  for (const auto& [span, id] : index.parents) {
+    if (span.start > inner.start || inner.end > span.end || span == inner) continue;
+    if (!best || span.end - span.start <= best_length) {
+      best = id;
+      best_length = span.end - span.start;
+    }
+  }
+  return best;
+}
+
+ModuleScope defined_scope(const ScopeIndex& index, std::uint32_t position) {
+  ModuleScope innermost = ModuleScope::file();
+  for (const auto& [span, scope] : index.scopes) {
+    if (span.contains(position)) innermost = scope;
+  }
+  return innermost;
+}
+
+bool defined_in(const std::vector<Span>& spans, std::uint32_t position) {
+  for (const Span& span : spans) {
+    if (span.contains(position)) return true;
+  }
+  return false;
+}
+
+void expect_defined_answers(const ScopeIndex& index, std::mt19937& random,
+                            const std::string& where) {
+  for (std::uint32_t position = 0; position < 410; ++position) {
+    ASSERT_EQ(index.holder_at(position), defined_holder(index, position)) << where << position;
+    ASSERT_EQ(index.scope_at(position), defined_scope(index, position)) << where << position;
+    ASSERT_EQ(index.in_test(position), defined_in(index.test_spans, position)) << where << position;
+    ASSERT_EQ(index.in_lambda(position), defined_in(index.lambda_spans, position))
+        << where << position;
+    std::uint32_t end = position + random() % 60;
+    ASSERT_EQ(index.parent_decl_of({position, end}), defined_parent(index, {position, end}))
+        << where << position << "-" << end;
+  }
+  // The declarations' own spans, as the extractors ask.
+  for (const auto& [span, id] : index.parents) {
+    ASSERT_EQ(index.parent_decl_of(span), defined_parent(index, span)) << where << id;
+  }
+}
+
+// Nested spans are answered by the enclosing chains, crossing ones by scans:
+// both must give what the definitions give, whether the spans come in span
+// order (as the extractors add them), out of it, or interleaved with lookups.
+TEST(ScopeIndexTest, EveryLookupAgreesWithItsDefinition) {
+  std::mt19937 random(11);
+  for (int round = 0; round < 300; ++round) {
+    bool crossing = round % 5 == 4;
+    int count = 1 + static_cast<int>(random() % 40);
+    std::vector<Span> spans = nested_spans(random, count);
+    if (crossing) spans.push_back({spans[0].start + 1, spans[0].end + 7});
+    if (round % 3 == 0) {
+      std::sort(spans.begin(), spans.end(), span_before);
+    } else {
+      std::shuffle(spans.begin(), spans.end(), random);
+    }
+    ScopeIndex index;
+    std::string where = "round " + std::to_string(round) + " at ";
+    for (std::size_t i = 0; i < spans.size(); ++i) {
+      auto id = static_cast<LocalDeclId>(i);
+      switch (random() % 4) {
+        case 0:
+          index.add_holder(spans[i], id);
+          break;
+        case 1:
+          index.add_parent(spans[i], id);
+          break;
+        case 2:
+          index.add_test_span(spans[i]);
+          break;
+        default:
+          index.add_scope(spans[i], ModuleScope::inline_module(id));
+          break;
+      }
+      if (random() % 4 == 0) index.lambda_spans.push_back(spans[i]);
+      // Lookups between insertions see the lists as they are so far.
+      if (i % 7 == 3) {
+        ScopeIndex so_far = index;
+        so_far.finalize();
+        expect_defined_answers(so_far, random, where);
+        ASSERT_EQ(index.holder_at(spans[i].start), defined_holder(index, spans[i].start));
+        ASSERT_EQ(index.in_test(spans[i].start), defined_in(index.test_spans, spans[i].start));
+      }
+    }
+    index.finalize();
+    expect_defined_answers(index, random, where);
+  }
+}
+
+// A file of many flat declarations, each looked up from the module level
+// between them and from inside: a scan per lookup made 200 000 of them take
+// minutes; the chains answer in well under a second and a few MB.
+TEST(ScopeIndexTest, ManyFlatSpansAnswerWithoutScanning) {
+  constexpr std::uint32_t kCount = 200000;
+  ScopeIndex index;
+  for (std::uint32_t i = 0; i < kCount; ++i) {
+    Span span{10 * i + 2, 10 * i + 8};
+    EXPECT_FALSE(index.in_test(span.start));
+    EXPECT_EQ(index.scope_at(span.start), ModuleScope::file());
+    index.add_holder(span, i);
+    index.add_parent(span, i);
+    index.add_test_span(span);
+    index.add_scope(span, ModuleScope::inline_module(i));
+  }
+  index.finalize();
+  std::uint32_t found = 0;
+  for (std::uint32_t i = 0; i < kCount; ++i) {
+    EXPECT_EQ(index.holder_at(10 * i), std::nullopt);
+    found += index.holder_at(10 * i + 5) == i;
+    found += index.parent_decl_of({10 * i + 3, 10 * i + 4}) == i;
+    found += index.parent_decl_of({10 * i + 2, 10 * i + 8}) == std::nullopt;
+    found += index.scope_at(10 * i + 7) == ModuleScope::inline_module(i);
+    found += index.in_test(10 * i + 9) ? 0 : 1;
+  }
+  EXPECT_EQ(found, 5 * kCount);
 }
 
 }  // namespace

@@ -304,7 +304,7 @@ void Extractor::inline_modules(const Buckets& buckets) {
     module.parent = index_.scope_at(start);
     module.id = static_cast<std::uint32_t>(summary_.inline_modules.size());
     module.is_test = index_.in_test(start) || test_context(node, outer) || marks_test(inner);
-    index_.scopes.push_back({span_of(body, source_), ModuleScope::inline_module(module.id)});
+    index_.add_scope(span_of(body, source_), ModuleScope::inline_module(module.id));
     if (module.is_test) index_.add_test_span(span_of(node, source_));
     summary_.inline_modules.push_back(module);
   }
