@@ -115,6 +115,21 @@ ReceiverType follow_fields(const EvalContext& context, ReceiverType at, Slice fi
   return at;
 }
 
+// The chain of fields one name shorter than `id`, read from the same base,
+// when it is the expression just before `id`: the extractor reads a chain
+// link by link, so a chain and its prefixes lie side by side, sharing their
+// names. Evaluated from its prefix, each link of a long chain costs one
+// step instead of a walk over every name before it.
+ExprId shorter_chain(const FileSummary& summary, ExprId id) {
+  const Expr& expr = summary.exprs[id];
+  if (expr.kind != ExprKind::Field || expr.segments.count < 2 || id == 0) return kNone;
+  const Expr& before = summary.exprs[id - 1];
+  bool prefix = before.kind == ExprKind::Field && before.base == expr.base &&
+                before.segments.first == expr.segments.first &&
+                before.segments.count + 1 == expr.segments.count;
+  return prefix ? id - 1 : kNone;
+}
+
 CallTarget find_call_target(const EvalContext& context, ExprId callee) {
   const ResolverState& state = context.state;
   const Expr& expr = context.summary.exprs[callee];
@@ -144,6 +159,8 @@ ExprId link_below(const FileSummary& summary, ExprId id) {
   const Expr& expr = summary.exprs[id];
   switch (expr.kind) {
     case ExprKind::Field:
+      if (ExprId shorter = shorter_chain(summary, id); shorter != kNone) return shorter;
+      return expr.base;
     case ExprKind::Call:
     case ExprKind::CalleeMethod:
       return expr.base;
@@ -279,6 +296,10 @@ ReceiverType eval_expr(const EvalContext& context, ExprId receiver) {
       return {};
     }
     case ExprKind::Field:
+      if (ExprId shorter = shorter_chain(summary, receiver); shorter != kNone) {
+        Slice last{expr.segments.first + expr.segments.count - 1, 1};
+        return follow_fields(context, eval_receiver(context, shorter), last);
+      }
       return follow_fields(context, eval_receiver(context, expr.base), expr.segments);
     case ExprKind::Call:
       if (std::optional<ItemId> type = callee_return(context, expr.base)) {

@@ -136,6 +136,31 @@ TEST(ResolverTest, UsesResumedAfterANestedFunctionKeepTheirEnvironment) {
   EXPECT_EQ(uses, expected);
 }
 
+// A chain of fields through a type that holds itself resolves every link to
+// the field. Each link walked its whole chain again from `self`: 50 000
+// links took minutes; from the link below, the run takes well under a
+// second.
+TEST(ResolverTest, LongSelfFieldChainResolvesEveryLinkInLinearTime) {
+  const int links = 50000;
+  std::string chain;
+  for (int i = 0; i < links; ++i) chain += ".f";
+  TempDir dir;
+  dir.write("Cargo.toml", "[package]\nname = \"app\"\n");
+  dir.write("src/lib.rs",
+            "pub struct S { f: Box<S> }\n"
+            "impl S {\n"
+            "    pub fn m(&mut self) { self" + chain + " = 1; }\n"
+            "}\n");
+  Result<Reading> reading = read_workspace(dir.path(), Configuration{}, {});
+  ASSERT_TRUE(reading.ok()) << reading.error().message;
+  const Model model = resolve(std::move(reading.value()));
+  int to_field = 0;
+  for (const Reference& r : model.references) {
+    if (r.line == 3 && model.item_name(r.target) == "S::f") ++to_field;
+  }
+  EXPECT_EQ(to_field, links);
+}
+
 // What a run resolves, in a form to compare: every reference with all it
 // says, and which fields are known outside their type (the unresolved
 // member uses decide some).

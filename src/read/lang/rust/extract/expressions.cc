@@ -2,6 +2,7 @@
 // member is taken from, the callee of a call, what a local is initialised
 // from, and how a place is used (its access mode).
 #include <algorithm>
+#include <initializer_list>
 #include <iterator>
 #include <string_view>
 #include <utility>
@@ -75,65 +76,90 @@ bool is_dereferenced(TSNode place) {
 
 }  // namespace
 
-PlaceUse place_use(TSNode place, const Source& source, bool method_receiver) {
+// A place's use is decided by the place chain above it: by what holds its
+// outermost place (an assignment, a borrow) or else by the first method call
+// or index on the way out. Every place of a chain of fields is a field read
+// of its own, so each node's answer is kept by where it starts, and the walk
+// out stops at the first node answered before: a chain costs time in
+// proportion to its length, not its square.
+PlaceUse Extractor::place_use(TSNode place, const Source& source, bool method_receiver) {
   const NodeKinds& k = kinds();
   PlaceUse use;
   if (ts_node_is_null(place)) return use;
-  TSNode outer = place;
-  for (TSNode next = place_step(outer, source); !ts_node_is_null(next);
-       next = place_step(next, source)) {
-    outer = next;
-  }
-  TSNode parent = source.parent(outer);
-  if ((is(parent, k.assignment_expression) || is(parent, k.compound_assignment_expr)) &&
-      is_field_of(outer, parent, k.field.left)) {
-    use.mode = AccessMode::Write;
-    use.assigned = true;
-    return use;
-  }
-  if (is(parent, k.reference_expression)) {
-    use.mode = has_child(parent, k.mutable_specifier) ? AccessMode::Write : AccessMode::Borrow;
-    return use;
-  }
+  auto key = [&source](TSNode node) {
+    return ReceiverKey{source.start(node), source.end(node), ts_node_symbol(node)};
+  };
+  std::vector<TSNode> walk;
+  // What lies above the walked nodes: the node answered before and its
+  // answer, or nothing above the outermost place.
+  TSNode above{};
+  PlaceFacts facts;
   for (TSNode at = place;;) {
-    if (std::optional<MethodCall> call = method_call_of(at, source)) {
-      use.mode = method_mode(call->name, call->no_arguments);
-      return use;
+    if (auto found = places_.find(key(at)); found != places_.end()) {
+      above = at;
+      facts = found->second;
+      break;
     }
+    walk.push_back(at);
     TSNode next = place_step(at, source);
-    if (ts_node_is_null(next)) break;
-    if (is(next, k.index_expression)) {
-      use.mode = AccessMode::Write;
-      return use;
+    if (ts_node_is_null(next)) {
+      TSNode parent = source.parent(at);
+      if ((is(parent, k.assignment_expression) || is(parent, k.compound_assignment_expr)) &&
+          is_field_of(at, parent, k.field.left)) {
+        facts.by_holder = PlaceUse{AccessMode::Write, true};
+      } else if (is(parent, k.reference_expression)) {
+        facts.by_holder = PlaceUse{
+            has_child(parent, k.mutable_specifier) ? AccessMode::Write : AccessMode::Borrow, false};
+      }
+      break;
     }
     at = next;
+  }
+  // Back in from the outermost walked node: each takes its own method call,
+  // else the index just above it, else what the node above it found.
+  for (auto at = walk.rbegin(); at != walk.rend(); ++at) {
+    if (std::optional<MethodCall> call = method_call_of(*at, source)) {
+      facts.by_call = method_mode(call->name, call->no_arguments);
+    } else if (ts_node_is_null(above)) {
+      facts.by_call = std::nullopt;
+    } else if (is(above, k.index_expression)) {
+      facts.by_call = AccessMode::Write;
+    }
+    places_.emplace(key(*at), facts);
+    above = *at;
+  }
+  if (facts.by_holder) return *facts.by_holder;
+  if (facts.by_call) {
+    use.mode = *facts.by_call;
+    return use;
   }
   if (method_receiver && !is_dereferenced(place)) use.mode = AccessMode::Borrow;
   return use;
 }
 
-// Receivers nest as deep as the chains they come from, so the record is
-// built from the outside in, filling one slot after the other: building it
-// from the inside out would move the whole inner chain at every level.
+// One link of a receiver chain, met on the way down from the outermost.
 namespace {
 
-// One link of a receiver chain, met on the way down from the outermost.
 struct Link {
   // Where the link starts: its field expression or call.
   TSNode node;
-  // A method call's name; empty for a chain of fields.
-  std::string_view method;
-  // The chain of fields, in source order.
-  std::vector<std::string_view> fields;
+  // The field read, or the method called.
+  std::string_view name;
+  bool is_field = false;
+  // A field read straight from another field expression: both are one
+  // chain of fields.
+  bool extends_chain = false;
 };
 
 }  // namespace
 
 // Receivers are built from the inside out, and every link is remembered by
 // where it starts, so the links of a chain (each the receiver of the next
-// call) share what lies below them: a chain costs memory in proportion to
-// its length, not its square. The walk down is a loop and the arena is flat,
-// so no chain is too deep to read.
+// call or field) share what lies below them, and the walk down stops at the
+// first link read before: a chain read link by link costs time and memory in
+// proportion to its length, not its square. A chain of fields keeps its
+// names as one run that each longer link extends in place. The walk down is
+// a loop and the arena is flat, so no chain is too deep to read.
 ExprId Extractor::receiver_expr(TSNode node, const Source& source) {
   const NodeKinds& k = kinds();
   std::vector<Link> links;
@@ -159,13 +185,10 @@ ExprId Extractor::receiver_expr(TSNode node, const Source& source) {
         break;
       }
       if (kind == k.field_expression) {
-        Link link{node, {}, {}};
-        while (is(node, k.field_expression)) {
-          link.fields.push_back(source.text_of(child(node, k.field.field)));
-          node = child(node, k.field.value);
-        }
-        std::reverse(link.fields.begin(), link.fields.end());
-        links.push_back(std::move(link));
+        TSNode value = child(node, k.field.value);
+        links.push_back(Link{node, source.text_of(child(node, k.field.field)), true,
+                             is(value, k.field_expression)});
+        node = value;
         continue;
       }
       TSNode function = method_of(child(node, k.field.function));
@@ -178,7 +201,7 @@ ExprId Extractor::receiver_expr(TSNode node, const Source& source) {
         receivers_.emplace(key, base);
         break;
       }
-      links.push_back(Link{node, source.text_of(field), {}});
+      links.push_back(Link{node, source.text_of(field), false, false});
       node = value;
     } else if (kind == k.reference_expression) {
       node = child(node, k.field.value);
@@ -191,13 +214,17 @@ ExprId Extractor::receiver_expr(TSNode node, const Source& source) {
     }
   }
   for (auto link = links.rbegin(); link != links.rend(); ++link) {
-    if (link->fields.empty()) {
+    if (!link->is_field) {
       ExprId method =
-          summary_.add_expr(Expr{ExprKind::CalleeMethod, summary_.name(link->method), {}, base});
+          summary_.add_expr(Expr{ExprKind::CalleeMethod, summary_.name(link->name), {}, base});
       base = summary_.add_expr(Expr{ExprKind::Call, kNone, {}, method});
+    } else if (link->extends_chain) {
+      base = summary_.add_field(base, link->name);
     } else {
-      base = summary_.add_expr(
-          Expr{ExprKind::Field, kNone, summary_.add_segments(link->fields), base});
+      base = summary_.add_expr(Expr{ExprKind::Field, kNone,
+                                    summary_.add_segments(std::initializer_list<std::string_view>{
+                                        link->name}),
+                                    base});
     }
     receivers_.emplace(
         ReceiverKey{source.start(link->node), source.end(link->node), ts_node_symbol(link->node)},

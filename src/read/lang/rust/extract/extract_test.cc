@@ -72,6 +72,44 @@ TEST(RustExtractDeepTest, LongMethodChainKeepsEveryCallInLinearMemory) {
   EXPECT_LT(memory_bytes(chain(2 * calls)), 2 * bytes + 4096);
 }
 
+// Every link of a chain of fields is a field read of its own, with the
+// chain below it as its receiver. Rebuilding that chain's names at every
+// link made 50 000 links (100 KB of text) take 650 s and 9.8 GB; read link
+// by link the prefixes share one run of names, and the file reads in well
+// under a second and a few MB.
+TEST(RustExtractDeepTest, LongFieldChainsReadInLinearTimeAndMemory) {
+  const int links = 50000;
+  struct Case {
+    std::string text;
+    // The chain's base and the number of names in the longest receiver.
+    ExprKind base;
+    int longest;
+  };
+  const Case cases[] = {
+      {"fn f() { let x = a" + repeated(".f", links) + "; }\n", ExprKind::Local, links - 1},
+      {"fn f() { let x = a" + repeated(".0", links) + "; }\n", ExprKind::Local, links - 1},
+      {"impl S { fn m(&mut self) { self" + repeated(".f", links) + " = 1; } }\n",
+       ExprKind::SelfValue, links - 1},
+  };
+  for (const Case& c : cases) {
+    FileSummary summary = extract(c.text);
+    int members = 0;
+    int longest = 0;
+    for (const RawRef& ref : summary.refs) {
+      if (ref.kind != RawRefKind::Member) continue;
+      ++members;
+      const Expr& receiver = summary.exprs[ref.receiver()];
+      if (receiver.kind != ExprKind::Field) continue;
+      EXPECT_EQ(summary.exprs[receiver.base].kind, c.base);
+      longest = std::max(longest, static_cast<int>(receiver.segments.count));
+    }
+    EXPECT_EQ(members, links) << c.text.substr(0, 30);
+    EXPECT_EQ(longest, c.longest) << c.text.substr(0, 30);
+    EXPECT_LT(memory_bytes(summary), 100u * static_cast<std::size_t>(links))
+        << c.text.substr(0, 30);
+  }
+}
+
 TEST(RustExtractDeepTest, DeeplyParenthesisedInitialiserIsLookedThrough) {
   const int depth = 20000;
   FileSummary summary =

@@ -164,6 +164,15 @@ struct PlaceUse {
   bool assigned = false;
 };
 
+// PlaceFacts: what decides the use of a place, as far as the places above it
+// tell: what holds the outermost place (an assignment, a borrow), and the
+// mode of the first method call or index on the way out. Absent: nothing
+// decides.
+struct PlaceFacts {
+  std::optional<PlaceUse> by_holder;
+  std::optional<AccessMode> by_call;
+};
+
 class Extractor {
  public:
   Extractor(std::string_view text, const CfgContext& cfg, FileSummary& summary);
@@ -213,6 +222,9 @@ class Extractor {
   ExprId leaf(ExprKind kind, NameId name = kNone);
   ExprId callee_expr(TSNode node, const Source& source);
   Init init_expr(TSNode node, const Source& source);
+  // How a field use (`method_receiver` false) or the receiver place of a
+  // method call (true) touches its place.
+  PlaceUse place_use(TSNode place, const Source& source, bool method_receiver);
 
   // body.cc
   std::vector<BodyLocals> locals(const Buckets& buckets);
@@ -248,6 +260,8 @@ class Extractor {
   std::vector<RawRef> refs_;
   // Every receiver chain link read so far, by where it starts.
   std::unordered_map<ReceiverKey, ExprId, ReceiverKeyHash> receivers_;
+  // Every place whose use was read so far, by where it starts.
+  std::unordered_map<ReceiverKey, PlaceFacts, ReceiverKeyHash> places_;
   // The leaf expressions made so far, by kind and name.
   std::unordered_map<std::uint64_t, ExprId> leaves_;
 };
@@ -262,8 +276,5 @@ inline Span span_of(TSNode node, const Source& source) {
   return {source.start(node), source.end(node)};
 }
 
-// How a field use (`method_receiver` false) or the receiver place of a
-// method call (true) touches its place.
-PlaceUse place_use(TSNode place, const Source& source, bool method_receiver);
 
 }  // namespace ordwell::rust
