@@ -116,11 +116,56 @@ SyntaxTree& SyntaxTree::operator=(SyntaxTree&& other) noexcept {
   return *this;
 }
 
-SyntaxTree parse_text(const Parser& parser, std::string_view text) {
+namespace {
+
+// Real code takes at most one progress check per 30 bytes (the most over
+// every file of a few dozen large repositories and the Debian-packaged
+// crates, Go and Python sources, and npm packages), and small files at most
+// a few dozen checks: a check every 2 bytes and 2000 more leave room many
+// times over. Runaway recovery on the hostile 105-byte TypeScript text
+// takes a check every 12 microseconds, so its budget lasts a quarter of a
+// second where its parse would take hours.
+constexpr std::uint64_t kChecksPerFile = 2000;
+constexpr std::uint64_t kBytesPerCheck = 2;
+
+struct TextInput {
+  std::string_view text;
+};
+
+const char* read_text(void* payload, uint32_t byte, TSPoint, uint32_t* length) {
+  std::string_view text = static_cast<TextInput*>(payload)->text;
+  if (byte >= text.size()) {
+    *length = 0;
+    return "";
+  }
+  *length = static_cast<uint32_t>(text.size() - byte);
+  return text.data() + byte;
+}
+
+// The parser stops when this answers true.
+bool over_budget(TSParseState* state) { return !static_cast<ParseBudget*>(state->payload)->take(); }
+
+}  // namespace
+
+ParseBudget::ParseBudget(std::size_t bytes)
+    : checks_left_(kChecksPerFile + static_cast<std::uint64_t>(bytes) / kBytesPerCheck) {}
+
+SyntaxTree parse_text(const Parser& parser, std::string_view text, ParseBudget& budget) {
   // The parser takes 32-bit lengths; a larger file is not parsed at all.
   if (text.size() > UINT32_MAX) return SyntaxTree();
-  return SyntaxTree(ts_parser_parse_string(parser.get(), nullptr, text.data(),
-                                           static_cast<uint32_t>(text.size())));
+  TextInput payload{text};
+  TSInput input{&payload, read_text, TSInputEncodingUTF8, nullptr};
+  TSParseOptions options{&budget, over_budget};
+  TSTree* tree = ts_parser_parse_with_options(parser.get(), nullptr, input, options);
+  // A stopped parse stays pending in the parser, and the parser's next call
+  // would resume it instead of starting on its own text.
+  if (tree == nullptr) ts_parser_reset(parser.get());
+  return SyntaxTree(tree);
+}
+
+SyntaxTree parse_text(const Parser& parser, std::string_view text) {
+  ParseBudget budget(text.size());
+  return parse_text(parser, text, budget);
 }
 
 const Parser& thread_parser(Grammar grammar) {

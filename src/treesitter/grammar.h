@@ -4,6 +4,8 @@
 
 #include <tree_sitter/api.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "model/language.h"
@@ -63,7 +65,39 @@ class SyntaxTree {
   TSTree* tree_ = nullptr;
 };
 
-// Parses `text` whole with `parser`; an empty holder when no tree comes back.
+// ParseBudget: the parsing work one file may cost, so that text on which
+// the parser's error recovery runs away (a hundred bytes can take it
+// minutes) is read as text that does not parse, and a run always ends. The
+// work is counted in the parser's progress checks, which it makes after a
+// fixed number of parse operations: the count depends on the text alone, so
+// a file is cut the same way on any machine and any number of threads. The
+// allowance grows with the file's size, many times over what real code of
+// any size takes, so only runaway recovery ever reaches it. A file's first
+// parse and its later ones (Rust macro arguments read again) share one
+// budget.
+class ParseBudget {
+ public:
+  // The budget of a file of `bytes` bytes.
+  explicit ParseBudget(std::size_t bytes);
+
+  // Takes one progress check; false once the budget is spent.
+  bool take() {
+    if (checks_left_ == 0) return false;
+    --checks_left_;
+    return true;
+  }
+  bool spent() const { return checks_left_ == 0; }
+
+ private:
+  std::uint64_t checks_left_;
+};
+
+// Parses `text` whole with `parser` within `budget`; an empty holder when no
+// tree comes back, the budget's running out included.
+SyntaxTree parse_text(const Parser& parser, std::string_view text, ParseBudget& budget);
+
+// The same with a budget for `text` alone, for text that is a file of its
+// own.
 SyntaxTree parse_text(const Parser& parser, std::string_view text);
 
 // This thread's parser for `grammar`, created on first use and reused for

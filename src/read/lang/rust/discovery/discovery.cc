@@ -186,9 +186,10 @@ void extract_opened(const std::vector<std::string>& walked, std::size_t first,
   std::vector<FileSummary> summaries =
       parallel_map(jobs, default_worker_count(), [&](const Job& job) {
         const DiscoveredFile& file = layout.files[job.file];
-        SyntaxTree tree = parse_text(thread_parser(Grammar::Rust), job.read->opened_text);
+        ParseBudget budget(job.read->opened_text.size());
+        SyntaxTree tree = parse_text(thread_parser(Grammar::Rust), job.read->opened_text, budget);
         return extract_rust_opened(file, job.read->opened_text, tree, job.read->spans, *job.cfg,
-                                   contexts.wraps_of(*job.cfg));
+                                   budget, contexts.wraps_of(*job.cfg));
       });
   layout.extracted.resize(layout.files.size());
   for (std::size_t j = 0; j < jobs.size(); ++j) {

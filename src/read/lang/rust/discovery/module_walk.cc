@@ -90,14 +90,15 @@ std::optional<ReadFile> read_one(const fs::path& real, const WalkStart& start,
   if (std::optional<FileOutline> outline = switched_off_outline(*text, cfgs)) {
     return ReadFile{std::move(*outline), nullptr, start.file, {}, {}, {}};
   }
-  SyntaxTree tree = parse_text(thread_parser(Grammar::Rust), *text);
+  ParseBudget budget(text->size());
+  SyntaxTree tree = parse_text(thread_parser(Grammar::Rust), *text, budget);
   if (!tree) return std::nullopt;
   // Modules declared inside item-position macros are read from a second
   // parse of the text with those macros opened; files without any (most)
   // are parsed once.
   ItemMacros opened = open_item_macros(tree.root(), *text);
   if (!opened.spans.empty()) {
-    tree = parse_text(thread_parser(Grammar::Rust), opened.text);
+    tree = parse_text(thread_parser(Grammar::Rust), opened.text, budget);
     if (!tree) return std::nullopt;
     *text = std::move(opened.text);
   }
@@ -120,7 +121,7 @@ std::optional<ReadFile> read_one(const fs::path& real, const WalkStart& start,
     file.path = start.file;
     file.language = Language::Rust;
     read.summary = std::make_unique<FileSummary>(
-        extract_rust_opened(file, *text, tree, opened.spans, *extract_with, known));
+        extract_rust_opened(file, *text, tree, opened.spans, *extract_with, budget, known));
   }
   return read;
 }

@@ -324,10 +324,10 @@ void Extractor::reparse_macro(TSNode token_tree, const Source& source, int macro
   std::string text(arguments);
   bool closed = text.front() != '{' && !plainly_no_expression(token_tree);
   if (closed) text.push_back(';');
-  SyntaxTree tree = parse_text(thread_parser(Grammar::Rust), text);
+  SyntaxTree tree = parse_text(thread_parser(Grammar::Rust), text, budget_);
   if (closed && tree && ts_node_has_error(tree.root())) {
     text.pop_back();
-    tree = parse_text(thread_parser(Grammar::Rust), text);
+    tree = parse_text(thread_parser(Grammar::Rust), text, budget_);
   }
   if (!tree) return;
   ParentFinder parents(tree.root());

@@ -18,27 +18,30 @@ namespace ordwell::rust {
 
 FileSummary extract_rust(const DiscoveredFile& file, std::string_view text, const CfgContext& cfg,
                          const Wraps* wraps) {
-  return extract_rust_tree(file, text, parse_text(thread_parser(Grammar::Rust), text), cfg, wraps);
+  ParseBudget budget(text.size());
+  SyntaxTree tree = parse_text(thread_parser(Grammar::Rust), text, budget);
+  return extract_rust_tree(file, text, tree, cfg, budget, wraps);
 }
 
 FileSummary extract_rust_tree(const DiscoveredFile& file, std::string_view text,
-                              const SyntaxTree& tree, const CfgContext& cfg, const Wraps* wraps) {
+                              const SyntaxTree& tree, const CfgContext& cfg, ParseBudget& budget,
+                              const Wraps* wraps) {
   if (tree) {
     ItemMacros opened = open_item_macros(tree.root(), text);
     if (!opened.spans.empty()) {
-      SyntaxTree reparsed = parse_text(thread_parser(Grammar::Rust), opened.text);
-      return extract_rust_opened(file, opened.text, reparsed, opened.spans, cfg, wraps);
+      SyntaxTree reparsed = parse_text(thread_parser(Grammar::Rust), opened.text, budget);
+      return extract_rust_opened(file, opened.text, reparsed, opened.spans, cfg, budget, wraps);
     }
   }
-  return extract_rust_opened(file, text, tree, {}, cfg, wraps);
+  return extract_rust_opened(file, text, tree, {}, cfg, budget, wraps);
 }
 
 FileSummary extract_rust_opened(const DiscoveredFile& file, std::string_view text,
                                 const SyntaxTree& tree, const std::vector<MacroSpan>& spans,
-                                const CfgContext& cfg, const Wraps* wraps) {
+                                const CfgContext& cfg, ParseBudget& budget, const Wraps* wraps) {
   FileSummary summary = summary_header(file, text);
   if (!tree) return summary;
-  Extractor extractor(text, cfg, summary);
+  Extractor extractor(text, cfg, summary, budget);
   extractor.run(tree.root(), spans, wraps);
   summary.shrink();
   return summary;
@@ -207,8 +210,9 @@ bool SpanSet::contains(std::uint32_t position) const {
   return after != spans_.begin() && std::prev(after)->contains(position);
 }
 
-Extractor::Extractor(std::string_view text, const CfgContext& cfg, FileSummary& summary)
-    : text_(text), source_{text, 0, 0}, cfg_(cfg), summary_(summary) {}
+Extractor::Extractor(std::string_view text, const CfgContext& cfg, FileSummary& summary,
+                     ParseBudget& budget)
+    : text_(text), source_{text, 0, 0}, cfg_(cfg), summary_(summary), budget_(budget) {}
 
 void Extractor::run(TSNode root, const std::vector<MacroSpan>& macro_spans, const Wraps* wraps) {
   ParentFinder parents(root);

@@ -20,17 +20,21 @@ FileSummary extract_rust(const DiscoveredFile& file, std::string_view text, cons
                          const Wraps* wraps = nullptr);
 
 // The same over a tree already parsed from `text`, for discovery, which
-// parses every file anyway.
+// parses every file anyway; `budget` is what is left of the file's parse
+// budget, for the parses that follow (the text with its item macros opened,
+// macro arguments read again).
 FileSummary extract_rust_tree(const DiscoveredFile& file, std::string_view text,
-                              const SyntaxTree& tree, const CfgContext& cfg,
+                              const SyntaxTree& tree, const CfgContext& cfg, ParseBudget& budget,
                               const Wraps* wraps = nullptr);
 
 // The same over the tree of a text whose item-position macros
 // open_item_macros opened into `spans`: the items inside them are read as
 // written outside, a `cfg_if!` branch only when its condition holds.
+// `budget` is what is left of the file's parse budget.
 FileSummary extract_rust_opened(const DiscoveredFile& file, std::string_view text,
                                 const SyntaxTree& tree, const std::vector<MacroSpan>& spans,
-                                const CfgContext& cfg, const Wraps* wraps = nullptr);
+                                const CfgContext& cfg, ParseBudget& budget,
+                                const Wraps* wraps = nullptr);
 
 // Places a summary extracted before its file's place was known (as a file
 // of no module, not test code) at `file`: the header fields, and every

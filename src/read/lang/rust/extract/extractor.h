@@ -25,6 +25,7 @@
 #include "read/lang/rust/syntax.h"
 #include "read/scope_index.h"
 #include "read/summary.h"
+#include "treesitter/grammar.h"
 
 namespace ordwell::rust {
 
@@ -175,7 +176,8 @@ struct PlaceFacts {
 
 class Extractor {
  public:
-  Extractor(std::string_view text, const CfgContext& cfg, FileSummary& summary);
+  Extractor(std::string_view text, const CfgContext& cfg, FileSummary& summary,
+            ParseBudget& budget);
 
   // Runs every phase over the file's tree, in the fixed order; the tree is
   // of the file's text with its item-position macros opened into
@@ -248,6 +250,8 @@ class Extractor {
   Source source_;
   const CfgContext& cfg_;
   FileSummary& summary_;
+  // The file's parse budget, shared by the macro arguments read again.
+  ParseBudget& budget_;
   ScopeIndex index_;
   SpanSet inactive_;
   GenericScopes generics_;
