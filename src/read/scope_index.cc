@@ -1,27 +1,49 @@
 #include "read/scope_index.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace ordwell {
 namespace {
 
-Span span_of(const Span& span) { return span; }
-template <typename T>
-Span span_of(const std::pair<Span, T>& entry) {
-  return entry.first;
+// Where `a` stands before `b` in list order: span order, then insertion.
+template <typename Value>
+bool entry_before(const SpanEntry<Value>& a, const SpanEntry<Value>& b) {
+  if (a.span == b.span) return a.order < b.order;
+  return span_before(a.span, b.span);
 }
 
-// Records the enclosing chain of the list's last span, whose predecessors
+std::uint32_t length(Span span) { return span.end - span.start; }
+
+// Of two answers, the shorter span, the later one in list order on a tie.
+template <typename Value>
+const SpanEntry<Value>* shorter(const SpanEntry<Value>* a, const SpanEntry<Value>* b) {
+  if (a == nullptr) return b;
+  if (b == nullptr) return a;
+  if (length(a->span) != length(b->span)) return length(a->span) < length(b->span) ? a : b;
+  return entry_before(*a, *b) ? b : a;
+}
+
+template <typename Value>
+const SpanEntry<Value>* later(const SpanEntry<Value>* a, const SpanEntry<Value>* b) {
+  if (a == nullptr) return b;
+  if (b == nullptr) return a;
+  return entry_before(*a, *b) ? b : a;
+}
+
+// Records the enclosing chain of the run's last entry, whose predecessors
 // are recorded already. The chain is found by climbing from the previous
-// span: a span passed over ended before the new one starts, so no later span
-// climbs past it again, and appending costs constant time on average.
-template <typename T>
-void nest_last(const std::vector<T>& list, SpanNesting& nesting) {
+// entry: an entry passed over ended before the new one starts, so no later
+// entry climbs past it again, and appending costs constant time on average.
+template <typename Value>
+void nest_last(SpanRun<Value>& run) {
+  const auto& entries = run.entries;
+  SpanNesting& nesting = run.nesting;
   auto at = static_cast<std::uint32_t>(nesting.up.size());
-  Span span = span_of(list[at]);
+  Span span = entries[at].span;
   std::uint32_t up = at == 0 ? kNone : at - 1;
   while (up != kNone) {
-    Span outer = span_of(list[up]);
+    Span outer = entries[up].span;
     if (outer.end >= span.end) break;
     if (outer.end > span.start) {
       nesting.crossed = true;
@@ -43,205 +65,257 @@ void nest_last(const std::vector<T>& list, SpanNesting& nesting) {
   nesting.depth.push_back(depth);
 }
 
-template <typename T>
-void nest_all(const std::vector<T>& list, SpanNesting& nesting) {
-  nesting = SpanNesting{};
-  nesting.up.reserve(list.size());
-  nesting.skip.reserve(list.size());
-  nesting.depth.reserve(list.size());
-  while (nesting.up.size() < list.size()) nest_last(list, nesting);
+template <typename Value>
+void nest_all(SpanRun<Value>& run) {
+  run.nesting = SpanNesting{};
+  run.nesting.up.reserve(run.entries.size());
+  run.nesting.skip.reserve(run.entries.size());
+  run.nesting.depth.reserve(run.entries.size());
+  while (run.nesting.up.size() < run.entries.size()) nest_last(run);
 }
 
-// The chain answers only when it matches its list and no spans cross.
-template <typename T>
-bool nested(const std::vector<T>& list, const SpanNesting& nesting) {
-  return !nesting.crossed && nesting.up.size() == list.size();
-}
-
-// Inserts after every element that is not after `value`, which keeps equal
-// spans in insertion order. A span that goes last extends the chain; one
-// that goes before others renumbers the list, so the chain is made again.
-template <typename T>
-void insert_sorted(std::vector<T>& list, SpanNesting& nesting, T value) {
-  bool last = list.empty() || !span_before(span_of(value), span_of(list.back()));
-  if (last) {
-    list.push_back(std::move(value));
-    if (nesting.up.size() + 1 == list.size()) {
-      nest_last(list, nesting);
-    } else {
-      nest_all(list, nesting);
-    }
-    return;
-  }
-  auto at = std::upper_bound(list.begin(), list.end(), value, [](const T& a, const T& b) {
-    return span_before(span_of(a), span_of(b));
-  });
-  list.insert(at, std::move(value));
-  nest_all(list, nesting);
-}
-
-template <typename T>
-void sort_spans(std::vector<T>& list, SpanNesting& nesting) {
-  std::stable_sort(list.begin(), list.end(),
-                   [](const T& a, const T& b) { return span_before(span_of(a), span_of(b)); });
-  nest_all(list, nesting);
-}
-
-// The last span starting at or before `position`, or kNone.
-template <typename T>
-std::uint32_t last_starting_by(const std::vector<T>& list, std::uint32_t position) {
+// The last entry starting at or before `position`, or kNone.
+template <typename Value>
+std::uint32_t last_starting_by(const SpanRun<Value>& run, std::uint32_t position) {
   auto after = std::upper_bound(
-      list.begin(), list.end(), position,
-      [](std::uint32_t at, const T& entry) { return at < span_of(entry).start; });
-  if (after == list.begin()) return kNone;
-  return static_cast<std::uint32_t>(after - list.begin() - 1);
+      run.entries.begin(), run.entries.end(), position,
+      [](std::uint32_t at, const SpanEntry<Value>& entry) { return at < entry.span.start; });
+  if (after == run.entries.begin()) return kNone;
+  return static_cast<std::uint32_t>(after - run.entries.begin() - 1);
 }
 
-// The first span on the enclosing chain from `from` (itself included) whose
+// The first entry on the enclosing chain from `from` (itself included) whose
 // end is at least `end`, or kNone. Ends only grow up the chain, so a skip
-// target that falls short lets the climb pass every span below it.
-template <typename T>
-std::uint32_t first_reaching(const std::vector<T>& list, const SpanNesting& nesting,
-                             std::uint32_t from, std::uint32_t end) {
+// target that falls short lets the climb pass every entry below it.
+template <typename Value>
+std::uint32_t first_reaching(const SpanRun<Value>& run, std::uint32_t from, std::uint32_t end) {
   std::uint32_t at = from;
-  while (at != kNone && span_of(list[at]).end < end) {
-    std::uint32_t skip = nesting.skip[at];
-    at = skip != at && span_of(list[skip]).end < end ? skip : nesting.up[at];
+  while (at != kNone && run.entries[at].span.end < end) {
+    std::uint32_t skip = run.nesting.skip[at];
+    at = skip != at && run.entries[skip].span.end < end ? skip : run.nesting.up[at];
   }
   return at;
 }
 
-// The innermost span containing `position`, or kNone: every span containing
-// it encloses the last span that starts by it, so it is on that chain.
-template <typename T>
-std::uint32_t innermost_at(const std::vector<T>& list, const SpanNesting& nesting,
-                           std::uint32_t position) {
-  std::uint32_t last = last_starting_by(list, position);
-  if (last == kNone || position == kNone) return kNone;
-  return first_reaching(list, nesting, last, position + 1);
+// In a run whose spans nest, the innermost span containing `position`: every
+// span containing it encloses the last span that starts by it, so it is on
+// that chain. Being innermost, it is the shortest and the last in list order.
+template <typename Value>
+const SpanEntry<Value>* innermost_at(const SpanRun<Value>& run, std::uint32_t position) {
+  std::uint32_t last = last_starting_by(run, position);
+  if (last == kNone || position == kNone) return nullptr;
+  std::uint32_t at = first_reaching(run, last, position + 1);
+  return at == kNone ? nullptr : &run.entries[at];
 }
 
-// The scans that answer for a list whose spans cross.
-template <typename T>
-bool any_contains(const std::vector<T>& list, std::uint32_t position) {
-  for (const T& entry : list) {
-    Span span = span_of(entry);
-    if (span.start > position) break;
-    if (span.contains(position)) return true;
-  }
-  return false;
-}
-
-std::optional<LocalDeclId> scan_holder(const std::vector<std::pair<Span, LocalDeclId>>& holders,
-                                       std::uint32_t position) {
-  // From the last span starting at or before the position backwards: a span
-  // starting at `start` that contains the position is at least
-  // position + 1 - start long, so once that exceeds the best length found no
-  // earlier span can be shorter. Scanning backwards, a tie keeps the span
-  // found first, which is the later one in the list.
-  std::uint32_t last = last_starting_by(holders, position);
-  std::optional<LocalDeclId> best;
-  std::uint32_t best_length = 0;
-  for (auto it = holders.begin() + (last == kNone ? 0 : last + 1); it != holders.begin();) {
-    const auto& [span, id] = *--it;
-    if (best && position + 1 - span.start > best_length) break;
-    if (!span.contains(position)) continue;
-    std::uint32_t length = span.end - span.start;
-    if (!best || length < best_length) {
-      best = id;
-      best_length = length;
-    }
+// The scans that answer for a run whose spans cross. From the last span
+// starting at or before the position backwards: a span starting at `start`
+// that contains the position is at least position + 1 - start long, so once
+// that exceeds the best length found no earlier span can be shorter.
+template <typename Value>
+const SpanEntry<Value>* scan_shortest_at(const SpanRun<Value>& run, std::uint32_t position) {
+  std::uint32_t last = last_starting_by(run, position);
+  const SpanEntry<Value>* best = nullptr;
+  for (std::uint32_t i = last == kNone ? 0 : last + 1; i-- > 0;) {
+    const SpanEntry<Value>& entry = run.entries[i];
+    if (best && position + 1 - entry.span.start > length(best->span)) break;
+    if (!entry.span.contains(position)) continue;
+    if (!best || length(entry.span) < length(best->span)) best = &entry;
   }
   return best;
 }
 
-std::optional<LocalDeclId> scan_parent(const std::vector<std::pair<Span, LocalDeclId>>& parents,
-                                       Span inner) {
-  std::optional<LocalDeclId> best;
-  std::uint32_t best_length = 0;
-  for (const auto& [span, id] : parents) {
+template <typename Value>
+const SpanEntry<Value>* scan_last_at(const SpanRun<Value>& run, std::uint32_t position) {
+  const SpanEntry<Value>* last = nullptr;
+  for (const SpanEntry<Value>& entry : run.entries) {
+    if (entry.span.start > position) break;
+    if (entry.span.contains(position)) last = &entry;
+  }
+  return last;
+}
+
+template <typename Value>
+const SpanEntry<Value>* scan_shortest_around(const SpanRun<Value>& run, Span inner) {
+  const SpanEntry<Value>* best = nullptr;
+  for (const SpanEntry<Value>& entry : run.entries) {
+    Span span = entry.span;
     if (span.start > inner.start) break;
     if (inner.end > span.end || span == inner) continue;
-    std::uint32_t length = span.end - span.start;
-    if (!best || length <= best_length) {
-      best = id;
-      best_length = length;
-    }
+    if (!best || length(span) <= length(best->span)) best = &entry;
   }
   return best;
 }
 
-ModuleScope scan_scope(const std::vector<std::pair<Span, ModuleScope>>& scopes,
-                       std::uint32_t position) {
-  // Outer spans come first, so the last containing span is the innermost.
-  ModuleScope innermost = ModuleScope::file();
-  for (const auto& [span, scope] : scopes) {
-    if (span.start > position) break;
-    if (span.contains(position)) innermost = scope;
+template <typename Value>
+const SpanEntry<Value>* nested_shortest_around(const SpanRun<Value>& run, Span inner) {
+  std::uint32_t last = last_starting_by(run, inner.start);
+  if (last == kNone) return nullptr;
+  std::uint32_t at = first_reaching(run, last, inner.end);
+  while (at != kNone && run.entries[at].span == inner) at = run.nesting.up[at];
+  return at == kNone ? nullptr : &run.entries[at];
+}
+
+template <typename Value>
+SpanRun<Value> merged(SpanRun<Value>&& earlier, SpanRun<Value>&& later_run) {
+  SpanRun<Value> run;
+  run.entries.reserve(earlier.entries.size() + later_run.entries.size());
+  std::merge(earlier.entries.begin(), earlier.entries.end(), later_run.entries.begin(),
+             later_run.entries.end(), std::back_inserter(run.entries),
+             entry_before<Value>);
+  nest_all(run);
+  return run;
+}
+
+}  // namespace
+
+template <typename Value>
+void SpanRuns<Value>::add(Span span, Value value) {
+  SpanEntry<Value> entry{span, value, next_order_++};
+  if (!runs_.empty() && !entry_before(entry, runs_.back().entries.back())) {
+    runs_.back().entries.push_back(entry);
+    nest_last(runs_.back());
+  } else {
+    SpanRun<Value> run;
+    run.entries.push_back(entry);
+    nest_all(run);
+    runs_.push_back(std::move(run));
   }
-  return innermost;
+  // A run as large as the one before it joins it, so a list of n spans is
+  // at most log2(n) + 1 runs.
+  while (runs_.size() >= 2 &&
+         runs_[runs_.size() - 2].entries.size() <= runs_.back().entries.size()) {
+    SpanRun<Value> last = std::move(runs_.back());
+    runs_.pop_back();
+    runs_.back() = merged(std::move(runs_.back()), std::move(last));
+  }
+}
+
+template <typename Value>
+void SpanRuns<Value>::rebuild(std::vector<SpanEntry<Value>> entries) {
+  runs_.clear();
+  next_order_ = 0;
+  for (SpanEntry<Value>& entry : entries) entry.order = next_order_++;
+  if (entries.empty()) return;
+  SpanRun<Value> run;
+  run.entries = std::move(entries);
+  nest_all(run);
+  runs_.push_back(std::move(run));
+}
+
+template <typename Value>
+const SpanEntry<Value>* SpanRuns<Value>::shortest_at(std::uint32_t position) const {
+  const SpanEntry<Value>* best = nullptr;
+  for (const SpanRun<Value>& run : runs_) {
+    best = shorter(best, run.nesting.crossed ? scan_shortest_at(run, position)
+                                             : innermost_at(run, position));
+  }
+  return best;
+}
+
+template <typename Value>
+const SpanEntry<Value>* SpanRuns<Value>::last_at(std::uint32_t position) const {
+  const SpanEntry<Value>* best = nullptr;
+  for (const SpanRun<Value>& run : runs_) {
+    best = later(best, run.nesting.crossed ? scan_last_at(run, position)
+                                           : innermost_at(run, position));
+  }
+  return best;
+}
+
+template <typename Value>
+const SpanEntry<Value>* SpanRuns<Value>::shortest_around(Span inner) const {
+  const SpanEntry<Value>* best = nullptr;
+  for (const SpanRun<Value>& run : runs_) {
+    // An empty span is contained by spans that do not contain its position.
+    bool scan = run.nesting.crossed || inner.start >= inner.end;
+    best = shorter(best, scan ? scan_shortest_around(run, inner)
+                              : nested_shortest_around(run, inner));
+  }
+  return best;
+}
+
+template class SpanRuns<ModuleScope>;
+template class SpanRuns<LocalDeclId>;
+template class SpanRuns<bool>;
+
+namespace {
+
+Span span_of(const Span& span) { return span; }
+template <typename T>
+Span span_of(const std::pair<Span, T>& entry) {
+  return entry.first;
+}
+bool value_of(const Span&) { return true; }
+template <typename T>
+T value_of(const std::pair<Span, T>& entry) {
+  return entry.second;
+}
+
+// Sorts `list` into list order (stable) and makes its runs one run of it.
+template <typename T, typename Value>
+void sort_spans(std::vector<T>& list, SpanRuns<Value>& runs) {
+  std::stable_sort(list.begin(), list.end(),
+                   [](const T& a, const T& b) { return span_before(span_of(a), span_of(b)); });
+  std::vector<SpanEntry<Value>> entries;
+  entries.reserve(list.size());
+  for (const T& each : list) entries.push_back({span_of(each), value_of(each), 0});
+  runs.rebuild(std::move(entries));
 }
 
 }  // namespace
 
 void ScopeIndex::add_scope(Span span, ModuleScope scope) {
-  insert_sorted(scopes, scope_nesting_, {span, scope});
+  scopes.emplace_back(span, scope);
+  scope_runs_.add(span, scope);
 }
 
 void ScopeIndex::add_holder(Span span, LocalDeclId id) {
-  insert_sorted(holders, holder_nesting_, {span, id});
+  holders.emplace_back(span, id);
+  holder_runs_.add(span, id);
 }
 
 void ScopeIndex::add_parent(Span span, LocalDeclId id) {
-  insert_sorted(parents, parent_nesting_, {span, id});
+  parents.emplace_back(span, id);
+  parent_runs_.add(span, id);
 }
 
-void ScopeIndex::add_test_span(Span span) { insert_sorted(test_spans, test_nesting_, span); }
+void ScopeIndex::add_test_span(Span span) {
+  test_spans.push_back(span);
+  test_runs_.add(span, true);
+}
 
 void ScopeIndex::finalize() {
-  sort_spans(scopes, scope_nesting_);
-  sort_spans(holders, holder_nesting_);
-  sort_spans(parents, parent_nesting_);
-  sort_spans(test_spans, test_nesting_);
-  sort_spans(lambda_spans, lambda_nesting_);
+  sort_spans(scopes, scope_runs_);
+  sort_spans(holders, holder_runs_);
+  sort_spans(parents, parent_runs_);
+  sort_spans(test_spans, test_runs_);
+  sort_spans(lambda_spans, lambda_runs_);
 }
 
 std::optional<LocalDeclId> ScopeIndex::holder_at(std::uint32_t position) const {
-  if (!nested(holders, holder_nesting_)) return scan_holder(holders, position);
-  // On a tie the later of two equal spans encloses the earlier in the chain,
-  // so the innermost is the later one.
-  std::uint32_t at = innermost_at(holders, holder_nesting_, position);
-  if (at == kNone) return std::nullopt;
-  return holders[at].second;
+  const SpanEntry<LocalDeclId>* found = holder_runs_.shortest_at(position);
+  if (found == nullptr) return std::nullopt;
+  return found->value;
 }
 
 std::optional<LocalDeclId> ScopeIndex::parent_decl_of(Span inner) const {
-  // An empty span is contained by spans that do not contain its position.
-  if (!nested(parents, parent_nesting_) || inner.start >= inner.end) {
-    return scan_parent(parents, inner);
-  }
-  std::uint32_t last = last_starting_by(parents, inner.start);
-  if (last == kNone) return std::nullopt;
-  std::uint32_t at = first_reaching(parents, parent_nesting_, last, inner.end);
-  while (at != kNone && parents[at].first == inner) at = parent_nesting_.up[at];
-  if (at == kNone) return std::nullopt;
-  return parents[at].second;
+  const SpanEntry<LocalDeclId>* found = parent_runs_.shortest_around(inner);
+  if (found == nullptr) return std::nullopt;
+  return found->value;
 }
 
 bool ScopeIndex::in_test(std::uint32_t position) const {
-  if (!nested(test_spans, test_nesting_)) return any_contains(test_spans, position);
-  return innermost_at(test_spans, test_nesting_, position) != kNone;
+  return test_runs_.last_at(position) != nullptr;
 }
 
 bool ScopeIndex::in_lambda(std::uint32_t position) const {
-  if (!nested(lambda_spans, lambda_nesting_)) return any_contains(lambda_spans, position);
-  return innermost_at(lambda_spans, lambda_nesting_, position) != kNone;
+  return lambda_runs_.last_at(position) != nullptr;
 }
 
 ModuleScope ScopeIndex::scope_at(std::uint32_t position) const {
-  if (!nested(scopes, scope_nesting_)) return scan_scope(scopes, position);
-  std::uint32_t at = innermost_at(scopes, scope_nesting_, position);
-  return at == kNone ? ModuleScope::file() : scopes[at].second;
+  const SpanEntry<ModuleScope>* found = scope_runs_.last_at(position);
+  return found == nullptr ? ModuleScope::file() : found->value;
 }
 
 }  // namespace ordwell

@@ -1,17 +1,21 @@
 // ScopeIndex: the byte ranges of one file that tell an extractor what
 // encloses a position (its holder, parent, inline module, test code, lambda)
-// without walking the syntax tree. Lists stay in span order: ascending start,
-// and for equal starts descending end, so an outer span precedes the spans it
-// contains; equal spans keep their insertion order.
+// without walking the syntax tree. Lists are in span order once finalized:
+// ascending start, and for equal starts descending end, so an outer span
+// precedes the spans it contains; equal spans keep their insertion order.
 //
-// Files can hold hundreds of thousands of declarations, so lookups must not
-// scan. Spans taken from one syntax tree nest (any two are nested or
-// disjoint), and each list keeps, beside it, the innermost earlier span that
-// encloses each span, with a skip pointer up that chain: the innermost span
-// around a position is then the last span starting at or before it, or the
-// first of its enclosing spans that reaches past it, found by binary search
-// and a logarithmic climb. A list whose spans cross (never seen from a tree,
-// but the index takes any spans) is answered by a scan instead.
+// Files can hold hundreds of thousands of declarations, and extractors ask
+// between insertions, so neither a lookup nor an insertion may scan. Spans
+// taken from one syntax tree nest (any two are nested or disjoint): in a
+// run of them in span order, with each span's innermost enclosing span and
+// a skip pointer up that chain, the innermost span around a position is the
+// last span starting at or before it or the first of its enclosing spans
+// that reaches past it, found by binary search and a logarithmic climb.
+// Insertions go into a few such runs of halving sizes, merged as a binary
+// counter carries (spans added in span order just extend the last run), and
+// a lookup combines the answers of the runs; `finalize` makes one run. A run
+// whose spans cross (never seen from a tree, but the index takes any spans)
+// is answered by a scan instead.
 #pragma once
 
 #include <cstdint>
@@ -32,9 +36,8 @@ struct Span {
   bool operator==(const Span&) const = default;
 };
 
-// SpanNesting: the enclosing chain of each span of one list in span order,
-// parallel to the list. Kept up to date while spans are added; a list
-// changed directly is answered by a scan until `finalize`.
+// SpanNesting: the enclosing chain of each span of a run in span order,
+// parallel to the run.
 struct SpanNesting {
   // The index of the innermost earlier span that contains the span; kNone at
   // the top.
@@ -43,8 +46,47 @@ struct SpanNesting {
   // jumps, so a climb takes logarithmic steps.
   std::vector<std::uint32_t> skip;
   std::vector<std::uint32_t> depth;
-  // Two spans of the list overlap without one containing the other.
+  // Two spans of the run overlap without one containing the other.
   bool crossed = false;
+};
+
+// SpanEntry: one span of a list with its value and its place in insertion
+// order, which orders equal spans.
+template <typename Value>
+struct SpanEntry {
+  Span span;
+  Value value;
+  std::uint32_t order = 0;
+};
+
+// SpanRun: entries in list order with their nesting.
+template <typename Value>
+struct SpanRun {
+  std::vector<SpanEntry<Value>> entries;
+  SpanNesting nesting;
+};
+
+// SpanRuns: the spans of one list, as the runs described above, newest and
+// smallest last.
+template <typename Value>
+class SpanRuns {
+ public:
+  void add(Span span, Value value);
+  // Starts over as one run of `entries`, which are in list order.
+  void rebuild(std::vector<SpanEntry<Value>> entries);
+
+  // The entry of the shortest span containing `position`, the later one in
+  // list order on a tie; nullptr when none.
+  const SpanEntry<Value>* shortest_at(std::uint32_t position) const;
+  // The entry of the latest span in list order containing `position`.
+  const SpanEntry<Value>* last_at(std::uint32_t position) const;
+  // The entry of the shortest span containing `inner` that is not the same
+  // range, the later one on a tie.
+  const SpanEntry<Value>* shortest_around(Span inner) const;
+
+ private:
+  std::vector<SpanRun<Value>> runs_;
+  std::uint32_t next_order_ = 0;
 };
 
 struct ScopeIndex {
@@ -57,15 +99,17 @@ struct ScopeIndex {
   // Function literals whose work belongs to the value they form.
   std::vector<Span> lambda_spans;
 
-  // Sorted insertion: these keep their list in span order at all times.
-  // Spans added in span order cost constant time each.
+  // Insertion in logarithmic time, constant for spans added in span order;
+  // the lists reach span order at `finalize`, and lookups see each span
+  // from its insertion on.
   void add_scope(Span span, ModuleScope scope);
   void add_holder(Span span, LocalDeclId id);
   void add_parent(Span span, LocalDeclId id);
   void add_test_span(Span span);
 
   // Sorts all five lists into span order (stable); `scopes` and
-  // `lambda_spans` may be appended to directly before this.
+  // `lambda_spans` may be appended to directly before this, and lookups see
+  // such spans from here on.
   void finalize();
 
   // The shortest holder containing `position`; the later one on a tie.
@@ -82,11 +126,11 @@ struct ScopeIndex {
   ModuleScope scope_at(std::uint32_t position) const;
 
  private:
-  SpanNesting scope_nesting_;
-  SpanNesting holder_nesting_;
-  SpanNesting parent_nesting_;
-  SpanNesting test_nesting_;
-  SpanNesting lambda_nesting_;
+  SpanRuns<ModuleScope> scope_runs_;
+  SpanRuns<LocalDeclId> holder_runs_;
+  SpanRuns<LocalDeclId> parent_runs_;
+  SpanRuns<bool> test_runs_;
+  SpanRuns<bool> lambda_runs_;
 };
 
 // Span order: by start ascending, then end descending.

@@ -88,18 +88,17 @@ TEST(ScopeIndexTest, ParentNeverItself) {
   EXPECT_EQ(index.parent_decl_of({90, 110}), std::nullopt);
 }
 
-TEST(ScopeIndexTest, ListsStayInSpanOrder) {
+TEST(ScopeIndexTest, ListsAreInSpanOrderOnceFinalized) {
   ScopeIndex index;
   index.add_test_span({50, 60});
   index.add_test_span({10, 20});
   index.add_test_span({10, 90});
-  EXPECT_EQ(index.test_spans, (std::vector<Span>{{10, 90}, {10, 20}, {50, 60}}));
-
   index.scopes.push_back({{30, 40}, ModuleScope::inline_module(1)});
   index.scopes.push_back({{0, 100}, ModuleScope::inline_module(0)});
   index.lambda_spans.push_back({70, 80});
   index.lambda_spans.push_back({5, 6});
   index.finalize();
+  EXPECT_EQ(index.test_spans, (std::vector<Span>{{10, 90}, {10, 20}, {50, 60}}));
   EXPECT_EQ(index.scopes.front().second, ModuleScope::inline_module(0));
   EXPECT_EQ(index.lambda_spans.front(), (Span{5, 6}));
 }
@@ -191,27 +190,36 @@ bool defined_in(const std::vector<Span>& spans, std::uint32_t position) {
   return false;
 }
 
-void expect_defined_answers(const ScopeIndex& index, std::mt19937& random,
+// Asks `index` everything, against the definitions over its lists in span
+// order. Spans appended to `lambda_spans` directly count from `finalize` on,
+// so in_lambda is asked only of a finalized index.
+void expect_defined_answers(const ScopeIndex& index, bool finalized, std::mt19937& random,
                             const std::string& where) {
+  ScopeIndex sorted = index;
+  sorted.finalize();
   for (std::uint32_t position = 0; position < 410; ++position) {
-    ASSERT_EQ(index.holder_at(position), defined_holder(index, position)) << where << position;
-    ASSERT_EQ(index.scope_at(position), defined_scope(index, position)) << where << position;
-    ASSERT_EQ(index.in_test(position), defined_in(index.test_spans, position)) << where << position;
-    ASSERT_EQ(index.in_lambda(position), defined_in(index.lambda_spans, position))
+    ASSERT_EQ(index.holder_at(position), defined_holder(sorted, position)) << where << position;
+    ASSERT_EQ(index.scope_at(position), defined_scope(sorted, position)) << where << position;
+    ASSERT_EQ(index.in_test(position), defined_in(sorted.test_spans, position))
         << where << position;
+    if (finalized) {
+      ASSERT_EQ(index.in_lambda(position), defined_in(sorted.lambda_spans, position))
+          << where << position;
+    }
     std::uint32_t end = position + random() % 60;
-    ASSERT_EQ(index.parent_decl_of({position, end}), defined_parent(index, {position, end}))
+    ASSERT_EQ(index.parent_decl_of({position, end}), defined_parent(sorted, {position, end}))
         << where << position << "-" << end;
   }
   // The declarations' own spans, as the extractors ask.
-  for (const auto& [span, id] : index.parents) {
-    ASSERT_EQ(index.parent_decl_of(span), defined_parent(index, span)) << where << id;
+  for (const auto& [span, id] : sorted.parents) {
+    ASSERT_EQ(index.parent_decl_of(span), defined_parent(sorted, span)) << where << id;
   }
 }
 
-// Nested spans are answered by the enclosing chains, crossing ones by scans:
-// both must give what the definitions give, whether the spans come in span
-// order (as the extractors add them), out of it, or interleaved with lookups.
+// Nested spans are answered by the enclosing chains of a few runs, crossing
+// ones by scans: both must give what the definitions give, whether the spans
+// come in span order (as the extractors mostly add them), out of it, or
+// interleaved with lookups.
 TEST(ScopeIndexTest, EveryLookupAgreesWithItsDefinition) {
   std::mt19937 random(11);
   for (int round = 0; round < 300; ++round) {
@@ -243,17 +251,11 @@ TEST(ScopeIndexTest, EveryLookupAgreesWithItsDefinition) {
           break;
       }
       if (random() % 4 == 0) index.lambda_spans.push_back(spans[i]);
-      // Lookups between insertions see the lists as they are so far.
-      if (i % 7 == 3) {
-        ScopeIndex so_far = index;
-        so_far.finalize();
-        expect_defined_answers(so_far, random, where);
-        ASSERT_EQ(index.holder_at(spans[i].start), defined_holder(index, spans[i].start));
-        ASSERT_EQ(index.in_test(spans[i].start), defined_in(index.test_spans, spans[i].start));
-      }
+      // Lookups between insertions see every span added so far.
+      if (i % 7 == 3) expect_defined_answers(index, false, random, where);
     }
     index.finalize();
-    expect_defined_answers(index, random, where);
+    expect_defined_answers(index, true, random, where);
   }
 }
 
@@ -283,6 +285,27 @@ TEST(ScopeIndexTest, ManyFlatSpansAnswerWithoutScanning) {
     found += index.in_test(10 * i + 9) ? 0 : 1;
   }
   EXPECT_EQ(found, 5 * kCount);
+}
+
+// Declarations added out of span order between lookups, as a Python file's
+// module-level assignments are (each looked up, then added among the
+// functions and classes found before): sorted insertion and a scan per
+// lookup made 100 000 of them quadratic; the runs take well under a second.
+TEST(ScopeIndexTest, InsertionsAmongEarlierSpansBetweenLookupsStayFast) {
+  constexpr std::uint32_t kCount = 100000;
+  ScopeIndex index;
+  // Functions all through the file first.
+  for (std::uint32_t i = 0; i < kCount; ++i) index.add_holder({20 * i + 10, 20 * i + 18}, i);
+  index.finalize();
+  std::uint32_t found = 0;
+  for (std::uint32_t i = 0; i < kCount; ++i) {
+    // An assignment between two functions, then a name inside it.
+    found += index.holder_at(20 * i + 2) == std::nullopt;
+    index.add_holder({20 * i + 1, 20 * i + 6}, kCount + i);
+    found += index.holder_at(20 * i + 3) == kCount + i;
+    found += index.holder_at(20 * i + 12) == i;
+  }
+  EXPECT_EQ(found, 3 * kCount);
 }
 
 }  // namespace
