@@ -50,43 +50,43 @@ struct SpanNesting {
   bool crossed = false;
 };
 
-// SpanEntry: one span of a list with its value and its place in insertion
-// order, which orders equal spans.
-template <typename Value>
-struct SpanEntry {
-  Span span;
-  Value value;
-  std::uint32_t order = 0;
-};
-
-// SpanRun: entries in list order with their nesting.
-template <typename Value>
+// SpanRun: spans of one list in list order (span order, then insertion),
+// named by their positions in the list, with their nesting.
 struct SpanRun {
-  std::vector<SpanEntry<Value>> entries;
+  // The positions in list order; empty when they are `first`, `first` + 1,
+  // ... in turn, as in a finalized list or one added to in list order.
+  std::vector<std::uint32_t> positions;
+  std::uint32_t first = 0;
   SpanNesting nesting;
+
+  std::uint32_t size() const { return static_cast<std::uint32_t>(nesting.up.size()); }
+  std::uint32_t position(std::uint32_t i) const {
+    return positions.empty() ? first + i : positions[i];
+  }
 };
 
-// SpanRuns: the spans of one list, as the runs described above, newest and
-// smallest last.
-template <typename Value>
+// SpanRuns: the spans of one list (`List`, a list of the index), as the runs
+// described above, newest and smallest last. Lookups give list positions,
+// kNone for none.
+template <typename List>
 class SpanRuns {
  public:
-  void add(Span span, Value value);
-  // Starts over as one run of `entries`, which are in list order.
-  void rebuild(std::vector<SpanEntry<Value>> entries);
+  // Takes in the list's last element, just appended.
+  void add(const List& list);
+  // Starts over as one run of the whole list, which is in list order.
+  void rebuild(const List& list);
 
-  // The entry of the shortest span containing `position`, the later one in
-  // list order on a tie; nullptr when none.
-  const SpanEntry<Value>* shortest_at(std::uint32_t position) const;
-  // The entry of the latest span in list order containing `position`.
-  const SpanEntry<Value>* last_at(std::uint32_t position) const;
-  // The entry of the shortest span containing `inner` that is not the same
-  // range, the later one on a tie.
-  const SpanEntry<Value>* shortest_around(Span inner) const;
+  // The shortest span containing `position`, the later one in list order
+  // on a tie.
+  std::uint32_t shortest_at(const List& list, std::uint32_t position) const;
+  // The latest span in list order containing `position`.
+  std::uint32_t last_at(const List& list, std::uint32_t position) const;
+  // The shortest span containing `inner` that is not the same range, the
+  // later one on a tie.
+  std::uint32_t shortest_around(const List& list, Span inner) const;
 
  private:
-  std::vector<SpanRun<Value>> runs_;
-  std::uint32_t next_order_ = 0;
+  std::vector<SpanRun> runs_;
 };
 
 struct ScopeIndex {
@@ -126,11 +126,11 @@ struct ScopeIndex {
   ModuleScope scope_at(std::uint32_t position) const;
 
  private:
-  SpanRuns<ModuleScope> scope_runs_;
-  SpanRuns<LocalDeclId> holder_runs_;
-  SpanRuns<LocalDeclId> parent_runs_;
-  SpanRuns<bool> test_runs_;
-  SpanRuns<bool> lambda_runs_;
+  SpanRuns<std::vector<std::pair<Span, ModuleScope>>> scope_runs_;
+  SpanRuns<std::vector<std::pair<Span, LocalDeclId>>> holder_runs_;
+  SpanRuns<std::vector<std::pair<Span, LocalDeclId>>> parent_runs_;
+  SpanRuns<std::vector<Span>> test_runs_;
+  SpanRuns<std::vector<Span>> lambda_runs_;
 };
 
 // Span order: by start ascending, then end descending.
