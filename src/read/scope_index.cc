@@ -288,9 +288,9 @@ std::uint32_t SpanRuns<List>::shortest_around(const List& list, Span inner) cons
   for (const SpanRun& run : runs_) {
     // An empty span is contained by spans that do not contain its position.
     bool scan = run.nesting.crossed || inner.start >= inner.end;
-    best = shorter(list, best,
-                   scan ? scan_shortest_around(list, run, inner)
-                        : nested_shortest_around(list, run, inner));
+    best = shorter(
+        list, best,
+        scan ? scan_shortest_around(list, run, inner) : nested_shortest_around(list, run, inner));
   }
   return best;
 }

@@ -135,8 +135,8 @@ std::vector<Span> nested_spans(std::mt19937& random, int count) {
     bool crosses = false;
     for (const Span& other : spans) {
       bool apart = other.end <= start || end <= other.start;
-      bool nests = (other.start <= start && end <= other.end) ||
-                   (start <= other.start && other.end <= end);
+      bool nests =
+          (other.start <= start && end <= other.end) || (start <= other.start && other.end <= end);
       if (!apart && !nests) crosses = true;
     }
     if (crosses) continue;

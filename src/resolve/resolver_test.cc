@@ -149,8 +149,10 @@ TEST(ResolverTest, LongSelfFieldChainResolvesEveryLinkInLinearTime) {
   dir.write("src/lib.rs",
             "pub struct S { f: Box<S> }\n"
             "impl S {\n"
-            "    pub fn m(&mut self) { self" + chain + " = 1; }\n"
-            "}\n");
+            "    pub fn m(&mut self) { self" +
+                chain +
+                " = 1; }\n"
+                "}\n");
   Result<Reading> reading = read_workspace(dir.path(), Configuration{}, {});
   ASSERT_TRUE(reading.ok()) << reading.error().message;
   const Model model = resolve(std::move(reading.value()));

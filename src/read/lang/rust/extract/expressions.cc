@@ -221,10 +221,9 @@ ExprId Extractor::receiver_expr(TSNode node, const Source& source) {
     } else if (link->extends_chain) {
       base = summary_.add_field(base, link->name);
     } else {
-      base = summary_.add_expr(Expr{ExprKind::Field, kNone,
-                                    summary_.add_segments(std::initializer_list<std::string_view>{
-                                        link->name}),
-                                    base});
+      base = summary_.add_expr(
+          Expr{ExprKind::Field, kNone,
+               summary_.add_segments(std::initializer_list<std::string_view>{link->name}), base});
     }
     receivers_.emplace(
         ReceiverKey{source.start(link->node), source.end(link->node), ts_node_symbol(link->node)},

@@ -280,5 +280,4 @@ inline Span span_of(TSNode node, const Source& source) {
   return {source.start(node), source.end(node)};
 }
 
-
 }  // namespace ordwell::rust
