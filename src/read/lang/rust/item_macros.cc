@@ -55,7 +55,7 @@ std::string_view last_segment(std::string_view path) {
 
 class Opener {
  public:
-  explicit Opener(std::string_view text) : text_(text) {}
+  Opener(std::string_view text, ParseBudget& budget) : text_(text), budget_(budget) {}
 
   // The invocations among the children of `scope`, a tree of the text that
   // starts at byte `base` of the file, and in the bodies of its modules,
@@ -189,7 +189,7 @@ class Opener {
   bool items_at(std::uint32_t start, std::uint32_t end) {
     std::string_view inner = file_text(start, end);
     if (!may_be_items(inner)) return false;
-    SyntaxTree tree = parse_text(thread_parser(Grammar::Rust), inner);
+    SyntaxTree tree = parse_text(thread_parser(Grammar::Rust), inner, budget_);
     if (!tree || ts_node_has_error(tree.root())) return false;
     const MacroKinds& m = macro_kinds();
     bool items = true;
@@ -332,6 +332,7 @@ class Opener {
   };
 
   std::string_view text_;
+  ParseBudget& budget_;
   std::string out_;
   std::vector<MacroSpan> spans_;
   std::vector<Pending> pending_;
@@ -339,8 +340,8 @@ class Opener {
 
 }  // namespace
 
-ItemMacros open_item_macros(TSNode root, std::string_view text) {
-  Opener opener(text);
+ItemMacros open_item_macros(TSNode root, std::string_view text, ParseBudget& budget) {
+  Opener opener(text, budget);
   opener.scan(root, 0, 0);
   return opener.take();
 }

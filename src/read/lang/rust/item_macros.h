@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "read/lang/rust/cfg/attributes.h"
+#include "treesitter/grammar.h"
 
 namespace ordwell::rust {
 
@@ -47,8 +48,10 @@ struct ItemMacros {
 
 // The item-position invocations below `root` (the tree of `text`) whose
 // arguments read as items, searched through module, `impl` and trait bodies
-// and through the invocations themselves; no spans when there are none.
-ItemMacros open_item_macros(TSNode root, std::string_view text);
+// and through the invocations themselves; no spans when there are none. The
+// trial parses of the arguments take from the file's `budget`, as every
+// other parse of the file does.
+ItemMacros open_item_macros(TSNode root, std::string_view text, ParseBudget& budget);
 
 // The spans that hold `position`, outermost first.
 std::vector<const MacroSpan*> spans_around(const std::vector<MacroSpan>& spans,

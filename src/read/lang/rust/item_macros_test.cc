@@ -70,5 +70,25 @@ TEST(ItemMacrosTest, WrapAttributesFollowTheChainAndStopOnALoop) {
   EXPECT_TRUE(wrap_attributes(wraps, {"feature", ""}).empty());
 }
 
+// The trial parses of macro arguments take from the file's budget: a file
+// whose budget is spent opens nothing, the same file with budget left opens
+// its macro.
+TEST(ItemMacrosTest, ArgumentsAreParsedWithinTheFilesBudget) {
+  // Long enough for the parser to check its progress many times.
+  std::string text = "wrap! { mod inner;\n";
+  for (int i = 0; i < 2000; ++i) text += "fn f" + std::to_string(i) + "() {}\n";
+  text += "}\n";
+  SyntaxTree tree = parse_text(thread_parser(Grammar::Rust), text);
+  ASSERT_TRUE(tree);
+
+  ParseBudget fresh(text.size());
+  EXPECT_EQ(open_item_macros(tree.root(), text, fresh).spans.size(), 1U);
+
+  ParseBudget spent(text.size());
+  while (spent.take()) {
+  }
+  EXPECT_TRUE(open_item_macros(tree.root(), text, spent).spans.empty());
+}
+
 }  // namespace
 }  // namespace ordwell::rust

@@ -96,7 +96,7 @@ std::optional<ReadFile> read_one(const fs::path& real, const WalkStart& start,
   // Modules declared inside item-position macros are read from a second
   // parse of the text with those macros opened; files without any (most)
   // are parsed once.
-  ItemMacros opened = open_item_macros(tree.root(), *text);
+  ItemMacros opened = open_item_macros(tree.root(), *text, budget);
   if (!opened.spans.empty()) {
     tree = parse_text(thread_parser(Grammar::Rust), opened.text, budget);
     if (!tree) return std::nullopt;

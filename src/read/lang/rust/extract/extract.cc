@@ -27,7 +27,7 @@ FileSummary extract_rust_tree(const DiscoveredFile& file, std::string_view text,
                               const SyntaxTree& tree, const CfgContext& cfg, ParseBudget& budget,
                               const Wraps* wraps) {
   if (tree) {
-    ItemMacros opened = open_item_macros(tree.root(), text);
+    ItemMacros opened = open_item_macros(tree.root(), text, budget);
     if (!opened.spans.empty()) {
       SyntaxTree reparsed = parse_text(thread_parser(Grammar::Rust), opened.text, budget);
       return extract_rust_opened(file, opened.text, reparsed, opened.spans, cfg, budget, wraps);
