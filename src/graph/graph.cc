@@ -44,26 +44,38 @@ void add_things(const Model& model, Graph& graph) {
   }
 }
 
-// The (item, copies) pairs a use of `target` stands for, wrappers expanded.
-void expand(const Model& model, const std::vector<bool>& wraps, ItemId target, bool copies,
-            std::vector<std::pair<ItemId, bool>>& out) {
+// One item a use of a reference stands for, with how the use treats it.
+struct Reached {
+  ItemId item = 0;
+  bool copies = false;
+  bool changes = false;
+};
+
+// The items a use of `reference`'s target stands for, wrappers expanded: an
+// accessor's handed fields take the reference's flags, its kept fields and
+// a forwarder's receiver fields count as copied and unchanged.
+void expand(const Model& model, const std::vector<bool>& wraps, const Reference& reference,
+            std::vector<Reached>& out) {
   out.clear();
-  ItemId current = target;
+  ItemId current = reference.target;
   for (;;) {
     if (!wraps[current]) {
-      out.emplace_back(current, current == target ? copies : false);
+      bool direct = current == reference.target;
+      out.push_back(Reached{current, direct && reference.copies, direct && reference.changes});
       return;
     }
     // `wraps` holds exactly the items the map does.
     const Wrapper& wrapper = model.wrappers.at(current);
     if (const auto* accessor = std::get_if<AccessorWrapper>(&wrapper)) {
-      for (ItemId hand : accessor->hands) out.emplace_back(hand, copies);
-      for (ItemId keep : accessor->keeps) out.emplace_back(keep, true);
+      for (ItemId hand : accessor->hands) {
+        out.push_back(Reached{hand, reference.copies, reference.changes});
+      }
+      for (ItemId keep : accessor->keeps) out.push_back(Reached{keep, true, false});
       return;
     }
     // The resolver never records a forward whose chain leads back to it.
     const auto& forward = std::get<ForwardWrapper>(wrapper);
-    for (ItemId field : forward.fields) out.emplace_back(field, true);
+    for (ItemId field : forward.fields) out.push_back(Reached{field, true, false});
     current = forward.target;
   }
 }
@@ -74,7 +86,7 @@ void add_uses(const Model& model, Graph& graph) {
   std::vector<bool> wraps(model.items.size(), false);
   for (const auto& [item, wrapper] : model.wrappers) wraps[item] = true;
   graph.uses.reserve(model.references.size());
-  std::vector<std::pair<ItemId, bool>> pairs;
+  std::vector<Reached> reached;
   for (std::size_t r = 0; r < model.references.size(); ++r) {
     const Reference& reference = model.references[r];
     if (reference.test) continue;
@@ -83,10 +95,10 @@ void add_uses(const Model& model, Graph& graph) {
     if (reference.holder) user = graph.item_things[*reference.holder];
     std::optional<ItemId> through;
     if (wraps[reference.target]) through = reference.target;
-    expand(model, wraps, reference.target, reference.copies, pairs);
-    for (auto [item, copies] : pairs) {
-      if (!graph.item_things[item]) continue;
-      graph.uses.push_back(Use{user, through, r, item, copies});
+    expand(model, wraps, reference, reached);
+    for (const Reached& at : reached) {
+      if (!graph.item_things[at.item]) continue;
+      graph.uses.push_back(Use{user, through, r, at.item, at.copies, at.changes});
     }
   }
 }

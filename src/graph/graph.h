@@ -34,8 +34,10 @@ struct Use {
   std::uint64_t reference = 0;
   // Always an item of some thing.
   ItemId item = 0;
-  // The use takes a copy; field-leak ignores such uses.
+  // The use takes a copy.
   bool copies = false;
+  // The use can change the item; only such uses make a field leak.
+  bool changes = false;
 };
 
 struct Graph {

@@ -62,8 +62,10 @@ const std::vector<const Use*>& outside_uses(const FieldUses& found, ItemId field
   return at == found.outside.end() ? kNone : at->second;
 }
 
+// Only a use that can change a field leaks it: reads, borrows and calls of
+// unknown effect only make the field known outside.
 bool leaks(const std::vector<const Use*>& uses) {
-  return std::any_of(uses.begin(), uses.end(), [](const Use* use) { return !use->copies; });
+  return std::any_of(uses.begin(), uses.end(), [](const Use* use) { return use->changes; });
 }
 
 // The owner keeps a field when nothing outside knows or uses it.
@@ -187,7 +189,7 @@ std::vector<Diagnostic> check_field_leaks(const Model& model, const Graph& graph
     for (ItemId field : fields) {
       std::vector<const Use*> leaking;
       for (const Use* use : outside_uses(found, field)) {
-        if (!use->copies) leaking.push_back(use);
+        if (use->changes) leaking.push_back(use);
       }
       if (leaking.empty()) continue;
       bool focused = in_focus(model.tree, owner_node, focus) ||

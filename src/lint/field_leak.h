@@ -1,7 +1,8 @@
-// The `field-leak` lint: a field that code outside its type borrows, mutates
-// or uses as a non-plain value. Only types that look encapsulated are judged:
-// an instance method works on their fields and one field stays kept. Copies
-// and uses from the owner's own circle are skipped. Notes list the sites.
+// The `field-leak` lint: a field that code outside its type can change (a
+// write, or an accessor handing out mutable access). Only types that look
+// encapsulated are judged: an instance method works on their fields and one
+// field stays kept. Reads, setter calls and uses from the owner's own circle
+// do not leak. Notes list the sites.
 #pragma once
 
 #include <optional>

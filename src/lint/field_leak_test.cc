@@ -10,7 +10,7 @@ namespace ordwell {
 namespace {
 
 // Type T in app::m with fields a and b and a method get working on b; a
-// is touched from app::n at module level (line 3), twice on line 5 and
+// is written from app::n at module level (line 3) and twice on line 5, and
 // copied on line 7.
 struct Owner {
   Model model;
@@ -27,11 +27,11 @@ struct Owner {
     add("T::b", ItemKind::Field, 0, m, 0);
     add("T::get", ItemKind::Function, 0, m, 0).receiver = true;
     add("use_it", ItemKind::Function, std::nullopt, n, 1);
-    refer(3, 0, 9, m, 2, false);
-    refer(std::nullopt, 1, 3, n, 1, false);
-    refer(4, 1, 5, n, 1, false);
-    refer(4, 1, 5, n, 1, false);
-    refer(4, 1, 7, n, 1, true);
+    refer(3, 0, 9, m, 2, false, true);
+    refer(std::nullopt, 1, 3, n, 1, false, true);
+    refer(4, 1, 5, n, 1, false, true);
+    refer(4, 1, 5, n, 1, false, true);
+    refer(4, 1, 7, n, 1, true, false);
   }
   Item& add(const char* name, ItemKind kind, std::optional<ItemId> parent, NodeId module,
             FileId file) {
@@ -45,8 +45,8 @@ struct Owner {
     return model.items.back();
   }
   void refer(std::optional<ItemId> holder, FileId file, std::uint32_t line, NodeId node,
-             ItemId target, bool copies) {
-    model.references.push_back(Reference{holder, file, line, node, target, copies, false});
+             ItemId target, bool copies, bool changes) {
+    model.references.push_back(Reference{holder, file, line, node, target, copies, changes, false});
   }
   std::vector<Diagnostic> check(std::optional<NodeId> focus = std::nullopt) const {
     return check_field_leaks(model, Graph::build(model), focus);
@@ -88,12 +88,17 @@ TEST(FieldLeakTest, OnlyTypesThatWorkOnTheirFieldsAndKeepOneAreJudged) {
       {"get takes no receiver", [](Model& m) { m.items[3].receiver = false; }, 0},
       {"b copied outside is not kept",
        [](Model& m) {
-         m.references.push_back(Reference{4, 1, 8, 2, 2, true, false});
+         m.references.push_back(Reference{4, 1, 8, 2, 2, true, false, false});
        },
        0},
-      {"a only copied outside",
+      {"a only read outside, by uses that copy nothing",
        [](Model& m) {
-         for (Reference& r : m.references) r.copies = r.copies || r.target == 1;
+         for (Reference& r : m.references) r.changes = r.changes && r.target != 1;
+       },
+       0},
+      {"a written outside in test code only",
+       [](Model& m) {
+         for (Reference& r : m.references) r.test = r.test || r.target == 1;
        },
        0},
   };

@@ -86,6 +86,12 @@ struct Reference {
   ItemId target = 0;
   // The use copies a plain value out of a field.
   bool copies = false;
+  // The use can change the field from outside its owner's methods: it
+  // writes the field, or calls an accessor that hands out mutable access.
+  // Writes that keep the owner's rules are left clear: a call of the
+  // owner's setter, a Rust write to a private field in the type's own
+  // module, a Go constructor filling an unexported field.
+  bool changes = false;
   bool test = false;
 };
 static_assert(sizeof(Reference) == 24);
@@ -106,6 +112,12 @@ struct AccessorWrapper {
   std::vector<ItemId> keeps;
   // The caller gets at most a shared view of the handed fields.
   bool shared_view = false;
+  // The declared result hands out mutable access (or the body changes
+  // state through interior mutation): every call can change the fields.
+  bool hands_out_mut = false;
+  // The method only assigns its parameters to fields of its instance and
+  // returns nothing or the instance: calling it keeps the owner's rules.
+  bool setter = false;
 };
 
 using Wrapper = std::variant<ForwardWrapper, AccessorWrapper>;

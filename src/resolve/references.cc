@@ -184,6 +184,7 @@ FileUses resolve_file(const ResolverState& state, const std::vector<bool>& test_
     reference.node = scope;
     reference.target = *target;
     reference.copies = field_copies(state, *target, use.access);
+    reference.changes = use.access == AccessMode::Write;
     reference.test = test;
     out.references.push_back(reference);
     out.access_modes.push_back(use.access);

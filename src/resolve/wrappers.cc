@@ -127,6 +127,27 @@ bool accessor_type_mentioned(const ResolverState& state, const FileSummary& summ
   return hands_out(state.type_names, types, holder);
 }
 
+// Whether an accessor that assigns every field it touches is a setter: it
+// takes a value besides its instance (a body that computes nothing can
+// only assign what it was given) and returns nothing or its own type.
+bool is_setter(const ResolverState& state, const FileSummary& summary, const ItemDecl& decl,
+               ItemId owner) {
+  if (decl.signature == kNone) return false;
+  const FunctionSig& signature = summary.signatures[decl.signature];
+  bool takes_value = false;
+  for (std::uint32_t i = 0; i < signature.params.count && !takes_value; ++i) {
+    Symbol name = summary.symbol(summary.params[signature.params.first + i].name);
+    takes_value = name != names::kSelf && state.names.text(name) != "this";
+  }
+  if (!takes_value) return false;
+  if (signature.returns == kNone) return true;
+  TypeRef result{&summary, signature.returns};
+  if (!result.has_path()) return false;
+  Symbol last = result.last();
+  return last == names::kSelfType || last == state.items[owner].name ||
+         state.names.text(last) == "this";
+}
+
 void find_accessor(ResolverState& state, const FileCtx& file, const FileSummary& summary,
                    const ItemDecl& decl) {
   ItemId method = decl_item(file, summary.id_of(decl));
@@ -141,6 +162,7 @@ void find_accessor(ResolverState& state, const FileCtx& file, const FileSummary&
 
   AccessorWrapper accessor;
   bool assigned = false;
+  bool assigns_only = true;
   for (std::uint32_t i = 0; i < candidate.ops.count; ++i) {
     const AccessorFieldOp& op = summary.accessor_ops[candidate.ops.first + i];
     const ItemId* field = state.fields.find(owner, summary.symbol(op.field));
@@ -154,6 +176,7 @@ void find_accessor(ResolverState& state, const FileCtx& file, const FileSummary&
       if (!accessor_type_mentioned(state, summary, signature, *field_type)) return;
     }
     assigned = assigned || op.replaced;
+    assigns_only = assigns_only && op.replaced;
     bool reference_field =
         field_type && is_reference_field(state.type_names, summary.language, *field_type);
     bool handed = !candidate.by_value && !candidate.read_only &&
@@ -173,6 +196,8 @@ void find_accessor(ResolverState& state, const FileCtx& file, const FileSummary&
   if (accessor.hands.empty() && accessor.keeps.empty()) return;
   accessor.shared_view = decl.accessor_hint && !assigned && !candidate.hands_out_mut &&
                          (accessor.hands.empty() || summary.language == Language::Rust);
+  accessor.hands_out_mut = candidate.hands_out_mut;
+  accessor.setter = assigns_only && is_setter(state, summary, decl, owner);
   state.wrappers.emplace(method, std::move(accessor));
 }
 
@@ -203,7 +228,9 @@ void apply_accessor_copies(ResolverState& state) {
     auto wrapper = state.wrappers.find(target);
     if (wrapper == state.wrappers.end()) continue;
     const auto* accessor = std::get_if<AccessorWrapper>(&wrapper->second);
-    if (accessor == nullptr || !accessor->shared_view || accessor->hands.empty()) continue;
+    if (accessor == nullptr) continue;
+    reference.changes = !accessor->setter && (reference.changes || accessor->hands_out_mut);
+    if (!accessor->shared_view || accessor->hands.empty()) continue;
     reference.copies = std::all_of(accessor->hands.begin(), accessor->hands.end(), [&](ItemId h) {
       return field_copies(state, h, state.access_modes[i]);
     });

@@ -14,7 +14,9 @@ namespace ordwell {
 void find_wrappers(ResolverState& state);
 
 // A call of a shared-view accessor, directly or through forwarders, copies
-// when reading every handed-out field with the call's access mode would.
+// when reading every handed-out field with the call's access mode would. A
+// call of any accessor changes its fields when the call writes or the
+// accessor hands out mutable access, unless the accessor is a setter.
 void apply_accessor_copies(ResolverState& state);
 
 }  // namespace ordwell
