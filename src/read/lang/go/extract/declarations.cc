@@ -196,7 +196,10 @@ void Extractor::method(TSNode node) {
 void Extractor::field(TSNode node) {
   std::optional<LocalDeclId> owner = index_.parent_decl_of(span_of(node));
   if (!owner) return;
-  TypeId type = syntax_.type_expression(child(node, k_.field.type));
+  TSNode type_node = child(node, k_.field.type);
+  TypeId type = syntax_.type_expression(type_node);
+  // A field of function type is a callback slot, there to be set from outside.
+  bool callback = is(type_node, k_.function_type);
   std::vector<std::string_view> names;
   for (TSNode name : named_children(node)) {
     if (is(name, k_.field_identifier)) names.push_back(syntax_.text(name));
@@ -207,8 +210,11 @@ void Extractor::field(TSNode node) {
       names.push_back(summary_.text(summary_.segments[path.first + path.count - 1]));
   }
   for (std::string_view name : names) {
+    // A blank field only pads the layout: nothing can use it.
+    if (name == "_") continue;
     LocalDeclId id = push_decl(name, ItemKind::Field, *owner);
     summary_.decls[id].exported = is_exported(name);
+    summary_.decls[id].exempt = callback;
     summary_.decls[id].ty = type;
     index_.add_holder(span_of(node), id);
   }

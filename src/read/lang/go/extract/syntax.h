@@ -28,7 +28,7 @@ namespace ordwell::go {
   X(argument_list) X(array_type) X(assignment_statement) X(blank_identifier) X(call_expression)   \
   X(channel_type) X(comment) X(composite_literal) X(const_declaration) X(const_spec)               \
   X(dec_statement) X(dot) X(expression_list) X(expression_statement) X(field_declaration)          \
-  X(field_identifier) X(func_literal) X(function_declaration) X(generic_type) X(goto_statement) X(identifier)     \
+  X(field_identifier) X(func_literal) X(function_declaration) X(function_type) X(generic_type) X(goto_statement) X(identifier)     \
   X(implicit_length_array_type) X(import_declaration) X(import_spec) X(import_spec_list)           \
   X(inc_statement) X(index_expression) X(interface_type) X(interpreted_string_literal)             \
   X(keyed_element) X(labeled_statement) X(literal_element) X(map_type) X(method_declaration)       \

@@ -38,6 +38,35 @@ std::string_view decorator_word(std::string_view text) {
   return trim_white_space(text);
 }
 
+// A decorator's or base's expression without `@` and call arguments, as
+// dotted parts: `@attr.s(auto_attribs=True)` gives attr, s.
+std::vector<std::string_view> dotted_parts(std::string_view text) {
+  text = trim_white_space(text);
+  if (!text.empty() && text.front() == '@') text.remove_prefix(1);
+  text = trim_white_space(text.substr(0, text.find_first_of("([")));
+  std::vector<std::string_view> parts;
+  while (!text.empty()) {
+    std::size_t dot = text.find('.');
+    parts.push_back(trim_white_space(text.substr(0, dot)));
+    if (dot == std::string_view::npos) break;
+    text.remove_prefix(dot + 1);
+  }
+  return parts;
+}
+
+// The attrs decorators that make a class: `attr.s`, `attrs.define`, ...
+bool attrs_maker(std::string_view word) {
+  return word == "s" || word == "attrs" || word == "define" || word == "frozen" ||
+         word == "mutable";
+}
+
+// Annotations that declare no field of an instance: the `KW_ONLY` marker of
+// a dataclass and class-level `ClassVar`s.
+bool declares_no_field(std::string_view annotation) {
+  std::vector<std::string_view> parts = dotted_parts(annotation);
+  return !parts.empty() && (parts.back() == "KW_ONLY" || parts.back() == "ClassVar");
+}
+
 // The children an import statement holds in its field `name`, in order.
 std::vector<TSNode> name_children(TSNode node) {
   std::vector<TSNode> names;
@@ -73,7 +102,10 @@ LocalDeclId Extractor::push_decl(std::string_view name, ItemKind kind, LocalDecl
   return ordwell::push_decl(summary_, decl);
 }
 
-LocalDeclId Extractor::field(LocalDeclId owner, std::string_view name, TypeId type) {
+std::optional<LocalDeclId> Extractor::field(LocalDeclId owner, std::string_view name,
+                                            TypeId type) {
+  // `_` names nothing anyone reads back.
+  if (name == "_") return std::nullopt;
   auto [entry, fresh] = fields_.try_emplace({owner, summary_.name(name)}, 0);
   if (!fresh) {
     ItemDecl& existing = summary_.decls[entry->second];
@@ -82,8 +114,36 @@ LocalDeclId Extractor::field(LocalDeclId owner, std::string_view name, TypeId ty
   }
   LocalDeclId id = push_decl(name, ItemKind::Field, owner);
   summary_.decls[id].ty = type;
+  summary_.decls[id].exempt = records_.contains(owner);
   entry->second = id;
   return id;
+}
+
+// A record is decorated by a `dataclass` (any path ending so), made by
+// attrs (`attr.s`, `attrs.define`, or `define`, `frozen`, `mutable` imported
+// from either), or derives from a class named `BaseModel`. Run after the
+// imports are read.
+bool Extractor::is_record(TSNode node) const {
+  for (TSNode decorator : syntax_.decorators(node)) {
+    std::vector<std::string_view> parts = dotted_parts(syntax_.text(decorator));
+    if (parts.empty()) continue;
+    if (parts.back() == "dataclass") return true;
+    if (!attrs_maker(parts.back())) continue;
+    if (parts.size() > 1 && (parts.front() == "attr" || parts.front() == "attrs")) return true;
+    if (parts.size() != 1) continue;
+    for (const auto& [start, import] : imports_) {
+      if (import.kind != ImportKind::Named || summary_.text(import.name) != parts.back()) continue;
+      std::string_view from = import.specifier == kNone ? "" : summary_.text(import.specifier);
+      if (from == "attr" || from == "attrs") return true;
+    }
+  }
+  TSNode bases = child(node, k_.field.superclasses);
+  for (TSNode base : named_children(bases)) {
+    if (is(base, k_.keyword_argument)) continue;
+    std::vector<std::string_view> parts = dotted_parts(syntax_.text(base));
+    if (!parts.empty() && parts.back() == "BaseModel") return true;
+  }
+  return false;
 }
 
 void Extractor::declarations(const Buckets& buckets) {
@@ -108,6 +168,10 @@ void Extractor::declarations(const Buckets& buckets) {
     } else {
       import_names(node, reexport);
     }
+  }
+  for (TSNode node : buckets.class_definition) {
+    auto found = class_starts_.find(ts_node_start_byte(node));
+    if (found != class_starts_.end() && is_record(node)) records_.insert(found->second);
   }
   for (TSNode node : buckets.assignment) assignment(node);
   for (const SelfField& pending : self_fields_) field(pending.owner, pending.name, pending.ty);
@@ -344,9 +408,13 @@ void Extractor::assign_target(TSNode node, TSNode left, TSNode right,
       index_.add_holder(span_of(node), id);
       if (annotated) annotations_.emplace_back(annotation, id);
     } else if (holder_kind == ItemKind::Type) {
-      LocalDeclId id =
+      if (annotated && declares_no_field(syntax_.text(annotation))) {
+        annotations_.emplace_back(annotation, *holder);
+        return;
+      }
+      std::optional<LocalDeclId> id =
           field(*holder, name, annotated ? declared : syntax_.inferred_value_type(right));
-      if (annotated) annotations_.emplace_back(annotation, id);
+      if (annotated) annotations_.emplace_back(annotation, id ? *id : *holder);
     } else if (holder_kind == ItemKind::Function) {
       LocalBinding local;
       local.name = summary_.name(name);

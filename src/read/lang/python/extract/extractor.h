@@ -14,6 +14,7 @@
 #include <optional>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -111,7 +112,9 @@ class Extractor {
   LocalDeclId push_decl(std::string_view name, ItemKind kind, LocalDeclId parent);
   // The field `name` of `owner`, declared on first sight; the first known
   // type wins.
-  LocalDeclId field(LocalDeclId owner, std::string_view name, TypeId type);
+  // The owner's field of that name, made on first sight; none for `_`.
+  std::optional<LocalDeclId> field(LocalDeclId owner, std::string_view name, TypeId type);
+  bool is_record(TSNode node) const;
   void push_import(TSNode node, RawImport import);
 
   // references.cc
@@ -160,6 +163,9 @@ class Extractor {
   std::vector<std::pair<LocalDeclId, TSNode>> bodies_;
   std::unordered_map<LocalDeclId, Span> body_ranges_;
   std::map<std::pair<LocalDeclId, NameId>, LocalDeclId> fields_;
+  // Classes whose fields are their interface (dataclasses, attrs classes,
+  // pydantic models): their fields are exempt from field-leak judgement.
+  std::unordered_set<LocalDeclId> records_;
   std::vector<SelfField> self_fields_;
   // Annotations with the declaration that holds them, in the order met.
   std::vector<std::pair<TSNode, std::optional<LocalDeclId>>> annotations_;

@@ -44,7 +44,7 @@ namespace ordwell::python {
 
 #define ORDWELL_PYTHON_FIELDS(X)                                                                   \
   X(alias) X(arguments) X(attribute) X(body) X(function) X(left) X(module_name) X(name) X(object) \
-  X(parameters) X(return_type) X(right) X(subscript) X(type) X(value)
+  X(parameters) X(return_type) X(right) X(subscript) X(superclasses) X(type) X(value)
 // clang-format on
 
 // Grammar ids of the kinds and fields above, built once; a name the bundled
