@@ -268,7 +268,34 @@ bool may_reach_private_field(const ResolverState& state, const UnresolvedMember&
   }
 }
 
+// Whether `function` returns `type` (or a pointer to it), alone or first.
+bool returns_type(const ResolverState& state, ItemId function, ItemId type) {
+  if (state.return_types[function] == type) return true;
+  auto tuple = state.tuple_returns.find(function);
+  return tuple != state.tuple_returns.end() && !tuple->second.empty() &&
+         tuple->second.front() == type;
+}
+
 }  // namespace
+
+void keep_owner_writes(ResolverState& state) {
+  for (Reference& reference : state.references) {
+    if (!reference.changes) continue;
+    const Item& field = state.items[reference.target];
+    if (field.kind != ItemKind::Field || !field.parent || !field.file) continue;
+    const FileCtx& file = state.files[*field.file];
+    const FileSummary& summary = state.summaries[*field.file];
+    // A file's items are its declarations, in order.
+    if (summary.decls[reference.target - file.first_item].exported) continue;
+    if (summary.language == Language::Rust) {
+      reference.changes = reference.node != field.module;
+    } else if (summary.language == Language::Go && reference.holder) {
+      const Item& holder = state.items[*reference.holder];
+      reference.changes = !(holder.kind == ItemKind::Function && holder.module == field.module &&
+                            returns_type(state, *reference.holder, *field.parent));
+    }
+  }
+}
 
 void mark_known_outside(ResolverState& state) {
   for (std::size_t f = 0; f < state.files.size(); ++f) {

@@ -17,6 +17,13 @@ bool field_copies(const ResolverState& state, ItemId item, AccessMode mode);
 // modes and the unresolved member uses grouped by name.
 void resolve_references(ResolverState& state);
 
+// Clears `changes` of the writes to a field that its language lets only the
+// owner's own code make: a Rust field without `pub` written in the module
+// that declares its type (the language's privacy boundary), and a Go
+// unexported field written by a function of the type's package that returns
+// the type or a pointer to it (a constructor filling the value it makes).
+void keep_owner_writes(ResolverState& state);
+
 // Marks the fields known outside their type's module: visible by their
 // declaration (a public Rust or Go field), or possibly reached by a member
 // use of their name whose receiver type is unknown, written outside the type.

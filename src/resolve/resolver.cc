@@ -27,6 +27,7 @@ ResolverState bind_names(WorkspaceLayout layout, std::vector<FileSummary> summar
 
 void resolve_uses(ResolverState& state) {
   resolve_references(state);
+  keep_owner_writes(state);
   find_wrappers(state);
   apply_accessor_copies(state);
   mark_known_outside(state);
