@@ -32,7 +32,7 @@ namespace ordwell::rust {
   X(closure_expression) X(closure_parameters) X(compound_assignment_expr) X(crate)                 \
   X(declaration_list) X(dynamic_type) X(enum_item) X(enum_variant_list) X(expression_statement)    \
   X(field_declaration_list) X(field_expression) X(field_initializer) X(field_pattern)              \
-  X(for_expression) X(function_item) X(generic_function) X(generic_type)                           \
+  X(for_expression) X(function_item) X(function_type) X(generic_function) X(generic_type)                        \
   X(generic_type_with_turbofish) X(higher_ranked_trait_bound) X(identifier) X(if_expression)       \
   X(impl_item) X(index_expression) X(inner_attribute_item) X(let_condition) X(let_declaration)     \
   X(lifetime) X(mod_item)                                                                           \

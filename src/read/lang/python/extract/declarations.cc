@@ -67,6 +67,37 @@ bool declares_no_field(std::string_view annotation) {
   return !parts.empty() && (parts.back() == "KW_ONLY" || parts.back() == "ClassVar");
 }
 
+// A callback slot: `Callable[...]`, perhaps `Optional` or joined with
+// `None`. Such a field is there to be set.
+bool is_callable_annotation(std::string_view annotation) {
+  annotation = trim_white_space(annotation);
+  std::vector<std::string_view> parts = dotted_parts(annotation);
+  while (!parts.empty() && parts.back() == "Optional") {
+    std::size_t open = annotation.find('[');
+    std::size_t close = annotation.rfind(']');
+    if (open == std::string_view::npos || close == std::string_view::npos || close < open) {
+      return false;
+    }
+    annotation = trim_white_space(annotation.substr(open + 1, close - open - 1));
+    parts = dotted_parts(annotation);
+  }
+  if (annotation.find('[') == std::string_view::npos && annotation.find('|') != std::string_view::npos) {
+    bool callable = false;
+    while (!annotation.empty()) {
+      std::size_t bar = annotation.find('|');
+      std::string_view part = trim_white_space(annotation.substr(0, bar));
+      if (part != "None") {
+        if (!is_callable_annotation(part)) return false;
+        callable = true;
+      }
+      if (bar == std::string_view::npos) break;
+      annotation.remove_prefix(bar + 1);
+    }
+    return callable;
+  }
+  return !parts.empty() && parts.back() == "Callable";
+}
+
 // The children an import statement holds in its field `name`, in order.
 std::vector<TSNode> name_children(TSNode node) {
   std::vector<TSNode> names;
@@ -103,18 +134,19 @@ LocalDeclId Extractor::push_decl(std::string_view name, ItemKind kind, LocalDecl
 }
 
 std::optional<LocalDeclId> Extractor::field(LocalDeclId owner, std::string_view name,
-                                            TypeId type) {
+                                            TypeId type, bool callback) {
   // `_` names nothing anyone reads back.
   if (name == "_") return std::nullopt;
   auto [entry, fresh] = fields_.try_emplace({owner, summary_.name(name)}, 0);
   if (!fresh) {
     ItemDecl& existing = summary_.decls[entry->second];
     if (existing.ty == kNone) existing.ty = type;
+    existing.exempt = existing.exempt || callback;
     return entry->second;
   }
   LocalDeclId id = push_decl(name, ItemKind::Field, owner);
   summary_.decls[id].ty = type;
-  summary_.decls[id].exempt = records_.contains(owner);
+  summary_.decls[id].exempt = records_.contains(owner) || callback;
   entry->second = id;
   return id;
 }
@@ -412,8 +444,9 @@ void Extractor::assign_target(TSNode node, TSNode left, TSNode right,
         annotations_.emplace_back(annotation, *holder);
         return;
       }
-      std::optional<LocalDeclId> id =
-          field(*holder, name, annotated ? declared : syntax_.inferred_value_type(right));
+      bool callback = annotated && is_callable_annotation(syntax_.text(annotation));
+      std::optional<LocalDeclId> id = field(
+          *holder, name, annotated ? declared : syntax_.inferred_value_type(right), callback);
       if (annotated) annotations_.emplace_back(annotation, id ? *id : *holder);
     } else if (holder_kind == ItemKind::Function) {
       LocalBinding local;

@@ -112,8 +112,10 @@ class Extractor {
   LocalDeclId push_decl(std::string_view name, ItemKind kind, LocalDeclId parent);
   // The field `name` of `owner`, declared on first sight; the first known
   // type wins.
-  // The owner's field of that name, made on first sight; none for `_`.
-  std::optional<LocalDeclId> field(LocalDeclId owner, std::string_view name, TypeId type);
+  // The owner's field of that name, made on first sight; none for `_`. A
+  // callback slot is exempt.
+  std::optional<LocalDeclId> field(LocalDeclId owner, std::string_view name, TypeId type,
+                                   bool callback = false);
   bool is_record(TSNode node) const;
   void push_import(TSNode node, RawImport import);
 

@@ -51,6 +51,36 @@ bool is_marker_type(const FileSummary& summary, TypeId type) {
   return last == "PhantomData" || last == "PhantomPinned";
 }
 
+// A callback slot: a function pointer or a `dyn Fn` trait object, perhaps
+// held in a Box, Option, Rc or Arc. Such a field is there to be set.
+bool is_callback_type(TSNode type, const Source& source) {
+  const NodeKinds& k = kinds();
+  for (int depth = 0; depth < 8 && !ts_node_is_null(type); ++depth) {
+    if (is(type, k.function_type)) return true;
+    if (is(type, k.dynamic_type) || is(type, k.abstract_type)) {
+      TSNode trait = child(type, k.field.trait);
+      if (is(trait, k.function_type)) return true;
+      type = trait;
+      continue;
+    }
+    if (is(type, k.bounded_type)) {
+      // `dyn Fn() + Send`: the first bound names the trait.
+      std::vector<TSNode> bounds = named_children(type);
+      if (bounds.empty()) return false;
+      type = bounds.front();
+      continue;
+    }
+    if (!is(type, k.generic_type)) return false;
+    std::string_view name = source.text_of(child(type, k.field.type));
+    name = name.substr(name.rfind(':') == std::string_view::npos ? 0 : name.rfind(':') + 1);
+    if (name != "Box" && name != "Option" && name != "Rc" && name != "Arc") return false;
+    std::vector<TSNode> args = named_children(child(type, k.field.type_arguments));
+    if (args.size() != 1) return false;
+    type = args.front();
+  }
+  return false;
+}
+
 struct UseItem {
   TSNode node;
   std::vector<std::string_view> prefix;
@@ -119,7 +149,8 @@ void Extractor::declarations(const Buckets& buckets) {
         break;
       case DeclKind::Field:
         decl.ty = types_.read(child(node, k.field.type), source_);
-        decl.exempt = is_marker_type(summary_, decl.ty);
+        decl.exempt = is_marker_type(summary_, decl.ty) ||
+                      is_callback_type(child(node, k.field.type), source_);
         break;
       case DeclKind::Function:
         function_signature(node, decl, facts);

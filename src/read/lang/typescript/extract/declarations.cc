@@ -27,6 +27,26 @@ TSNode child_of_kind(TSNode node, TSSymbol kind, const NodeKinds& k) {
   return TSNode{};
 }
 
+// A callback slot: a function type, perhaps in parentheses or joined with
+// `null` or `undefined` (`onDone?: () => void`, `cb: (() => void) | null`).
+// Such a field is there to be set.
+bool is_callback_type(TSNode annotation, const Source& source, int depth = 0) {
+  const NodeKinds& k = source.k;
+  TSNode type = is(annotation, k.type_annotation) ? first_named(annotation, k) : annotation;
+  while (is(type, k.parenthesized_type)) type = first_named(type, k);
+  if (is(type, k.function_type)) return true;
+  // Unions nest only as deep as the source does; a few levels are enough.
+  if (!is(type, k.union_type) || depth == 8) return false;
+  bool callback = false;
+  for (TSNode part : named_children(type, k)) {
+    std::string_view text = source.text_of(part);
+    if (text == "null" || text == "undefined") continue;
+    if (!is_callback_type(part, source, depth + 1)) return false;
+    callback = true;
+  }
+  return callback;
+}
+
 }  // namespace
 
 LocalDeclId Extractor::push_decl(ItemDecl decl, DeclFacts facts) {
@@ -203,6 +223,7 @@ void Extractor::field(TSNode node) {
   decl.name = summary_.name(property_name(name, source_));
   decl.kind = ItemKind::Field;
   decl.ty = reader_.annotated(child(node, k_.field.type));
+  decl.exempt = is_callback_type(child(node, k_.field.type), source_);
   decl.parent = *parent;
   push_decl(decl, DeclFacts{});
 }
@@ -216,6 +237,7 @@ void Extractor::param_property(TSNode node) {
   decl.name = summary_.name(source_.text_of(pattern));
   decl.kind = ItemKind::Field;
   decl.ty = reader_.annotated(child(node, k_.field.type));
+  decl.exempt = is_callback_type(child(node, k_.field.type), source_);
   decl.parent = *parent;
   push_decl(decl, DeclFacts{});
 }

@@ -32,7 +32,7 @@ namespace ordwell::typescript {
   X(await_expression) X(call_expression) X(class_declaration) X(comment)                           \
   X(computed_property_name) X(enum_assignment) X(enum_declaration) X(export_clause)                \
   X(export_specifier) X(export_statement) X(expression_statement) X(function_declaration)          \
-  X(function_expression) X(generator_function) X(generator_function_declaration) X(generic_type)   \
+  X(function_expression) X(function_type) X(generator_function) X(generator_function_declaration) X(generic_type)   \
   X(identifier) X(import_clause) X(import_require_clause) X(import_specifier)                      \
   X(import_statement) X(index_type_query) X(interface_declaration) X(internal_module)              \
   X(intersection_type) X(lexical_declaration) X(literal_type) X(lookup_type) X(member_expression)  \
