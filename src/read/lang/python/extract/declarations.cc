@@ -81,7 +81,8 @@ bool is_callable_annotation(std::string_view annotation) {
     annotation = trim_white_space(annotation.substr(open + 1, close - open - 1));
     parts = dotted_parts(annotation);
   }
-  if (annotation.find('[') == std::string_view::npos && annotation.find('|') != std::string_view::npos) {
+  if (annotation.find('[') == std::string_view::npos &&
+      annotation.find('|') != std::string_view::npos) {
     bool callable = false;
     while (!annotation.empty()) {
       std::size_t bar = annotation.find('|');
@@ -133,8 +134,8 @@ LocalDeclId Extractor::push_decl(std::string_view name, ItemKind kind, LocalDecl
   return ordwell::push_decl(summary_, decl);
 }
 
-std::optional<LocalDeclId> Extractor::field(LocalDeclId owner, std::string_view name,
-                                            TypeId type, bool callback) {
+std::optional<LocalDeclId> Extractor::field(LocalDeclId owner, std::string_view name, TypeId type,
+                                            bool callback) {
   // `_` names nothing anyone reads back.
   if (name == "_") return std::nullopt;
   auto [entry, fresh] = fields_.try_emplace({owner, summary_.name(name)}, 0);
@@ -445,8 +446,8 @@ void Extractor::assign_target(TSNode node, TSNode left, TSNode right,
         return;
       }
       bool callback = annotated && is_callable_annotation(syntax_.text(annotation));
-      std::optional<LocalDeclId> id = field(
-          *holder, name, annotated ? declared : syntax_.inferred_value_type(right), callback);
+      std::optional<LocalDeclId> id =
+          field(*holder, name, annotated ? declared : syntax_.inferred_value_type(right), callback);
       if (annotated) annotations_.emplace_back(annotation, id ? *id : *holder);
     } else if (holder_kind == ItemKind::Function) {
       LocalBinding local;
