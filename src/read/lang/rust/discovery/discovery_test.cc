@@ -182,7 +182,7 @@ TEST(RustTargetsTest, RootsFollowManifestAndConventions) {
         "src/bin/empty/readme.md", "build.rs", "examples/e.rs", "tests/t.rs", "tests/common/mod.rs",
         "benches/k.rs"},
        "src/lib.rs 0\nsrc/main.rs 0\nsrc/bin/b.rs 0\nsrc/bin/tool/main.rs 0\nbuild.rs 0\n"
-       "examples/e.rs 0\ntests/t.rs 1\nbenches/k.rs 1\n"},
+       "examples/e.rs 1\ntests/t.rs 1\nbenches/k.rs 1\n"},
       {"manifest paths, missing files ignored",
        "[package]\nname = \"p\"\nbuild = \"gen/build.rs\"\n[lib]\npath = \"lib/root.rs\"\n"
        "[[bin]]\npath = \"cli/run.rs\"\n[[bin]]\npath = \"cli/gone.rs\"\n"
@@ -190,7 +190,7 @@ TEST(RustTargetsTest, RootsFollowManifestAndConventions) {
        "\"perf/p.rs\"\n",
        {"lib/root.rs", "src/lib.rs", "cli/run.rs", "gen/build.rs", "build.rs", "demo/d.rs",
         "check/c.rs", "perf/p.rs"},
-       "lib/root.rs 0\ncli/run.rs 0\ngen/build.rs 0\ndemo/d.rs 0\ncheck/c.rs 1\nperf/p.rs 1\n"},
+       "lib/root.rs 0\ncli/run.rs 0\ngen/build.rs 0\ndemo/d.rs 1\ncheck/c.rs 1\nperf/p.rs 1\n"},
       {"named binaries",
        "[package]\nname = \"p\"\n[[bin]]\nname = \"p\"\n[[bin]]\nname = \"x\"\n[[bin]]\nname = "
        "\"y\"\n",

@@ -92,10 +92,12 @@ std::vector<Root> target_roots(const fs::path& dir, const toml::table& manifest)
     add_root(roots, dir / "build.rs", false);
   }
 
+  // Examples show the library to its users the way tests exercise it: code
+  // beside the product, not part of it, so they count as test code.
   each_target(manifest, "example", [&](const toml::table& example) {
-    if (const std::string* path = string_at(example["path"])) add_root(roots, dir / *path, false);
+    if (const std::string* path = string_at(example["path"])) add_root(roots, dir / *path, true);
   });
-  for (const fs::path& file : bin_files(dir / "examples")) add_root(roots, file, false);
+  for (const fs::path& file : bin_files(dir / "examples")) add_root(roots, file, true);
 
   for (auto [key, folder] : {std::pair{"test", "tests"}, std::pair{"bench", "benches"}}) {
     each_target(manifest, key, [&](const toml::table& target) {

@@ -14,7 +14,7 @@ namespace ordwell {
 // Root: one target root file.
 struct Root {
   std::filesystem::path path;
-  // Test and bench targets; binaries, examples and build scripts are not.
+  // Test, bench and example targets; binaries and build scripts are not.
   bool test = false;
 
   bool operator==(const Root&) const = default;
