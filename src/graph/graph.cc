@@ -19,7 +19,7 @@ ItemId top_item(const Model& model, ItemId item) {
 bool in_test_code(const Model& model, const std::vector<bool>& test_nodes, ItemId id) {
   const Item& item = model.items[id];
   if (test_nodes[item.module]) return true;
-  return item.file && model.files[*item.file].test;
+  return item.file && model.files[*item.file].counts_as_test();
 }
 
 bool makes_thing(ItemKind kind) {

@@ -1,5 +1,6 @@
 #include "lint/layout.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -18,14 +19,25 @@ struct Directory {
   bool in_focus = false;
 };
 
+// The lines long-file counts: a Rust file's inline test modules are test
+// code that merely shares the file.
+std::uint64_t counted_lines(const File& file) {
+  return file.lines - std::min(file.test_module_lines, file.lines);
+}
+
 Diagnostic long_file(const File& file) {
+  std::uint64_t lines = counted_lines(file);
   Diagnostic diagnostic;
   diagnostic.lint = Lint::LongFile;
   diagnostic.key = file.path;
-  diagnostic.message = "`" + file.path + "` is long: it has " + std::to_string(file.lines) +
+  diagnostic.message = "`" + file.path + "` is long: it has " + std::to_string(lines) +
                        " lines, more than " + std::to_string(kMaxFileLines);
+  if (file.test_module_lines > 0) {
+    diagnostic.notes.push_back("not counted: " + std::to_string(file.test_module_lines) +
+                               " lines of inline test modules");
+  }
   diagnostic.location = Location{file.path, 1};
-  diagnostic.picture = MeasurePicture{"lines", file.lines, kMaxFileLines};
+  diagnostic.picture = MeasurePicture{"lines", lines, kMaxFileLines};
   return diagnostic;
 }
 
@@ -43,7 +55,7 @@ Location directory_location(const Model& model, std::string_view directory,
   if (!directory.empty()) {
     std::string owner = std::string(directory) + ".rs";
     for (const File& file : model.files) {
-      if (file.path == owner) return Location{owner, 1};
+      if (file.path == owner && !file.counts_as_test()) return Location{owner, 1};
     }
   }
   for (std::string_view entry : entries.entries) {
@@ -52,7 +64,8 @@ Location directory_location(const Model& model, std::string_view directory,
   // Only subdirectories: the first file below, and the directory holds one.
   const std::string* first = nullptr;
   for (const File& file : model.files) {
-    if (file.path.starts_with(prefix) && (!first || file.path < *first)) first = &file.path;
+    if (file.counts_as_test() || !file.path.starts_with(prefix)) continue;
+    if (!first || file.path < *first) first = &file.path;
   }
   return Location{first ? *first : prefix, 1};
 }
@@ -90,13 +103,15 @@ Diagnostic wide_directory(const Model& model, std::string_view directory,
 std::vector<Diagnostic> check_layout(const Model& model, std::optional<NodeId> focus) {
   std::vector<Diagnostic> found;
   for (const File& file : model.files) {
-    if (file.lines > kMaxFileLines && in_focus(model.tree, file.node, focus)) {
+    if (file.counts_as_test()) continue;
+    if (counted_lines(file) > kMaxFileLines && in_focus(model.tree, file.node, focus)) {
       found.push_back(long_file(file));
     }
   }
   // Keyed by slices of the model's paths: nothing is copied while indexing.
   std::map<std::string_view, Directory> directories;
   for (const File& file : model.files) {
+    if (file.counts_as_test()) continue;
     bool file_in_focus = in_focus(model.tree, file.node, focus);
     std::string_view path = file.path;
     std::size_t start = 0;

@@ -24,6 +24,15 @@ struct Files {
     NodeId node = path.find("net") != std::string::npos ? net : app;
     model.files.push_back(File{path, lines, node, false});
   }
+  // A file the layout lints leave out: test code, or generated.
+  void add_test(const std::string& path, std::uint64_t lines = 10) {
+    add(path, lines);
+    model.files.back().test = true;
+  }
+  void add_generated(const std::string& path, std::uint64_t lines = 10) {
+    add(path, lines);
+    model.files.back().generated = true;
+  }
 };
 
 // "{prefix}{i}{suffix}", built by appending: GCC 12 warns falsely about a
@@ -58,6 +67,49 @@ TEST(LayoutTest, LongFilesFromTwoThousandAndOneLines) {
   // With a focus, only files at or below it.
   EXPECT_EQ(keys(check_layout(files.model, files.net)),
             (std::vector<std::string>{"src/net/huge.rs"}));
+}
+
+TEST(LayoutTest, LongFilesLeaveOutTestAndGeneratedCode) {
+  Files files;
+  files.add_test("tests/cli.rs", 5000);
+  files.add_generated("src/pb.rs", 5000);
+  // 2600 lines, 700 of them an inline test module: 1900 count.
+  files.add("src/parse.rs", 2600);
+  files.model.files.back().test_module_lines = 700;
+  // 2600 lines, 500 of them test modules: 2100 count, and the note says so.
+  files.add("src/lex.rs", 2600);
+  files.model.files.back().test_module_lines = 500;
+  std::vector<Diagnostic> found = check_layout(files.model, std::nullopt);
+  ASSERT_EQ(keys(found), (std::vector<std::string>{"src/lex.rs"}));
+  EXPECT_EQ(found[0].message, "`src/lex.rs` is long: it has 2100 lines, more than 2000");
+  EXPECT_EQ(found[0].notes,
+            (std::vector<std::string>{"not counted: 500 lines of inline test modules"}));
+  EXPECT_EQ(std::get<MeasurePicture>(found[0].picture), (MeasurePicture{"lines", 2100, 2000}));
+}
+
+TEST(LayoutTest, WideDirectoriesCountOnlyDirectoriesOfSourceCode) {
+  Files files;
+  // tests/ holds 20 test files and a generated one: it does not exist for
+  // the lint, and the root does not count it as an entry.
+  for (int i = 0; i < 20; ++i) files.add_test(numbered("tests/t", i, ".rs"));
+  files.add_generated("tests/gen.rs");
+  // src/ holds 14 source files, 5 test files, 2 generated ones and the
+  // directory fixtures/ of test files only: 14 entries, not reported.
+  for (int i = 0; i < 14; ++i) files.add(numbered("src/f", i, ".rs"));
+  for (int i = 0; i < 5; ++i) files.add_test(numbered("src/f", i, "_test.rs"));
+  files.add_generated("src/a.pb.rs");
+  files.add_generated("src/b.pb.rs");
+  files.add_test("src/fixtures/x.rs");
+  EXPECT_TRUE(check_layout(files.model, std::nullopt).empty());
+
+  // Two more source files, one of them below a directory that also holds
+  // test files: 16 entries, the directory counted once.
+  files.add("src/f14.rs");
+  files.add("src/fixtures/real.rs");
+  std::vector<Diagnostic> found = check_layout(files.model, std::nullopt);
+  ASSERT_EQ(keys(found), (std::vector<std::string>{"src/"}));
+  EXPECT_EQ(found[0].message, "`src/` is wide: it holds 16 files and directories, more than 15");
+  EXPECT_EQ(found[0].notes.back(), "1 directory: fixtures/");
 }
 
 TEST(LayoutTest, WideDirectoriesCountFilesAndSubdirectoriesOnce) {

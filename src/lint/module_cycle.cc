@@ -33,7 +33,7 @@ std::map<NodeId, Ties> index_ties(const Model& model) {
     if (reference.test) continue;
     const Item& used = model.items[reference.target];
     if (test_nodes[used.module]) continue;
-    if (used.file && model.files[*used.file].test) continue;
+    if (used.file && model.files[*used.file].counts_as_test()) continue;
     // Naming a module is not a use of what it declares.
     if (used.kind == ItemKind::Module) continue;
     NodeId written = reference.node;

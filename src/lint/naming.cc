@@ -44,7 +44,7 @@ std::optional<Location> module_location(const Model& model, NodeId node) {
   const File* best = nullptr;
   int best_rank = 0;
   for (const File& file : model.files) {
-    if (file.node != node || file.test) continue;
+    if (file.node != node || file.counts_as_test()) continue;
     int rank = rank_of(file.path);
     if (!best || std::pair(rank, std::string_view(file.path)) <
                      std::pair(best_rank, std::string_view(best->path))) {
@@ -58,7 +58,7 @@ std::optional<Location> module_location(const Model& model, NodeId node) {
   // so that every finding about it has a place to point at.
   const File* first = nullptr;
   for (const File& file : model.files) {
-    if (file.test || !in_focus(model.tree, file.node, node)) continue;
+    if (file.counts_as_test() || !in_focus(model.tree, file.node, node)) continue;
     if (!first || file.path < first->path) first = &file;
   }
   if (!first) return std::nullopt;

@@ -25,6 +25,15 @@ struct File {
   // The module the file defines (Rust: the module it is the body of).
   NodeId node = kRootNode;
   bool test = false;
+  // A comment before its first declaration says the file is generated.
+  bool generated = false;
+  // Rust: the lines of the file's inline test modules, which long-file does
+  // not count.
+  std::uint64_t test_module_lines = 0;
+
+  // Nobody edits a generated file by hand, so every lint leaves it out as
+  // it leaves out test code.
+  bool counts_as_test() const { return test || generated; }
 };
 
 // How the name an item is shown by is made from its own name.

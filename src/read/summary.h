@@ -274,8 +274,15 @@ struct FileSummary {
   // Sorted stably: Rust by line; TypeScript and Python by start byte.
   RefList refs;
   std::uint64_t lines = 0;
+  // Rust only: the lines of the file's inline test modules (`#[cfg(test)]
+  // mod tests { ... }`), from `mod` to the closing brace, outermost modules
+  // only; long-file does not count them.
+  std::uint64_t test_module_lines = 0;
   NodeId module = kRootNode;
   bool is_test = false;
+  // A comment before the first declaration says the file is generated
+  // (read/generated.h); every lint then leaves it out as it does test code.
+  bool generated = false;
   Language language = Language::Rust;
 
   // The pools and arenas the records above point into.

@@ -138,7 +138,7 @@ FileUses resolve_file(const ResolverState& state, const std::vector<bool>& test_
     }
     const LocalEnv* env = &at->env;
     bool test =
-        use.in_test || file.test || test_nodes[scope] || (holder && state.test_items[*holder]);
+        use.in_test || file.counts_as_test() || test_nodes[scope] || (holder && state.test_items[*holder]);
     EvalContext context{state, summary, scope, *env, at->memo};
     std::optional<ItemId> target;
     if (use.kind == RawRefKind::Path) {

@@ -32,7 +32,7 @@ void place_inline_modules(ResolverState& state, const FileSummary& summary, File
       std::string_view name = summary.text(module.name);
       std::size_t before = tree.size();
       NodeId node = tree.child_with_lang(parent, NodeKind::Module, name, std::nullopt);
-      if (tree.size() > before && (module.is_test || is_test_name(name) || file.test)) {
+      if (tree.size() > before && (module.is_test || is_test_name(name) || file.counts_as_test())) {
         tree.node(node).test = true;
       }
       file.scopes[module.id] = node;
@@ -55,6 +55,8 @@ void place_files(ResolverState& state) {
     FileCtx file;
     file.path = summary.path;
     file.lines = summary.lines;
+    file.test_module_lines = summary.test_module_lines;
+    file.generated = summary.generated;
     if (auto found = discovered.find(summary.path); found != discovered.end()) {
       const DiscoveredFile& listed = state.layout.files[found->second];
       file.discovered = found->second;
@@ -76,7 +78,7 @@ void mark_test_modules(ResolverState& state) {
   std::vector<std::uint8_t> files_of(tree.size(), 0);
   for (const FileCtx& file : state.files) {
     std::uint8_t& seen = files_of[file.node];
-    if (!file.test) {
+    if (!file.counts_as_test()) {
       seen = 2;
     } else if (seen == 0) {
       seen = 1;

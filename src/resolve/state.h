@@ -111,6 +111,10 @@ struct FileCtx {
   std::uint64_t lines = 0;
   NodeId node = kRootNode;
   bool test = false;
+  bool generated = false;
+  std::uint64_t test_module_lines = 0;
+  // What is written in a generated file counts no more than test code.
+  bool counts_as_test() const { return test || generated; }
   // Inline module id -> its node; the file's own scope is `node`.
   std::vector<NodeId> scopes;
   // LocalDeclId -> item: the file's declarations are items first_item,

@@ -287,9 +287,11 @@ std::string dump_file(const DiscoveredFile& file, const Tree& tree) {
 
 std::string dump_summary(const FileSummary& summary, const Tree& tree) {
   std::ostringstream out;
-  out << "summary " << summary.path << " lines=" << summary.lines
-      << " module=" << tree.display(summary.module) << " test=" << (summary.is_test ? 1 : 0)
-      << " lang=" << language_name(summary.language) << '\n';
+  out << "summary " << summary.path << " lines=" << summary.lines;
+  if (summary.test_module_lines > 0) out << " test_module_lines=" << summary.test_module_lines;
+  out << " module=" << tree.display(summary.module) << " test=" << (summary.is_test ? 1 : 0);
+  flag(out, summary.generated, "generated");
+  out << " lang=" << language_name(summary.language) << '\n';
   Printer print(summary);
   for (const InlineModuleDecl& module : summary.inline_modules) {
     out << "  inline " << module.id << ' ' << print.name(module.name)

@@ -1,4 +1,5 @@
-// Code generated from the carriers' zone charts (2024 edition). DO NOT EDIT.
+// Generated from the carriers' zone charts (2024 edition); regenerate the
+// table rather than edit it by hand.
 
 package shipping
 

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "read/frontend.h"
+#include "read/generated.h"
 #include "read/lang/go/extract/extractor.h"
 #include "treesitter/grammar.h"
 #include "treesitter/query.h"
@@ -33,6 +34,11 @@ constexpr CaptureRole<BucketOf<Buckets>> kCaptures[] = {
     {"type_path_ref", &Buckets::type_path_ref},
     {"value_ref", &Buckets::value_ref},
 };
+
+// A package clause and imports may stand before the first declaration.
+bool go_preamble(TSNode, std::string_view kind) {
+  return kind == "package_clause" || kind == "import_declaration";
+}
 
 }  // namespace
 
@@ -81,6 +87,7 @@ FileSummary summarize(const DiscoveredFile& file, std::string_view text) {
   summary.language = Language::Go;
   SyntaxTree tree = parse_text(thread_parser(Grammar::Go), text);
   if (!tree) return summary;
+  summary.generated = generated_header(tree.root(), text, {"comment"}, go_preamble);
   ParentFinder parents(tree.root());
   Buckets buckets = collect_matches(tree.root(), parents);
   Extractor extractor(text, parents, summary);

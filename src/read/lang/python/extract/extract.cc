@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "read/frontend.h"
+#include "read/generated.h"
 #include "read/lang/python/extract/extractor.h"
 #include "treesitter/grammar.h"
 #include "treesitter/query.h"
@@ -24,6 +25,16 @@ constexpr CaptureRole<BucketOf<Buckets>> kCaptures[] = {
     {"unary", &Buckets::unary},           {"skip", &Buckets::skip},
     {"annotation", &Buckets::annotation},
 };
+
+// Imports and the module docstring may stand before the first declaration.
+bool python_preamble(TSNode node, std::string_view kind) {
+  if (kind == "import_statement" || kind == "import_from_statement" ||
+      kind == "future_import_statement") {
+    return true;
+  }
+  return kind == "expression_statement" && ts_node_named_child_count(node) == 1 &&
+         std::string_view(ts_node_type(ts_node_named_child(node, 0))) == "string";
+}
 
 }  // namespace
 
@@ -67,6 +78,7 @@ FileSummary summarize(const DiscoveredFile& file, std::string_view text) {
   summary.language = Language::Python;
   SyntaxTree tree = parse_text(thread_parser(Grammar::Python), text);
   if (!tree) return summary;
+  summary.generated = generated_header(tree.root(), text, {"comment"}, python_preamble);
   ParentFinder parents(tree.root());
   Buckets buckets = collect_matches(tree.root(), parents);
   Extractor extractor(text, file, parents, summary);

@@ -9,12 +9,23 @@
 
 #include "model/names.h"
 #include "read/frontend.h"
+#include "read/generated.h"
 #include "read/lang/rust/extract/extractor.h"
 #include "treesitter/grammar.h"
 #include "treesitter/query.h"
 #include "util/fatal.h"
 
 namespace ordwell::rust {
+namespace {
+
+// Attributes, `use` and `extern crate` may stand before the first
+// declaration.
+bool rust_preamble(TSNode, std::string_view kind) {
+  return kind == "attribute_item" || kind == "inner_attribute_item" ||
+         kind == "use_declaration" || kind == "extern_crate_declaration";
+}
+
+}  // namespace
 
 FileSummary extract_rust(const DiscoveredFile& file, std::string_view text, const CfgContext& cfg,
                          const Wraps* wraps) {
@@ -41,6 +52,8 @@ FileSummary extract_rust_opened(const DiscoveredFile& file, std::string_view tex
                                 const CfgContext& cfg, ParseBudget& budget, const Wraps* wraps) {
   FileSummary summary = summary_header(file, text);
   if (!tree) return summary;
+  summary.generated =
+      generated_header(tree.root(), text, {"line_comment", "block_comment"}, rust_preamble);
   Extractor extractor(text, cfg, summary, budget);
   extractor.run(tree.root(), spans, wraps);
   summary.shrink();
@@ -307,8 +320,15 @@ void Extractor::inline_modules(const Buckets& buckets) {
     // far that holds this module is its parent.
     module.parent = index_.scope_at(start);
     module.id = static_cast<std::uint32_t>(summary_.inline_modules.size());
-    module.is_test = index_.in_test(start) || test_context(node, outer) || marks_test(inner);
+    bool in_test_code = index_.in_test(start);
+    module.is_test = in_test_code || test_context(node, outer) || marks_test(inner);
     index_.add_scope(span_of(body, source_), ModuleScope::inline_module(module.id));
+    if (module.is_test && !in_test_code) {
+      // Modules are met in start order, so an outer test module is counted
+      // before the ones inside it, which it already covers.
+      summary_.test_module_lines +=
+          ts_node_end_point(node).row - ts_node_start_point(node).row + 1;
+    }
     if (module.is_test) index_.add_test_span(span_of(node, source_));
     summary_.inline_modules.push_back(module);
   }

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "read/frontend.h"
+#include "read/generated.h"
 #include "read/lang/typescript/discovery/discovery.h"
 #include "read/lang/typescript/extract/extractor.h"
 #include "treesitter/grammar.h"
@@ -17,6 +18,14 @@
 
 namespace ordwell::typescript {
 namespace {
+
+// Imports, a `#!` line and directives such as "use strict" may stand before
+// the first declaration.
+bool typescript_preamble(TSNode node, std::string_view kind) {
+  if (kind == "import_statement" || kind == "hash_bang_line") return true;
+  return kind == "expression_statement" && ts_node_named_child_count(node) == 1 &&
+         std::string_view(ts_node_type(ts_node_named_child(node, 0))) == "string";
+}
 
 enum class Capture : std::uint8_t {
   Ignored,
@@ -273,6 +282,7 @@ FileSummary extract_typescript(const DiscoveredFile& file, std::string_view text
       is_tsx_file(file_name_of(file.relative_path)) ? Grammar::Tsx : Grammar::TypeScript;
   SyntaxTree tree = parse_text(thread_parser(grammar), text);
   if (!tree) return summary;
+  summary.generated = generated_header(tree.root(), text, {"comment"}, typescript_preamble);
   ParentFinder parents(tree.root());
   Source source{text, kinds(grammar), &parents};
   Buckets buckets = collect(tree.root(), grammar, parents);
