@@ -98,7 +98,8 @@ void add_uses(const Model& model, Graph& graph) {
     expand(model, wraps, reference, reached);
     for (const Reached& at : reached) {
       if (!graph.item_things[at.item]) continue;
-      graph.uses.push_back(Use{user, through, r, at.item, at.copies, at.changes});
+      graph.uses.push_back(
+          Use{user, through, r, at.item, at.copies, at.changes, reference.type_only});
     }
   }
 }
@@ -106,7 +107,7 @@ void add_uses(const Model& model, Graph& graph) {
 void find_circles(Graph& graph) {
   std::vector<std::vector<std::uint64_t>> successors(graph.things.size());
   for (const Use& use : graph.uses) {
-    if (!use.user) continue;
+    if (!use.user || use.type_only) continue;
     ThingId used = *graph.item_things[use.item];
     if (used != *use.user) successors[*use.user].push_back(used);
   }

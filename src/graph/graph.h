@@ -38,6 +38,11 @@ struct Use {
   bool copies = false;
   // The use can change the item; only such uses make a field leak.
   bool changes = false;
+  // The reference's file reaches the used item's module through type-only
+  // imports alone: no dependency at run time, so it forms no edge and the
+  // lints of dependencies pass over it, but a change of a field through it
+  // is still a field leak.
+  bool type_only = false;
 };
 
 struct Graph {

@@ -30,7 +30,7 @@ std::map<NodeId, Ties> index_ties(const Model& model) {
   std::vector<bool> test_nodes = test_subtrees(model.tree);
   std::map<NodeId, Ties> index;
   for (const Reference& reference : model.references) {
-    if (reference.test) continue;
+    if (reference.test || reference.type_only) continue;
     const Item& used = model.items[reference.target];
     if (test_nodes[used.module]) continue;
     if (used.file && model.files[*used.file].counts_as_test()) continue;

@@ -73,7 +73,7 @@ std::map<NodeId, Depth> measure(const Model& model, const Graph& graph,
     });
   }
   for (const Use& use : graph.uses) {
-    if (!counted_function(model, graph, use.item)) continue;
+    if (use.type_only || !counted_function(model, graph, use.item)) continue;
     NodeId user = use.user ? graph.things[*use.user].node : model.references[use.reference].node;
     up_to_package(model.tree, graph.things[*graph.item_things[use.item]].node, [&](NodeId m) {
       // Internal from here up.
@@ -89,7 +89,8 @@ std::map<NodeId, Depth> measure(const Model& model, const Graph& graph,
 std::map<ThingId, std::set<ThingId>> types_used(const Model& model, const Graph& graph) {
   std::map<ThingId, std::set<ThingId>> used;
   for (const Use& use : graph.uses) {
-    if (!use.user || model.items[graph.things[*use.user].item].kind != ItemKind::Function) {
+    if (use.type_only || !use.user ||
+        model.items[graph.things[*use.user].item].kind != ItemKind::Function) {
       continue;
     }
     ThingId thing = *graph.item_things[use.item];

@@ -102,6 +102,10 @@ struct Reference {
   // module, a Go constructor filling an unexported field.
   bool changes = false;
   bool test = false;
+  // The use's file reaches the used item's module only through type-only
+  // imports, so it does not load it at run time: the use is no dependency
+  // (graph/graph.h says which lints still see it).
+  bool type_only = false;
 };
 static_assert(sizeof(Reference) == 24);
 

@@ -100,6 +100,9 @@ struct RawImport {
   ModuleScope scope;
   // The import also exports what it binds (`pub use`, `export ... from`).
   bool reexport = false;
+  // The import is for type checking only and loads nothing at run time
+  // (TypeScript `import type`, Python imports under `if TYPE_CHECKING:`).
+  bool type_only = false;
   bool operator==(const RawImport&) const = default;
 };
 

@@ -1,6 +1,8 @@
 #include "resolve/imports.h"
 
+#include <algorithm>
 #include <optional>
+#include <unordered_set>
 
 #include "resolve/lookup.h"
 #include "util/worker_pool.h"
@@ -148,6 +150,7 @@ void collect_import_edges(ResolverState& state) {
       std::optional<ImportEdge> edge = edge_for(summary, import, *reached);
       if (!edge) continue;
       edge->importer = importer;
+      edge->type_only = import.type_only;
       out.push_back(*edge);
     }
   };
@@ -189,6 +192,42 @@ void collect_import_edges(ResolverState& state) {
 void apply_reexports(ResolverState& state) {
   for (int pass = 0; pass < 16; ++pass) {
     if (!reexport_pass(state)) break;
+  }
+}
+
+void mark_type_only_reach(ResolverState& state) {
+  bool any = std::any_of(state.edges.begin(), state.edges.end(),
+                         [](const ImportEdge& edge) { return edge.type_only; });
+  if (!any) return;
+  auto key = [](NodeId importer, NodeId reached) {
+    return (static_cast<std::uint64_t>(importer) << 32) | reached;
+  };
+  // The modules an edge reaches: its target, and the module that declares
+  // the item it binds when a re-export brought that item from elsewhere.
+  auto each_reached = [&](const ImportEdge& edge, auto&& visit) {
+    visit(edge.target);
+    std::optional<ItemId> item;
+    if (edge.kind == EdgeKind::Named) {
+      item = exported_item(state, edge.target, edge.name, edge.default_export);
+    } else if (edge.kind == EdgeKind::Default) {
+      if (ItemId found = state.default_exports[edge.target]; found != kNone) item = found;
+    }
+    if (item) visit(state.items[*item].module);
+  };
+  std::unordered_set<std::uint64_t> loaded;
+  for (const ImportEdge& edge : state.edges) {
+    if (edge.type_only) continue;
+    each_reached(edge, [&](NodeId reached) { loaded.insert(key(edge.importer, reached)); });
+  }
+  for (const ImportEdge& edge : state.edges) {
+    // A module the importer also loads counts, and so does what the type
+    // import finds through it.
+    if (!edge.type_only || loaded.contains(key(edge.importer, edge.target))) continue;
+    each_reached(edge, [&](NodeId reached) {
+      if (!loaded.contains(key(edge.importer, reached))) {
+        state.type_only_reach.insert(key(edge.importer, reached));
+      }
+    });
   }
 }
 

@@ -21,4 +21,10 @@ void apply_reexports(ResolverState& state);
 // target's private name when the importer lies inside the target.
 void bind_imports(ResolverState& state);
 
+// The modules that each module reaches only through type-only imports
+// (`type_only_reach`): a module that an ordinary import of the importer
+// reaches, or that a type-only import reaches through such a module, is
+// loaded at run time and counts.
+void mark_type_only_reach(ResolverState& state);
+
 }  // namespace ordwell

@@ -186,6 +186,10 @@ FileUses resolve_file(const ResolverState& state, const std::vector<bool>& test_
     reference.copies = field_copies(state, *target, use.access);
     reference.changes = use.access == AccessMode::Write;
     reference.test = test;
+    reference.type_only =
+        !state.type_only_reach.empty() &&
+        state.type_only_reach.contains((static_cast<std::uint64_t>(scope) << 32) |
+                                       state.items[*target].module);
     out.references.push_back(reference);
     out.access_modes.push_back(use.access);
   }

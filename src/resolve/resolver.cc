@@ -21,6 +21,7 @@ ResolverState bind_names(WorkspaceLayout layout, std::vector<FileSummary> summar
   collect_import_edges(state);
   apply_reexports(state);
   bind_imports(state);
+  mark_type_only_reach(state);
   bind_types(state);
   return state;
 }

@@ -15,6 +15,7 @@
 #include <optional>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -136,6 +137,8 @@ struct ImportEdge {
   bool reexport = false;
   // Look the name up as the target's default export.
   bool default_export = false;
+  // From a type-only import, which loads nothing at run time.
+  bool type_only = false;
 };
 
 // UnresolvedMember: a member use whose receiver's type stayed unknown.
@@ -219,6 +222,10 @@ struct ResolverState {
   SparseItemTable return_types;
   std::unordered_map<ItemId, std::vector<std::optional<ItemId>>> tuple_returns;
   std::vector<bool> test_items;
+  // The modules each module reaches only through type-only imports, as
+  // importer << 32 | reached; no lint counts what the importer uses of
+  // them.
+  std::unordered_set<std::uint64_t> type_only_reach;
 
   // Filled by the reference pass, then adjusted by the wrapper analysis.
   std::vector<Reference> references;

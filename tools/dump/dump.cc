@@ -304,6 +304,7 @@ std::string dump_summary(const FileSummary& summary, const Tree& tree) {
         << " scope=" << scope_text(import.scope);
     if (import.specifier != kNone) out << " specifier=" << print.name(import.specifier);
     flag(out, import.reexport, "reexport");
+    flag(out, import.type_only, "type_only");
     out << '\n';
   }
   for (const auto& [local, exported] : summary.export_renames) {

@@ -1,4 +1,4 @@
-import type { Cart } from "./index";
+import { Cart } from "./index";
 
 export class Promotion {
   constructor(

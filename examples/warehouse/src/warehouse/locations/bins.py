@@ -8,6 +8,12 @@ if TYPE_CHECKING:
 
 class Bin:
     def __init__(self, warehouse: Warehouse, aisle: int, slot: int) -> None:
+        # Imported here: the package imports this module before it defines
+        # Warehouse.
+        from warehouse.locations import Warehouse
+
+        if not isinstance(warehouse, Warehouse):
+            raise TypeError("a bin belongs to a warehouse")
         self.warehouse = warehouse
         self.aisle = aisle
         self.slot = slot

@@ -196,10 +196,14 @@ void Extractor::declarations(const Buckets& buckets) {
   for (TSNode node : buckets.import) {
     bool reexport =
         file_name == "__init__.py" && !index_.holder_at(ts_node_start_byte(node)).has_value();
+    std::size_t before = imports_.size();
     if (is(node, k_.import_from_statement)) {
       import_from(node, reexport);
     } else {
       import_names(node, reexport);
+    }
+    if (under_type_checking(node)) {
+      for (std::size_t i = before; i < imports_.size(); ++i) imports_[i].second.type_only = true;
     }
   }
   for (TSNode node : buckets.class_definition) {
@@ -323,6 +327,27 @@ std::vector<Param> Extractor::parameters(TSNode node, LocalDeclId holder) {
     }
   }
   return params;
+}
+
+// Imports in the body of `if TYPE_CHECKING:` (or `if typing.TYPE_CHECKING:`)
+// serve type checkers only: at run time the condition is false. An `else`
+// or `elif` branch runs instead, so only the body counts.
+bool Extractor::under_type_checking(TSNode node) {
+  for (TSNode at = node;;) {
+    TSNode parent = parents_.parent(at);
+    if (ts_node_is_null(parent)) return false;
+    if (is(parent, k_.block)) {
+      TSNode statement = parents_.parent(parent);
+      if (!ts_node_is_null(statement) &&
+          std::string_view(ts_node_type(statement)) == "if_statement" &&
+          ts_node_eq(ts_node_child_by_field_name(statement, "consequence", 11), parent)) {
+        std::string_view condition =
+            syntax_.text(ts_node_child_by_field_name(statement, "condition", 9));
+        if (condition == "TYPE_CHECKING" || condition == "typing.TYPE_CHECKING") return true;
+      }
+    }
+    at = parent;
+  }
 }
 
 void Extractor::push_import(TSNode node, RawImport import) {

@@ -118,6 +118,8 @@ class Extractor {
                                    bool callback = false);
   bool is_record(TSNode node) const;
   void push_import(TSNode node, RawImport import);
+  // Whether the import `node` stands under `if TYPE_CHECKING:`.
+  bool under_type_checking(TSNode node);
 
   // references.cc
   void references(const Buckets& buckets);

@@ -340,8 +340,34 @@ void Extractor::imports(const Buckets& buckets) {
     }
     if (imports_.size() == before) {
       push_import(node, *specifier, ImportKind::Bare, {}, std::nullopt, false);
+    } else if (binds_types_only(node, child_of_kind(node, k_.import_clause, k_))) {
+      for (std::size_t i = before; i < imports_.size(); ++i) imports_[i].second.type_only = true;
     }
   }
+}
+
+// `import type ...`, and `import { type A, type B }` whose every specifier
+// is marked: the compiler erases such a statement, so it loads nothing.
+// `export type { A } from` and `export { type A } from` alike.
+bool Extractor::binds_types_only(TSNode statement, TSNode clause) const {
+  if (has_token(statement, "type")) return true;
+  bool any = false;
+  for (TSNode part : named_children(clause, k_)) {
+    TSSymbol kind = ts_node_symbol(part);
+    if (kind == k_.named_imports) {
+      for (TSNode specifier : named_children(part, k_)) {
+        if (!has_token(specifier, "type")) return false;
+        any = true;
+      }
+    } else if (kind == k_.export_specifier) {
+      if (!has_token(part, "type")) return false;
+      any = true;
+    } else {
+      // A default or namespace binding is a value.
+      return false;
+    }
+  }
+  return any;
 }
 
 // Re-exports are imports that export what they bind; a local `export { a
@@ -354,6 +380,7 @@ void Extractor::exports(const Buckets& buckets) {
     if (!ts_node_is_null(source)) {
       std::optional<std::string> specifier = string_value(source, source_);
       if (!specifier) continue;
+      std::size_t before = imports_.size();
       if (TSNode space = child_of_kind(node, k_.namespace_export, k_); !ts_node_is_null(space)) {
         std::string name = property_name(first_named(space, k_), source_);
         push_import(node, *specifier, ImportKind::Namespace, name, std::nullopt, true);
@@ -370,6 +397,9 @@ void Extractor::exports(const Buckets& buckets) {
         }
       } else {
         push_import(node, *specifier, ImportKind::Glob, {}, std::nullopt, true);
+      }
+      if (binds_types_only(node, clause)) {
+        for (std::size_t i = before; i < imports_.size(); ++i) imports_[i].second.type_only = true;
       }
       continue;
     }

@@ -162,6 +162,9 @@ class Extractor {
   void exports(const Buckets& buckets);
   void push_import(TSNode node, std::string_view specifier, ImportKind kind, std::string_view name,
                    std::optional<std::string_view> alias, bool reexport);
+  // Whether the import or re-export `statement`, with its import or export
+  // clause `clause`, binds types only.
+  bool binds_types_only(TSNode statement, TSNode clause) const;
   // Marks the latest declaration of `name` without a parent.
   void mark_exported(std::string_view name, bool default_export);
 
