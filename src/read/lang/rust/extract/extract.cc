@@ -299,6 +299,7 @@ bool Extractor::test_context(TSNode node, const std::vector<Attr>& attributes) c
 
 void Extractor::inline_modules(const Buckets& buckets) {
   const NodeKinds& k = kinds();
+  std::uint32_t counted_test_end = 0;
   for (TSNode node : buckets.modules) {
     TSNode name = child(node, k.field.name);
     TSNode body = child(node, k.field.body);
@@ -320,14 +321,14 @@ void Extractor::inline_modules(const Buckets& buckets) {
     // far that holds this module is its parent.
     module.parent = index_.scope_at(start);
     module.id = static_cast<std::uint32_t>(summary_.inline_modules.size());
-    bool in_test_code = index_.in_test(start);
-    module.is_test = in_test_code || test_context(node, outer) || marks_test(inner);
+    module.is_test = index_.in_test(start) || test_context(node, outer) || marks_test(inner);
     index_.add_scope(span_of(body, source_), ModuleScope::inline_module(module.id));
-    if (module.is_test && !in_test_code) {
-      // Modules are met in start order, so an outer test module is counted
-      // before the ones inside it, which it already covers.
+    // Modules are met in start order, so an outer test module is counted
+    // before the ones inside it, which it already covers.
+    if (module.is_test && start >= counted_test_end) {
       summary_.test_module_lines +=
           ts_node_end_point(node).row - ts_node_start_point(node).row + 1;
+      counted_test_end = ts_node_end_byte(node);
     }
     if (module.is_test) index_.add_test_span(span_of(node, source_));
     summary_.inline_modules.push_back(module);
