@@ -1,0 +1,8 @@
+import { Promotion } from "./promotion";
+
+export class Cart {
+  promotions: Promotion[] = [];
+  total(): number {
+    return this.promotions.length;
+  }
+}

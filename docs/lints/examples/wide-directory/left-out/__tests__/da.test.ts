@@ -1,0 +1,5 @@
+import { greet } from "../src";
+
+test("greets in da", () => {
+  expect(greet("da")).toBeTruthy();
+});

@@ -1,0 +1,5 @@
+import { greet } from "../src";
+
+test("greets in es", () => {
+  expect(greet("es")).toBeTruthy();
+});

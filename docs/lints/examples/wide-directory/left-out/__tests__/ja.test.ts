@@ -1,0 +1,5 @@
+import { greet } from "../src";
+
+test("greets in ja", () => {
+  expect(greet("ja")).toBeTruthy();
+});

@@ -1,0 +1,5 @@
+import { greet } from "../src";
+
+test("greets in no", () => {
+  expect(greet("no")).toBeTruthy();
+});

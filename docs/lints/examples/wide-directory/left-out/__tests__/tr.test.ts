@@ -1,0 +1,5 @@
+import { greet } from "../src";
+
+test("greets in tr", () => {
+  expect(greet("tr")).toBeTruthy();
+});

@@ -1,0 +1,3 @@
+export function greet(lang: string): string {
+  return lang === "de" ? "Hallo" : "Hello";
+}
