@@ -10,10 +10,9 @@ namespace ordwell {
 namespace {
 
 bool contains_folded(std::string_view text, std::string_view lower_word) {
-  auto found = std::search(text.begin(), text.end(), lower_word.begin(), lower_word.end(),
-                           [](char a, char b) {
-                             return std::tolower(static_cast<unsigned char>(a)) == b;
-                           });
+  auto found =
+      std::search(text.begin(), text.end(), lower_word.begin(), lower_word.end(),
+                  [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
   return found != text.end();
 }
 

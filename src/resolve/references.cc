@@ -137,8 +137,8 @@ FileUses resolve_file(const ResolverState& state, const std::vector<bool>& test_
       }
     }
     const LocalEnv* env = &at->env;
-    bool test =
-        use.in_test || file.counts_as_test() || test_nodes[scope] || (holder && state.test_items[*holder]);
+    bool test = use.in_test || file.counts_as_test() || test_nodes[scope] ||
+                (holder && state.test_items[*holder]);
     EvalContext context{state, summary, scope, *env, at->memo};
     std::optional<ItemId> target;
     if (use.kind == RawRefKind::Path) {
@@ -186,10 +186,9 @@ FileUses resolve_file(const ResolverState& state, const std::vector<bool>& test_
     reference.copies = field_copies(state, *target, use.access);
     reference.changes = use.access == AccessMode::Write;
     reference.test = test;
-    reference.type_only =
-        !state.type_only_reach.empty() &&
-        state.type_only_reach.contains((static_cast<std::uint64_t>(scope) << 32) |
-                                       state.items[*target].module);
+    reference.type_only = !state.type_only_reach.empty() &&
+                          state.type_only_reach.contains((static_cast<std::uint64_t>(scope) << 32) |
+                                                         state.items[*target].module);
     out.references.push_back(reference);
     out.access_modes.push_back(use.access);
   }

@@ -21,8 +21,8 @@ namespace {
 // Attributes, `use` and `extern crate` may stand before the first
 // declaration.
 bool rust_preamble(TSNode, std::string_view kind) {
-  return kind == "attribute_item" || kind == "inner_attribute_item" ||
-         kind == "use_declaration" || kind == "extern_crate_declaration";
+  return kind == "attribute_item" || kind == "inner_attribute_item" || kind == "use_declaration" ||
+         kind == "extern_crate_declaration";
 }
 
 }  // namespace
@@ -326,8 +326,7 @@ void Extractor::inline_modules(const Buckets& buckets) {
     // Modules are met in start order, so an outer test module is counted
     // before the ones inside it, which it already covers.
     if (module.is_test && start >= counted_test_end) {
-      summary_.test_module_lines +=
-          ts_node_end_point(node).row - ts_node_start_point(node).row + 1;
+      summary_.test_module_lines += ts_node_end_point(node).row - ts_node_start_point(node).row + 1;
       counted_test_end = ts_node_end_byte(node);
     }
     if (module.is_test) index_.add_test_span(span_of(node, source_));
