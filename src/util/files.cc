@@ -101,6 +101,14 @@ std::optional<std::string> read_regular_file(const std::filesystem::path& path,
   return text;
 }
 
+std::filesystem::path normal_path(const std::filesystem::path& path) {
+  std::filesystem::path out = path.lexically_normal();
+  if (!out.has_filename() && out.has_parent_path() && out != out.root_path()) {
+    out = out.parent_path();
+  }
+  return out;
+}
+
 bool is_file(const std::filesystem::path& path) {
   std::error_code code;
   return std::filesystem::is_regular_file(path, code);

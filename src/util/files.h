@@ -25,6 +25,10 @@ std::optional<std::string> read_file(const std::filesystem::path& path,
 std::optional<std::string> read_regular_file(const std::filesystem::path& path,
                                              std::size_t max_size, std::string* error = nullptr);
 
+// `path` lexically normal, without a trailing separator (the root keeps its
+// own).
+std::filesystem::path normal_path(const std::filesystem::path& path);
+
 // A regular file (symbolic links followed, as Cargo and npm do).
 bool is_file(const std::filesystem::path& path);
 bool is_directory(const std::filesystem::path& path);

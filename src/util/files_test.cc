@@ -197,4 +197,19 @@ TEST(CreateParentDirectoriesTest, CreatesWhatIsMissingAndNamesWhatFails) {
 }
 
 }  // namespace
+TEST(FilesTest, NormalPathDropsDotsAndTheTrailingSeparator) {
+  struct Case {
+    const char* given;
+    const char* normal;
+  };
+  const Case cases[] = {
+      {"a/b/", "a/b"}, {"a/./b/../c", "a/c"}, {"./a", "a"},
+      {"/", "/"},      {"/x/y/..", "/x"},     {"a//b", "a/b"},
+      {"", ""},        {"..", ".."},          {"../a/../b/", "../b"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(normal_path(c.given).generic_string(), c.normal) << c.given;
+  }
+}
+
 }  // namespace ordwell

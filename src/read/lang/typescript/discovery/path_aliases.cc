@@ -11,15 +11,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Lexically normal, without a trailing separator.
-fs::path normal(const fs::path& path) {
-  fs::path out = path.lexically_normal();
-  if (!out.has_filename() && out.has_parent_path() && out != out.root_path()) {
-    out = out.parent_path();
-  }
-  return out;
-}
-
 // `inner` is `outer` or lies below it; both relative to the root, "" being
 // the root itself.
 bool at_or_below(std::string_view inner, std::string_view outer) {
@@ -53,11 +44,11 @@ std::optional<fs::path> target_directory(const fs::path& base, std::string_view 
     std::string_view before = target.substr(0, star);
     std::size_t slash = before.rfind('/');
     fs::path dir =
-        normal(base / std::string(slash == std::string_view::npos ? std::string_view()
-                                                                  : before.substr(0, slash)));
+        normal_path(base / std::string(slash == std::string_view::npos ? std::string_view()
+                                                                       : before.substr(0, slash)));
     return ordwell::is_directory(dir) ? std::optional(dir) : std::nullopt;
   }
-  fs::path path = normal(base / std::string(target));
+  fs::path path = normal_path(base / std::string(target));
   if (ordwell::is_directory(path)) return path;
   if (ordwell::is_file(path)) return path.parent_path();
   return std::nullopt;

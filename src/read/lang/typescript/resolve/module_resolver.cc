@@ -59,15 +59,6 @@ bool is_path_specifier(std::string_view specifier) {
          specifier.starts_with("../") || specifier.starts_with('/');
 }
 
-// Lexically normal, without a trailing separator.
-fs::path normal(const fs::path& path) {
-  fs::path out = path.lexically_normal();
-  if (!out.has_filename() && out.has_parent_path() && out != out.root_path()) {
-    out = out.parent_path();
-  }
-  return out;
-}
-
 // The directory and its parents, up to the root.
 template <typename Visit>
 auto for_each_ancestor(const fs::path& dir, Visit&& visit) -> decltype(visit(dir)) {
@@ -110,11 +101,11 @@ class ModuleResolver::Impl {
   std::optional<fs::path> resolve(const fs::path& importing_file, std::string_view specifier) {
     if (specifier.empty() || specifier.starts_with("node:")) return std::nullopt;
     std::error_code code;
-    fs::path dir = normal(fs::absolute(importing_file, code).parent_path());
+    fs::path dir = normal_path(fs::absolute(importing_file, code).parent_path());
     if (code) return std::nullopt;
     std::optional<fs::path> found =
         is_path_specifier(specifier)
-            ? load_path(normal(dir / specifier), is_directory_only(specifier))
+            ? load_path(normal_path(dir / specifier), is_directory_only(specifier))
             : resolve_bare(dir, specifier);
     if (!found) return std::nullopt;
     return real_path(*found);
@@ -124,7 +115,7 @@ class ModuleResolver::Impl {
     std::error_code code;
     fs::path absolute = fs::absolute(dir, code);
     if (code) return nullptr;
-    return config_for(normal(absolute));
+    return config_for(normal_path(absolute));
   }
 
  private:
@@ -137,7 +128,7 @@ class ModuleResolver::Impl {
     std::shared_ptr<const TsConfig> config = config_for(dir);
     if (config) {
       for (const std::string& substitution : match_paths(config->paths, specifier)) {
-        if (auto file = load_path(normal(config->paths_base / substitution),
+        if (auto file = load_path(normal_path(config->paths_base / substitution),
                                   is_directory_only(substitution))) {
           return file;
         }
@@ -147,7 +138,7 @@ class ModuleResolver::Impl {
     if (specifier.starts_with('#')) return resolve_imports(dir, specifier);
     if (config && !config->base_url.empty()) {
       if (auto file =
-              load_path(normal(config->base_url / specifier), is_directory_only(specifier))) {
+              load_path(normal_path(config->base_url / specifier), is_directory_only(specifier))) {
         return file;
       }
     }
@@ -194,7 +185,7 @@ class ModuleResolver::Impl {
     if (package->json && !package->json->exports().is_null()) {
       return decided(first_target(package_dir, export_targets(package->json->exports(), subpath)));
     }
-    fs::path target = subpath == "." ? package_dir : normal(package_dir / subpath.substr(2));
+    fs::path target = subpath == "." ? package_dir : normal_path(package_dir / subpath.substr(2));
     if (auto file = load_path(target, subpath.ends_with('/'))) return decided(file);
     return {};
   }
@@ -204,7 +195,7 @@ class ModuleResolver::Impl {
     if (!scope || !scope->package->json) return std::nullopt;
     for (const std::string& target : import_targets(scope->package->json->imports(), specifier)) {
       std::optional<fs::path> file = target.starts_with("./")
-                                         ? load_exact(normal(scope->dir / target))
+                                         ? load_exact(normal_path(scope->dir / target))
                                          : resolve_package(scope->dir, target);
       if (file) return file;
     }
@@ -215,7 +206,7 @@ class ModuleResolver::Impl {
   std::optional<fs::path> first_target(const fs::path& package_dir,
                                        const std::vector<std::string>& targets) {
     for (const std::string& target : targets) {
-      if (auto file = load_exact(normal(package_dir / target))) return file;
+      if (auto file = load_exact(normal_path(package_dir / target))) return file;
     }
     return std::nullopt;
   }
@@ -266,7 +257,7 @@ class ModuleResolver::Impl {
     if (package->broken()) return std::nullopt;
     if (package->json) {
       for (const std::string& main : package->json->main_targets) {
-        fs::path target = normal(dir / main);
+        fs::path target = normal_path(dir / main);
         if (auto file = load_file(target)) return file;
         if (auto file = load_index(target)) return file;
       }
@@ -303,17 +294,17 @@ class ModuleResolver::Impl {
       std::shared_ptr<const PackageFile> file = package_file(package_dir);
       if (file->json && !file->json->exports().is_null()) {
         for (const std::string& target : export_targets(file->json->exports(), package->subpath)) {
-          if (auto found = json_file(normal(package_dir / target))) return found;
+          if (auto found = json_file(normal_path(package_dir / target))) return found;
         }
         return std::nullopt;
       }
       if (package->subpath == ".") {
         if (file->json && !file->json->tsconfig.empty()) {
-          if (auto found = json_file(normal(package_dir / file->json->tsconfig))) return found;
+          if (auto found = json_file(normal_path(package_dir / file->json->tsconfig))) return found;
         }
         return json_file(package_dir / "tsconfig.json");
       }
-      fs::path target = normal(package_dir / package->subpath);
+      fs::path target = normal_path(package_dir / package->subpath);
       if (auto found = json_file(target)) return found;
       return json_file(target / "tsconfig.json");
     });

@@ -14,15 +14,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Lexically normal, without a trailing separator.
-fs::path normal(const fs::path& path) {
-  fs::path out = path.lexically_normal();
-  if (!out.has_filename() && out.has_parent_path() && out != out.root_path()) {
-    out = out.parent_path();
-  }
-  return out;
-}
-
 // Layer: what one file of an `extends` chain sets, its own bases merged in.
 struct Layer {
   std::optional<fs::path> base_url;
@@ -61,7 +52,7 @@ std::optional<fs::path> find_base(const fs::path& dir, const std::string& name,
   bool path_like = view.starts_with("./") || view.starts_with("../") || view == "." ||
                    view == ".." || fs::path(name).is_absolute();
   if (!path_like) return find_package_config(dir, name);
-  fs::path file = normal(dir / name);
+  fs::path file = normal_path(dir / name);
   if (is_file(file)) return file;
   if (!view.ends_with(".json")) {
     fs::path with_suffix = file;
@@ -85,7 +76,7 @@ struct Frame {
 // The file's own options over its merged bases.
 void apply_own(Frame& frame) {
   fs::path dir = frame.file.parent_path();
-  if (frame.config->base_url) frame.layer.base_url = normal(dir / *frame.config->base_url);
+  if (frame.config->base_url) frame.layer.base_url = normal_path(dir / *frame.config->base_url);
   if (frame.config->paths) {
     frame.layer.paths = frame.config->paths;
     frame.layer.paths_dir = dir;
@@ -209,7 +200,7 @@ std::string ConfigFiles::identity(const fs::path& file) {
   return identities_.get(file.native(), [&] {
     std::error_code error;
     fs::path real = fs::canonical(file, error);
-    return error ? normal(file).native() : real.native();
+    return error ? normal_path(file).native() : real.native();
   });
 }
 
