@@ -93,10 +93,14 @@ def page(usage, version):
         ".SH SYNOPSIS",
         ".nf",
     ]
-    # The program name in bold; continuation lines hang after it.
-    first = escape(synopsis[0][len("usage: ") :])
-    out.append(re.sub(r"^ordwell\b", r"\\fBordwell\\fR", first))
-    out += ["        " + escape(raw[len("usage: ") :]) for raw in synopsis[1:]]
+    # The program name in bold; continuation lines hang after it, and a
+    # line "   or: ordwell ..." starts another form of the command.
+    for number, raw in enumerate(synopsis):
+        rest_of_line = escape(raw[len("usage: ") :])
+        if number == 0 or raw.startswith("   or: "):
+            out.append(re.sub(r"^ordwell\b", r"\\fBordwell\\fR", rest_of_line))
+        else:
+            out.append("        " + rest_of_line)
     out += [".fi", ".SH DESCRIPTION"]
     out += [line(escape(raw)) for raw in description]
     for number, block in enumerate(rest):

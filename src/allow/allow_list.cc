@@ -11,13 +11,6 @@
 namespace ordwell {
 namespace {
 
-std::optional<Lint> lint_named(std::string_view name) {
-  for (Lint lint : kAllLints) {
-    if (wire_name(lint) == name) return lint;
-  }
-  return std::nullopt;
-}
-
 bool is_circle_lint(Lint lint) { return lint == Lint::ModuleCycle || lint == Lint::Tangle; }
 
 // A baseline is text a team reviews; past this it is a runaway file, not

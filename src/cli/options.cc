@@ -15,7 +15,7 @@ struct Flag {
   bool repeatable;
 };
 
-constexpr std::array<Flag, 10> kFlags{{
+constexpr std::array<Flag, 11> kFlags{{
     {"--allow", true, false},
     {"--update-allow", true, false},
     {"--lang", true, true},
@@ -26,6 +26,7 @@ constexpr std::array<Flag, 10> kFlags{{
     {"--json", false, false},
     {"--sarif", false, false},
     {"--github", false, false},
+    {"--explain", true, false},
 }};
 
 const Flag* find_flag(std::string_view name) {
@@ -84,6 +85,15 @@ Error language_error(std::string_view piece) {
   return Error{in_quotes(piece) + " is not a language: use 'rust', 'typescript', 'go' or 'python'"};
 }
 
+Error lint_error(std::string_view name) {
+  std::string names;
+  for (std::size_t i = 0; i < std::size(kAllLints); ++i) {
+    if (i > 0) names += i + 1 == std::size(kAllLints) ? " or " : ", ";
+    names += in_quotes(wire_name(kAllLints[i]));
+  }
+  return Error{in_quotes(name) + " is not a lint: use " + names};
+}
+
 // Applies one flag's value (or its presence) to the options.
 std::optional<Error> apply(const Flag& flag, const std::string& value, Options& options) {
   std::string_view name = flag.name;
@@ -117,6 +127,10 @@ std::optional<Error> apply(const Flag& flag, const std::string& value, Options& 
     options.configuration.all_features = true;
   } else if (name == "--no-default-features") {
     options.configuration.no_default_features = true;
+  } else if (name == "--explain") {
+    if (value.empty()) return Error{"'--explain' needs a lint"};
+    options.explain = lint_named(value);
+    if (!options.explain) return lint_error(value);
   } else if (name == "--json" || name == "--sarif" || name == "--github") {
     OutputFormat format = name == "--json"    ? OutputFormat::Json
                           : name == "--sarif" ? OutputFormat::Sarif
@@ -129,6 +143,19 @@ std::optional<Error> apply(const Flag& flag, const std::string& value, Options& 
     }
     options.format = format;
   }
+  return std::nullopt;
+}
+
+// `--explain` shows a page and runs nothing, so nothing else may come with
+// it: the first other flag given is named, as the other exclusive flags are,
+// and a positional word is an unexpected argument, as it is beside `--help`.
+std::optional<Error> explain_conflicts(const Options& options,
+                                       const std::vector<std::string_view>& seen) {
+  for (std::string_view flag : seen) {
+    if (flag != "--explain")
+      return Error{in_quotes(flag) + " and '--explain' cannot be given together"};
+  }
+  if (options.crate_or_mod) return Error{"unexpected argument " + in_quotes(*options.crate_or_mod)};
   return std::nullopt;
 }
 
@@ -196,6 +223,10 @@ Result<Command> parse_command_line(const std::vector<std::string>& words) {
 
     if (auto error = apply(*flag, value, options)) return *error;
   }
+  if (options.explain) {
+    if (auto error = explain_conflicts(options, seen)) return *error;
+    return Command{ShowLintPage{*options.explain}};
+  }
   if (auto error = final_conflicts(options)) return *error;
   return Command{std::move(options)};
 }
@@ -205,6 +236,7 @@ std::string usage_text() {
        [--lang <rust|typescript|go|python>] [--target <triple>]
        [-F, --features <features>] [--all-features] [--no-default-features]
        [--json | --sarif | --github]
+   or: ordwell --explain <lint>
 
 Runs architectural lints (module-cycle, tangle, field-leak, shallow-module,
 wide-directory, long-file) on the Rust, TypeScript/JavaScript, Go and Python
@@ -222,6 +254,10 @@ options:
   --sarif                      write diagnostics as SARIF 2.1.0 to stdout
   --github                     write diagnostics as GitHub Actions annotations
                                (`::error` lines) to stdout
+  --explain <lint>             print the documentation page of <lint> and exit:
+                               `module-cycle`, `tangle`, `field-leak`,
+                               `shallow-module`, `wide-directory` or
+                               `long-file`
   -V, --version                print the version and exit
   -h, --help                   print this help and exit
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "configuration/configuration.h"
+#include "lint/diagnostic.h"
 #include "model/language.h"
 #include "util/error.h"
 
@@ -28,12 +29,19 @@ struct Options {
   std::vector<Language> languages;
   Configuration configuration;
   OutputFormat format = OutputFormat::Text;
+  // `--explain`: show this lint's page instead of running; no other word
+  // may come with it.
+  std::optional<Lint> explain;
 };
 
-// What the command line asks for: a run, or the help or version text alone.
+// What the command line asks for: a run, the help or version text alone, or
+// one lint's page.
 struct ShowHelp {};
 struct ShowVersion {};
-using Command = std::variant<Options, ShowHelp, ShowVersion>;
+struct ShowLintPage {
+  Lint lint;
+};
+using Command = std::variant<Options, ShowHelp, ShowVersion, ShowLintPage>;
 
 // Reads the words after the program name. The first error ends the reading.
 Result<Command> parse_command_line(const std::vector<std::string>& words);

@@ -60,6 +60,26 @@ TEST(OptionsTest, ErrorsNameTheOffendingWord) {
       {{"--github=1"}, "'--github' takes no value: '1'"},
       {{"--github", "--update-allow", "b"},
        "'--github' and '--update-allow' cannot be given together"},
+      // --explain names one lint exactly, and takes nothing else with it:
+      // the first other flag in the order given, or the positional word.
+      {{"--explain"}, "'--explain' needs a value"},
+      {{"--explain="}, "'--explain' needs a lint"},
+      {{"--explain", "cycles"},
+       "'cycles' is not a lint: use 'module-cycle', 'tangle', 'field-leak', 'shallow-module', "
+       "'wide-directory' or 'long-file'"},
+      {{"--explain", "Tangle"},
+       "'Tangle' is not a lint: use 'module-cycle', 'tangle', 'field-leak', 'shallow-module', "
+       "'wide-directory' or 'long-file'"},
+      {{"--explain", "tangle", "--explain", "tangle"},
+       "'--explain' cannot be given more than once"},
+      {{"--explain", "tangle", "--sarif", "--json"},
+       "'--json' and '--sarif' cannot be given together"},
+      {{"--explain", "tangle", "--allow", "a", "--json"},
+       "'--allow' and '--explain' cannot be given together"},
+      {{"--all-features", "--explain=tangle"},
+       "'--all-features' and '--explain' cannot be given together"},
+      {{"--explain", "tangle", "core"}, "unexpected argument 'core'"},
+      {{"--explain", "tangle", "--nope"}, "unexpected argument '--nope'"},
       {{"x", "\xff"}, "invalid UTF-8 in argument '\xef\xbf\xbd'"},
       {{"--allow", "a\xc3"}, "invalid UTF-8 in argument 'a\xef\xbf\xbd'"},
       // The first error ends the reading.
@@ -80,6 +100,20 @@ TEST(OptionsTest, HelpAndVersionOnlyAlone) {
   Options options = options_of({"help", "--json"});
   EXPECT_EQ(options.crate_or_mod, "help");
   EXPECT_EQ(options.format, OutputFormat::Json);
+}
+
+TEST(OptionsTest, ExplainNamesTheLintOfItsWireName) {
+  for (Lint lint : kAllLints) {
+    std::string name(wire_name(lint));
+    for (const std::vector<std::string>& words :
+         {std::vector<std::string>{"--explain", name}, {"--explain=" + name}}) {
+      Result<Command> command = parse_command_line(words);
+      ASSERT_TRUE(command.ok()) << command.error().message;
+      const auto* page = std::get_if<ShowLintPage>(&command.value());
+      ASSERT_NE(page, nullptr) << name;
+      EXPECT_EQ(page->lint, lint) << name;
+    }
+  }
 }
 
 TEST(OptionsTest, ValuesAreRead) {

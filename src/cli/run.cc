@@ -8,6 +8,7 @@
 #include "allow/allow_list.h"
 #include "cli/allow_update.h"
 #include "cli/exit_status.h"
+#include "cli/lint_page.h"
 #include "cli/options.h"
 #include "cli/source_root.h"
 #include "lint/check.h"
@@ -49,6 +50,10 @@ int run(const std::vector<std::string>& words, std::ostream& out, std::ostream& 
   }
   if (std::holds_alternative<ShowVersion>(command.value())) {
     out << kProgramName << ' ' << kVersion << '\n';
+    return kExitClean;
+  }
+  if (const auto* page = std::get_if<ShowLintPage>(&command.value())) {
+    out << lint_page(page->lint);
     return kExitClean;
   }
   const Options& options = std::get<Options>(command.value());

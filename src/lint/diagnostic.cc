@@ -20,6 +20,13 @@ std::string_view wire_name(Lint lint) {
   return "";
 }
 
+std::optional<Lint> lint_named(std::string_view name) {
+  for (Lint lint : kAllLints) {
+    if (wire_name(lint) == name) return lint;
+  }
+  return std::nullopt;
+}
+
 std::string_view meaning(Lint lint) {
   switch (lint) {
     case Lint::ModuleCycle:

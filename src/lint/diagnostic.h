@@ -30,6 +30,9 @@ inline constexpr Lint kAllLints[] = {Lint::ModuleCycle,   Lint::Tangle,        L
 // The name reports and the allow list use: "module-cycle", "tangle", ...
 std::string_view wire_name(Lint lint);
 
+// The lint of that wire name, if any.
+std::optional<Lint> lint_named(std::string_view name);
+
 // One line saying what the lint finds, for reports that describe rules.
 std::string_view meaning(Lint lint);
 

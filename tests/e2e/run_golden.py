@@ -17,6 +17,9 @@ Every `*.case` file under the cases directory holds one or more cases:
     stdout-file: yes              (standard output goes to a file, not a pipe,
                                    so the file size limit applies to it too)
     args: ["word", ...]           (JSON; "\\udcff" stands for the raw byte 0xff)
+    stdout-as: <path>             (standard output must equal this file of the
+                                   project, given from its top folder; such
+                                   a case has no stdout section)
     status: <n>
     --- file <path>               (repeatable; a file of the workspace; a path
                                    in double quotes is read as a JSON string,
@@ -50,6 +53,7 @@ import sys
 import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+PROJECT = os.path.dirname(os.path.dirname(HERE))
 USAGE = open(os.path.join(HERE, "usage.txt"), encoding="utf-8").read()
 
 
@@ -68,6 +72,7 @@ class Case:
         self.status = 0
         self.files = {}
         self.stdout = ""
+        self.stdout_as = None  # a project file standing for the stdout section
         self.stderr = ""
         self.after = {}  # path -> expected content after the run
         self.tree = None  # expected listing after the run, when checked
@@ -102,6 +107,8 @@ def parse_cases(path):
         if case is not None and section is not None:
             text = section_text(body)
             if section == "stdout":
+                if case.stdout_as is not None:
+                    raise SystemExit(f"{path}: case {case.title!r} has both stdout-as and a stdout section")
                 case.stdout = text
             elif section == "stderr":
                 case.stderr = text
@@ -148,6 +155,10 @@ def parse_cases(path):
                     case.file_size_limit = int(value)
                 elif key == "stdout-file":
                     case.stdout_file = value == "yes"
+                elif key == "stdout-as":
+                    case.stdout_as = value
+                    with open(os.path.join(PROJECT, value), encoding="utf-8") as f:
+                        case.stdout = f.read()
                 elif key == "args":
                     case.args = json.loads(value)
                 elif key == "status":
@@ -273,7 +284,9 @@ def write_cases(path, preamble, cases, results):
         ]
         if case.tree is not None:
             sections.append(("tree", result.tree))
-        sections += [("stdout", result.stdout), ("stderr", result.stderr)]
+        if case.stdout_as is None:
+            sections.append(("stdout", result.stdout))
+        sections.append(("stderr", result.stderr))
         for label, text in sections:
             out.append(f"--- {label}")
             out.extend(text.rstrip("\n").split("\n") if text else [])
