@@ -38,7 +38,7 @@ STAGES = {
     # Things, uses and circles are derived from the model alone.
     "graph": ["model", "util"],
     # Lints look at the graph and the model and produce diagnostics.
-    "lint": ["graph", "model", "util"],
+    "lint": ["graph", "model", "configuration", "util"],
     # Reports render diagnostics and nothing else.
     "report": ["lint", "util"],
     # The baseline file filters diagnostics.

@@ -51,7 +51,7 @@ bool stale_inside(const AllowEntry& entry, const std::string& focus_name,
 
 Status update_allow_list(const std::filesystem::path& path, std::string_view shown,
                          const Model& model, std::optional<NodeId> focus,
-                         const std::vector<Diagnostic>& diagnostics) {
+                         const std::vector<Diagnostic>& diagnostics, const LintSettings& settings) {
   AllowList old;
   if (is_file(path)) {
     Result<AllowList> read = AllowList::read(path, shown);
@@ -65,7 +65,7 @@ Status update_allow_list(const std::filesystem::path& path, std::string_view sho
 
   // The whole workspace's findings tell an entry outside the focus that
   // still matches from one inside it that is fixed.
-  std::vector<Diagnostic> everywhere = check(model, std::nullopt);
+  std::vector<Diagnostic> everywhere = check(model, std::nullopt, settings);
   std::string focus_name = model.tree.display(*focus);
   std::set<std::string, std::less<>> focus_directories;
   for (const File& file : model.files) {

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "configuration/config_file.h"
 #include "lint/diagnostic.h"
 #include "model/model.h"
 #include "util/error.h"
@@ -17,10 +18,10 @@ namespace ordwell {
 // Reads the old file when it is a regular file (a missing one, a device or a
 // pipe has nothing to keep; an unreadable or invalid one stops the run, so
 // its comments are never lost), then writes the new list to `path`.
-// `diagnostics` are those of the focus; without one, every old entry is
+// `diagnostics` are those of the focus, found with `settings`; without one, every old entry is
 // replaced.
 Status update_allow_list(const std::filesystem::path& path, std::string_view shown,
                          const Model& model, std::optional<NodeId> focus,
-                         const std::vector<Diagnostic>& diagnostics);
+                         const std::vector<Diagnostic>& diagnostics, const LintSettings& settings);
 
 }  // namespace ordwell

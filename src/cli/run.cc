@@ -11,6 +11,7 @@
 #include "cli/lint_page.h"
 #include "cli/options.h"
 #include "cli/source_root.h"
+#include "configuration/config_file.h"
 #include "lint/check.h"
 #include "lint/focus.h"
 #include "read/pipeline.h"
@@ -69,6 +70,10 @@ int run(const std::vector<std::string>& words, std::ostream& out, std::ostream& 
 
   Result<Reading> reading = read_workspace(start, options.configuration, options.languages);
   if (!reading.ok()) return fail(err, reading.error());
+  std::vector<std::string_view> lint_names;
+  for (Lint lint : kAllLints) lint_names.push_back(wire_name(lint));
+  Result<LintSettings> settings = read_config_file(reading.value().layout.root, lint_names);
+  if (!settings.ok()) return fail(err, settings.error());
   SourceRoot source_root = find_source_root(reading.value().layout.root);
   Model model = resolve(std::move(reading.value()));
   // The summaries, most of the memory so far, were made and freed on the
@@ -80,11 +85,12 @@ int run(const std::vector<std::string>& words, std::ostream& out, std::ostream& 
     focus = resolve_node(model, *options.crate_or_mod);
     if (!focus) return fail(err, Error{*options.crate_or_mod + ": no such crate or module"});
   }
-  std::vector<Diagnostic> diagnostics = check(model, focus);
+  std::vector<Diagnostic> diagnostics = check(model, focus, settings.value());
 
   if (options.update_allow) {
     const std::string& shown = *options.update_allow;
-    Status wrote = update_allow_list(start / shown, shown, model, focus, diagnostics);
+    Status wrote =
+        update_allow_list(start / shown, shown, model, focus, diagnostics, settings.value());
     if (!wrote.ok()) return fail(err, wrote.error());
     err << kProgramName << ": wrote " << diagnostics.size() << " entries to " << shown << '\n';
     return kExitClean;

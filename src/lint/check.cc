@@ -13,32 +13,49 @@ namespace ordwell {
 namespace {
 
 using LintFunction = std::vector<Diagnostic> (*)(const Model&, const Graph&,
-                                                 std::optional<NodeId> focus);
+                                                 std::optional<NodeId> focus,
+                                                 const LintSettings& settings);
 
 std::vector<Diagnostic> module_cycle_lint(const Model& model, const Graph&,
-                                          std::optional<NodeId> focus) {
+                                          std::optional<NodeId> focus, const LintSettings&) {
   return check_module_cycles(model, focus);
 }
 
-std::vector<Diagnostic> layout_lints(const Model& model, const Graph&,
-                                     std::optional<NodeId> focus) {
-  return check_layout(model, focus);
+std::vector<Diagnostic> tangle_lint(const Model& model, const Graph& graph,
+                                    std::optional<NodeId> focus, const LintSettings&) {
+  return check_tangles(model, graph, focus);
+}
+
+std::vector<Diagnostic> field_leak_lint(const Model& model, const Graph& graph,
+                                        std::optional<NodeId> focus, const LintSettings&) {
+  return check_field_leaks(model, graph, focus);
+}
+
+std::vector<Diagnostic> shallow_module_lint(const Model& model, const Graph& graph,
+                                            std::optional<NodeId> focus, const LintSettings&) {
+  return check_shallow_modules(model, graph, focus);
+}
+
+std::vector<Diagnostic> layout_lints(const Model& model, const Graph&, std::optional<NodeId> focus,
+                                     const LintSettings& settings) {
+  return check_layout(model, focus, settings);
 }
 
 // The lints in the order they run; each appends its findings.
 constexpr LintFunction kLints[] = {
-    module_cycle_lint, check_tangles, check_field_leaks, check_shallow_modules, layout_lints,
+    module_cycle_lint, tangle_lint, field_leak_lint, shallow_module_lint, layout_lints,
 };
 
 }  // namespace
 
-std::vector<Diagnostic> check(const Model& model, std::optional<NodeId> focus) {
+std::vector<Diagnostic> check(const Model& model, std::optional<NodeId> focus,
+                              const LintSettings& settings) {
   Graph graph = Graph::build(model);
   std::vector<Diagnostic> found;
   for (LintFunction lint : kLints) {
-    std::vector<Diagnostic> more = lint(model, graph, focus);
-    found.insert(found.end(), std::make_move_iterator(more.begin()),
-                 std::make_move_iterator(more.end()));
+    for (Diagnostic& diagnostic : lint(model, graph, focus, settings)) {
+      if (settings.runs(wire_name(diagnostic.lint))) found.push_back(std::move(diagnostic));
+    }
   }
   std::stable_sort(found.begin(), found.end(), [](const Diagnostic& a, const Diagnostic& b) {
     if (a.lint != b.lint) return a.lint < b.lint;

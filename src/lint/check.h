@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "configuration/config_file.h"
 #include "lint/diagnostic.h"
 #include "model/model.h"
 
@@ -12,6 +13,8 @@ namespace ordwell {
 
 // Every finding at or below `focus` (everywhere without one), sorted stably
 // by lint, then key byte-wise; findings with the same lint and key all stay.
-std::vector<Diagnostic> check(const Model& model, std::optional<NodeId> focus);
+// None of a lint that `settings` turns off.
+std::vector<Diagnostic> check(const Model& model, std::optional<NodeId> focus,
+                              const LintSettings& settings = {});
 
 }  // namespace ordwell

@@ -25,19 +25,19 @@ std::uint64_t counted_lines(const File& file) {
   return file.lines - std::min(file.test_module_lines, file.lines);
 }
 
-Diagnostic long_file(const File& file) {
+Diagnostic long_file(const File& file, std::size_t limit) {
   std::uint64_t lines = counted_lines(file);
   Diagnostic diagnostic;
   diagnostic.lint = Lint::LongFile;
   diagnostic.key = file.path;
   diagnostic.message = "`" + file.path + "` is long: it has " + std::to_string(lines) +
-                       " lines, more than " + std::to_string(kMaxFileLines);
+                       (lines == 1 ? " line" : " lines") + ", more than " + std::to_string(limit);
   if (file.test_module_lines > 0) {
     diagnostic.notes.push_back("not counted: " + std::to_string(file.test_module_lines) +
                                " lines of inline test modules");
   }
   diagnostic.location = Location{file.path, 1};
-  diagnostic.picture = MeasurePicture{"lines", lines, kMaxFileLines};
+  diagnostic.picture = MeasurePicture{"lines", lines, limit};
   return diagnostic;
 }
 
@@ -70,8 +70,8 @@ Location directory_location(const Model& model, std::string_view directory,
   return Location{first ? *first : prefix, 1};
 }
 
-Diagnostic wide_directory(const Model& model, std::string_view directory,
-                          const Directory& entries) {
+Diagnostic wide_directory(const Model& model, std::string_view directory, const Directory& entries,
+                          std::size_t limit) {
   std::string shown = directory.empty() ? "./" : std::string(directory) + "/";
   std::vector<std::string> files;
   std::vector<std::string> directories;
@@ -83,7 +83,7 @@ Diagnostic wide_directory(const Model& model, std::string_view directory,
   diagnostic.key = shown;
   diagnostic.message = "`" + shown + "` is wide: it holds " +
                        std::to_string(entries.entries.size()) +
-                       " files and directories, more than " + std::to_string(kMaxDirectoryEntries);
+                       " files and directories, more than " + std::to_string(limit);
   if (!files.empty()) {
     diagnostic.notes.push_back(std::to_string(files.size()) +
                                (files.size() == 1 ? " file: " : " files: ") + listed(files));
@@ -94,18 +94,19 @@ Diagnostic wide_directory(const Model& model, std::string_view directory,
                                listed(directories));
   }
   diagnostic.location = directory_location(model, directory, entries);
-  diagnostic.picture = MeasurePicture{"holds", entries.entries.size(), kMaxDirectoryEntries};
+  diagnostic.picture = MeasurePicture{"holds", entries.entries.size(), limit};
   return diagnostic;
 }
 
 }  // namespace
 
-std::vector<Diagnostic> check_layout(const Model& model, std::optional<NodeId> focus) {
+std::vector<Diagnostic> check_layout(const Model& model, std::optional<NodeId> focus,
+                                     const LintSettings& settings) {
   std::vector<Diagnostic> found;
   for (const File& file : model.files) {
     if (file.counts_as_test()) continue;
-    if (counted_lines(file) > kMaxFileLines && in_focus(model.tree, file.node, focus)) {
-      found.push_back(long_file(file));
+    if (counted_lines(file) > settings.max_file_lines && in_focus(model.tree, file.node, focus)) {
+      found.push_back(long_file(file, settings.max_file_lines));
     }
   }
   // Keyed by slices of the model's paths: nothing is copied while indexing.
@@ -126,8 +127,8 @@ std::vector<Diagnostic> check_layout(const Model& model, std::optional<NodeId> f
     }
   }
   for (const auto& [directory, entries] : directories) {
-    if (entries.in_focus && entries.entries.size() > kMaxDirectoryEntries) {
-      found.push_back(wide_directory(model, directory, entries));
+    if (entries.in_focus && entries.entries.size() > settings.max_directory_entries) {
+      found.push_back(wide_directory(model, directory, entries, settings.max_directory_entries));
     }
   }
   return found;

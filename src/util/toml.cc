@@ -17,4 +17,14 @@ std::optional<toml::table> parse_toml(std::string_view text, std::string& error)
   }
 }
 
+std::optional<toml::table> parse_toml(std::string_view text, TomlError& error) {
+  try {
+    return toml::parse(text);
+  } catch (const toml::parse_error& failure) {
+    error.description = failure.description();
+    error.line = failure.source().begin.line;
+    return std::nullopt;
+  }
+}
+
 }  // namespace ordwell
