@@ -72,8 +72,9 @@ int run(const std::vector<std::string>& words, std::ostream& out, std::ostream& 
   if (!reading.ok()) return fail(err, reading.error());
   std::vector<std::string_view> lint_names;
   for (Lint lint : kAllLints) lint_names.push_back(wire_name(lint));
-  Result<LintSettings> settings = read_config_file(reading.value().layout.root, lint_names);
-  if (!settings.ok()) return fail(err, settings.error());
+  Result<ConfigFile> config = read_config_file(reading.value().layout.root, lint_names);
+  if (!config.ok()) return fail(err, config.error());
+  mark_generated(reading.value(), config.value().generated);
   SourceRoot source_root = find_source_root(reading.value().layout.root);
   Model model = resolve(std::move(reading.value()));
   // The summaries, most of the memory so far, were made and freed on the
@@ -85,12 +86,12 @@ int run(const std::vector<std::string>& words, std::ostream& out, std::ostream& 
     focus = resolve_node(model, *options.crate_or_mod);
     if (!focus) return fail(err, Error{*options.crate_or_mod + ": no such crate or module"});
   }
-  std::vector<Diagnostic> diagnostics = check(model, focus, settings.value());
+  std::vector<Diagnostic> diagnostics = check(model, focus, config.value().lints);
 
   if (options.update_allow) {
     const std::string& shown = *options.update_allow;
     Status wrote =
-        update_allow_list(start / shown, shown, model, focus, diagnostics, settings.value());
+        update_allow_list(start / shown, shown, model, focus, diagnostics, config.value().lints);
     if (!wrote.ok()) return fail(err, wrote.error());
     err << kProgramName << ": wrote " << diagnostics.size() << " entries to " << shown << '\n';
     return kExitClean;

@@ -36,6 +36,25 @@ class Reader {
     return at(where.begin.line, message);
   }
 
+  // An array of globs relative to the root: "/"-separated, not empty, not
+  // absolute and without "." or ".." segments, which no discovered path has.
+  Status read_globs(std::string_view key, const toml::node& node,
+                    std::vector<std::string>& globs) const {
+    const toml::array* array = node.as_array();
+    std::string must = "`";
+    must += key;
+    must += "` must be an array of path globs";
+    if (!array) return at(node.source(), must);
+    for (const toml::node& element : *array) {
+      const toml::value<std::string>* glob = element.as_string();
+      if (!glob) return at(element.source(), must);
+      Status checked = check_glob(glob->get(), element.source());
+      if (!checked.ok()) return checked;
+      globs.push_back(glob->get());
+    }
+    return {};
+  }
+
   Status read_lints(const toml::node& node, LintSettings& settings) const {
     const toml::table* lints = node.as_table();
     if (!lints) return at(node.source(), "`lints` must be a table");
@@ -82,35 +101,66 @@ class Reader {
     return {};
   }
 
+  Status check_glob(const std::string& glob, const toml::source_region& where) const {
+    std::string quoted = "`" + glob + "`";
+    if (glob.empty()) return at(where, "empty path glob");
+    if (glob.front() == '/') {
+      return at(where, "path glob " + quoted + " is absolute: globs are relative to the root");
+    }
+    if (glob.find('\\') != std::string::npos) {
+      return at(where, "path glob " + quoted + " has a `\\`: separate segments with `/`");
+    }
+    std::size_t start = 0;
+    while (start <= glob.size()) {
+      std::size_t end = std::min(glob.find('/', start), glob.size());
+      std::string_view segment = std::string_view(glob).substr(start, end - start);
+      if (segment == "." || segment == "..") {
+        return at(where, "path glob " + quoted + " has a `" + std::string(segment) + "` segment");
+      }
+      if (segment != "**" && segment.find("**") != std::string_view::npos) {
+        return at(where, "path glob " + quoted +
+                             " has `**` inside a segment: write it alone "
+                             "between slashes");
+      }
+      start = end + 1;
+    }
+    return {};
+  }
+
   std::string_view shown_;
   const std::vector<std::string_view>& lints_;
 };
 
 }  // namespace
 
-Result<LintSettings> parse_config_file(std::string_view text, std::string_view shown,
-                                       const std::vector<std::string_view>& lints) {
+Result<ConfigFile> parse_config_file(std::string_view text, std::string_view shown,
+                                     const std::vector<std::string_view>& lints) {
   Reader reader(shown, lints);
   TomlError error;
   std::optional<toml::table> document = parse_toml(text, error);
   if (!document) return reader.at(error.line, error.description);
-  LintSettings settings;
+  ConfigFile config;
   for (const auto& [key, value] : *document) {
     if (key.str() == "lints") {
-      Status read = reader.read_lints(value, settings);
+      Status read = reader.read_lints(value, config.lints);
+      if (!read.ok()) return read.error();
+      continue;
+    }
+    if (key.str() == "generated") {
+      Status read = reader.read_globs(key.str(), value, config.generated);
       if (!read.ok()) return read.error();
       continue;
     }
     return reader.at(key.source(), "unknown key `" + std::string(key.str()) + "`");
   }
-  return settings;
+  return config;
 }
 
-Result<LintSettings> read_config_file(const std::filesystem::path& root,
-                                      const std::vector<std::string_view>& lints) {
+Result<ConfigFile> read_config_file(const std::filesystem::path& root,
+                                    const std::vector<std::string_view>& lints) {
   std::filesystem::path path = root / kConfigFileName;
   std::error_code code;
-  if (!std::filesystem::exists(std::filesystem::symlink_status(path, code))) return LintSettings{};
+  if (!std::filesystem::exists(std::filesystem::symlink_status(path, code))) return ConfigFile{};
   std::string error;
   std::optional<std::string> text = read_regular_file(path, kMaxConfigFileSize, &error);
   if (!text) return Error{"cannot read `" + std::string(kConfigFileName) + "`: " + error};

@@ -31,16 +31,25 @@ struct LintSettings {
   bool operator==(const LintSettings&) const = default;
 };
 
+struct ConfigFile {
+  LintSettings lints;
+  // Path globs, relative to the root, of files that count as generated
+  // besides those whose header says so.
+  std::vector<std::string> generated;
+
+  bool operator==(const ConfigFile&) const = default;
+};
+
 // Reads the text of a configuration file shown as `shown` in messages.
 // `lints` are the wire names of every lint. A mistake (a syntax error, an
-// unknown key or lint, a value of the wrong type) is an Error
-// "{shown}:{line}: {message}".
-Result<LintSettings> parse_config_file(std::string_view text, std::string_view shown,
-                                       const std::vector<std::string_view>& lints);
+// unknown key or lint, a value of the wrong type, a glob that cannot match
+// a path below the root) is an Error "{shown}:{line}: {message}".
+Result<ConfigFile> parse_config_file(std::string_view text, std::string_view shown,
+                                     const std::vector<std::string_view>& lints);
 
 // The configuration file of the workspace at `root`; the defaults when it
 // has none.
-Result<LintSettings> read_config_file(const std::filesystem::path& root,
-                                      const std::vector<std::string_view>& lints);
+Result<ConfigFile> read_config_file(const std::filesystem::path& root,
+                                    const std::vector<std::string_view>& lints);
 
 }  // namespace ordwell

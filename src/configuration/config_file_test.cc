@@ -38,12 +38,21 @@ TEST(ConfigFileTest, GoodFilesSetLevelsAndLimits) {
        kMaxDirectoryEntries},
   };
   for (const Case& c : cases) {
-    Result<LintSettings> read = parse_config_file(c.text, "ordwell.toml", kLints);
+    Result<ConfigFile> read = parse_config_file(c.text, "ordwell.toml", kLints);
     ASSERT_TRUE(read.ok()) << c.text << read.error().message;
-    EXPECT_EQ(read.value().off, c.off) << c.text;
-    EXPECT_EQ(read.value().max_file_lines, c.max_lines) << c.text;
-    EXPECT_EQ(read.value().max_directory_entries, c.max_entries) << c.text;
+    EXPECT_EQ(read.value().lints.off, c.off) << c.text;
+    EXPECT_EQ(read.value().lints.max_file_lines, c.max_lines) << c.text;
+    EXPECT_EQ(read.value().lints.max_directory_entries, c.max_entries) << c.text;
   }
+}
+
+TEST(ConfigFileTest, GeneratedGlobsAreKeptInOrder) {
+  Result<ConfigFile> read = parse_config_file(
+      "generated = [\"gen/**\", \"**/*_pb2.py\", \"src/schema.rs\"]\n", "ordwell.toml", kLints);
+  ASSERT_TRUE(read.ok()) << read.error().message;
+  EXPECT_EQ(read.value().generated,
+            (std::vector<std::string>{"gen/**", "**/*_pb2.py", "src/schema.rs"}));
+  EXPECT_EQ(read.value().lints, LintSettings{});
 }
 
 TEST(ConfigFileTest, MistakesNameTheFileAndLine) {
@@ -72,10 +81,24 @@ TEST(ConfigFileTest, MistakesNameTheFileAndLine) {
       {"[lints.long-file]\nmax-lines = 10\nmax-lines = 20\n",
        "ordwell.toml:3: Error while parsing key-value pair: cannot redefine existing integer "
        "'max-lines'"},
+      {"generated = \"gen/**\"\n", "ordwell.toml:1: `generated` must be an array of path globs"},
+      {"generated = [\n  \"gen/**\",\n  3,\n]\n",
+       "ordwell.toml:3: `generated` must be an array of path globs"},
+      {"generated = [\"\"]\n", "ordwell.toml:1: empty path glob"},
+      {"generated = [\"/gen/*.rs\"]\n",
+       "ordwell.toml:1: path glob `/gen/*.rs` is absolute: globs are relative to the root"},
+      {"generated = [\"gen\\\\*.rs\"]\n",
+       "ordwell.toml:1: path glob `gen\\*.rs` has a `\\`: separate segments with `/`"},
+      {"generated = [\"src/../gen\"]\n",
+       "ordwell.toml:1: path glob `src/../gen` has a `..` segment"},
+      {"generated = [\"./gen\"]\n", "ordwell.toml:1: path glob `./gen` has a `.` segment"},
+      {"generated = [\"gen/**.rs\"]\n",
+       "ordwell.toml:1: path glob `gen/**.rs` has `**` inside a segment: write it alone between "
+       "slashes"},
       {"[lints\n", "ordwell.toml:1: Error while parsing table header: expected ']', saw '\\n'"},
   };
   for (const Case& c : cases) {
-    Result<LintSettings> read = parse_config_file(c.text, "ordwell.toml", kLints);
+    Result<ConfigFile> read = parse_config_file(c.text, "ordwell.toml", kLints);
     ASSERT_FALSE(read.ok()) << c.text;
     EXPECT_EQ(read.error().message, c.message) << c.text;
   }
@@ -85,14 +108,14 @@ TEST(ConfigFileTest, NoFileIsTheDefaults) {
   std::filesystem::path root = std::filesystem::path(::testing::TempDir()) / "config_file_test";
   std::filesystem::remove_all(root);
   std::filesystem::create_directories(root);
-  Result<LintSettings> none = read_config_file(root, kLints);
+  Result<ConfigFile> none = read_config_file(root, kLints);
   ASSERT_TRUE(none.ok());
-  EXPECT_EQ(none.value(), LintSettings{});
+  EXPECT_EQ(none.value(), ConfigFile{});
 
   std::ofstream(root / "ordwell.toml") << "[lints.tangle]\nlevel = \"off\"\n";
-  Result<LintSettings> some = read_config_file(root, kLints);
+  Result<ConfigFile> some = read_config_file(root, kLints);
   ASSERT_TRUE(some.ok());
-  EXPECT_EQ(some.value().off, (std::set<std::string, std::less<>>{"tangle"}));
+  EXPECT_EQ(some.value().lints.off, (std::set<std::string, std::less<>>{"tangle"}));
   std::filesystem::remove_all(root);
 }
 

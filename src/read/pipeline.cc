@@ -7,6 +7,7 @@
 #include "read/lang/python/frontend.h"
 #include "read/lang/rust/frontend.h"
 #include "read/lang/typescript/frontend.h"
+#include "read/workspace/path_glob.h"
 #include "read/workspace/root_search.h"
 #include "util/files.h"
 #include "util/free_memory.h"
@@ -94,6 +95,15 @@ void extract_all(Reading& reading, const Configuration& configuration, unsigned 
   });
   extracted.clear();
   extracted.shrink_to_fit();
+}
+
+void mark_generated(Reading& reading, const std::vector<std::string>& globs) {
+  if (globs.empty()) return;
+  for (std::size_t i = 0; i < reading.summaries.size(); ++i) {
+    if (matches_any_glob(reading.layout.files[i].relative_path, globs)) {
+      reading.summaries[i].generated = true;
+    }
+  }
 }
 
 void intern_names(Reading& reading) {

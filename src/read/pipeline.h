@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "configuration/configuration.h"
@@ -50,6 +51,10 @@ void extract_all(Reading& reading, const Configuration& configuration, unsigned 
 // Interns every summary's names into `reading.names`, file after file on
 // the calling thread, and gives each summary the symbols of its names.
 void intern_names(Reading& reading);
+
+// Marks as generated every summary whose file's path relative to the root
+// matches one of `globs`, beside those whose header says so.
+void mark_generated(Reading& reading, const std::vector<std::string>& globs);
 
 // discover_workspace, extract_all on every hardware thread, then
 // intern_names.
