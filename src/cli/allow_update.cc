@@ -58,10 +58,11 @@ Status update_allow_list(const std::filesystem::path& path, std::string_view sho
     if (!read.ok()) return read.error();
     old = std::move(read.value());
   }
-  if (!focus) {
-    return AllowList::write(
-        path, shown, AllowList::updated(old, diagnostics, [](const AllowEntry&) { return false; }));
-  }
+  // The entries of a lint turned off stay as they are: the lint did not look.
+  auto lint_off = [&settings](const AllowEntry& entry) {
+    return !settings.runs(wire_name(entry.lint));
+  };
+  if (!focus) return AllowList::write(path, shown, AllowList::updated(old, diagnostics, lint_off));
 
   // The whole workspace's findings tell an entry outside the focus that
   // still matches from one inside it that is fixed.
@@ -76,6 +77,7 @@ Status update_allow_list(const std::filesystem::path& path, std::string_view sho
   std::set<AllowEntry> idle_in_focus = covering_nothing(old, diagnostics);
   std::set<AllowEntry> idle_everywhere = covering_nothing(old, everywhere);
   auto kept = [&](const AllowEntry& entry) {
+    if (lint_off(entry)) return true;
     if (!idle_in_focus.contains(entry)) return false;
     if (!idle_everywhere.contains(entry)) return true;
     return !stale_inside(entry, focus_name, focus_directories);

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <system_error>
 #include <variant>
+#include <vector>
 
 #include "allow/allow_list.h"
 #include "cli/allow_update.h"
@@ -37,6 +38,15 @@ int fail(std::ostream& err, const Error& error) {
 int usage_error(std::ostream& err, const Error& error) {
   err << kProgramName << ": " << escape_controls(error.message) << '\n' << usage_text();
   return kExitError;
+}
+
+// The entries of a lint turned off cover nothing because the lint did not
+// look, not because their findings are gone: they are neither fixed nor grown.
+void drop_lints_off(Allowed& allowed, const LintSettings& settings) {
+  auto off = [&settings](const AllowEntry& entry) { return !settings.runs(wire_name(entry.lint)); };
+  std::erase_if(allowed.fixed, off);
+  std::erase_if(allowed.grown, off);
+  allowed.fixed_entries = allowed.fixed.size() + allowed.grown.size();
 }
 
 }  // namespace
@@ -103,6 +113,7 @@ int run(const std::vector<std::string>& words, std::ostream& out, std::ostream& 
     Result<AllowList> list = AllowList::read(start / *options.allow, *options.allow);
     if (!list.ok()) return fail(err, list.error());
     allowed = apply_allow_list(list.value(), std::move(allowed.remaining));
+    drop_lints_off(allowed, config.value().lints);
   }
   const std::vector<Diagnostic>& remaining = allowed.remaining;
   FixedEntries fixed;
