@@ -88,6 +88,7 @@ void for_each_list(Summary& summary, Visit&& visit) {
   visit(summary.accessors);
   visit(summary.accessor_ops);
   visit(summary.symbols);
+  visit(summary.allows);
 }
 
 }  // namespace

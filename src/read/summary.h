@@ -23,6 +23,7 @@
 #include "model/ids.h"
 #include "model/language.h"
 #include "model/names.h"
+#include "read/allow_comment.h"
 #include "read/raw_ref.h"
 #include "read/summary_ids.h"
 
@@ -286,6 +287,8 @@ struct FileSummary {
   // A comment before the first declaration says the file is generated
   // (read/generated.h); every lint then leaves it out as it does test code.
   bool generated = false;
+  // In source order (read/allow_comment.h).
+  std::vector<AllowComment> allows;
   Language language = Language::Rust;
 
   // The pools and arenas the records above point into.

@@ -312,6 +312,15 @@ std::string dump_summary(const FileSummary& summary, const Tree& tree) {
   }
   for (const ItemDecl& decl : summary.decls) dump_decl(out, summary, decl);
   for (const RawRef& ref : summary.refs) dump_ref(out, summary, ref);
+  for (const AllowComment& allow : summary.allows) {
+    out << "  allow " << allow.line << " applies_to=" << allow.applies_to << " lints=";
+    for (std::size_t i = 0; i < allow.lints.size(); ++i) {
+      out << (i == 0 ? "" : ",") << allow.lints[i];
+    }
+    flag(out, allow.before_declarations, "before_declarations");
+    if (!allow.reason.empty()) out << " reason=" << allow.reason;
+    out << '\n';
+  }
   return out.str();
 }
 

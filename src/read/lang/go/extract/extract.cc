@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "read/frontend.h"
+#include "read/allow_comment.h"
 #include "read/generated.h"
 #include "read/lang/go/extract/extractor.h"
 #include "treesitter/grammar.h"
@@ -88,6 +89,7 @@ FileSummary summarize(const DiscoveredFile& file, std::string_view text) {
   SyntaxTree tree = parse_text(thread_parser(Grammar::Go), text);
   if (!tree) return summary;
   summary.generated = generated_header(tree.root(), text, {"comment"}, go_preamble);
+  summary.allows = allow_comments(tree.root(), text, {"comment"}, go_preamble);
   ParentFinder parents(tree.root());
   Buckets buckets = collect_matches(tree.root(), parents);
   Extractor extractor(text, parents, summary);

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "read/frontend.h"
+#include "read/allow_comment.h"
 #include "read/generated.h"
 #include "read/lang/python/extract/extractor.h"
 #include "treesitter/grammar.h"
@@ -79,6 +80,7 @@ FileSummary summarize(const DiscoveredFile& file, std::string_view text) {
   SyntaxTree tree = parse_text(thread_parser(Grammar::Python), text);
   if (!tree) return summary;
   summary.generated = generated_header(tree.root(), text, {"comment"}, python_preamble);
+  summary.allows = allow_comments(tree.root(), text, {"comment"}, python_preamble);
   ParentFinder parents(tree.root());
   Buckets buckets = collect_matches(tree.root(), parents);
   Extractor extractor(text, file, parents, summary);

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "read/frontend.h"
+#include "read/allow_comment.h"
 #include "read/generated.h"
 #include "read/lang/typescript/discovery/discovery.h"
 #include "read/lang/typescript/extract/extractor.h"
@@ -283,6 +284,7 @@ FileSummary extract_typescript(const DiscoveredFile& file, std::string_view text
   SyntaxTree tree = parse_text(thread_parser(grammar), text);
   if (!tree) return summary;
   summary.generated = generated_header(tree.root(), text, {"comment"}, typescript_preamble);
+  summary.allows = allow_comments(tree.root(), text, {"comment"}, typescript_preamble);
   ParentFinder parents(tree.root());
   Source source{text, kinds(grammar), &parents};
   Buckets buckets = collect(tree.root(), grammar, parents);
