@@ -1,8 +1,10 @@
 #include "lint/check.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "graph/graph.h"
+#include "lint/allow_in_code.h"
 #include "lint/field_leak.h"
 #include "lint/layout.h"
 #include "lint/module_cycle.h"
@@ -57,6 +59,7 @@ std::vector<Diagnostic> check(const Model& model, std::optional<NodeId> focus,
       if (settings.runs(wire_name(diagnostic.lint))) found.push_back(std::move(diagnostic));
     }
   }
+  found = drop_allowed(model, std::move(found));
   std::stable_sort(found.begin(), found.end(), [](const Diagnostic& a, const Diagnostic& b) {
     if (a.lint != b.lint) return a.lint < b.lint;
     return a.key < b.key;

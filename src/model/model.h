@@ -11,6 +11,7 @@
 #include <variant>
 #include <vector>
 
+#include "model/allow_comment.h"
 #include "model/ids.h"
 #include "model/names.h"
 #include "model/tree.h"
@@ -30,6 +31,8 @@ struct File {
   // Rust: the lines of the file's inline test modules, which long-file does
   // not count.
   std::uint64_t test_module_lines = 0;
+  // In source order.
+  std::vector<AllowComment> allows = {};
 
   // Nobody edits a generated file by hand, so every lint leaves it out as
   // it leaves out test code.

@@ -8,30 +8,16 @@
 
 #include <tree_sitter/api.h>
 
-#include <cstdint>
 #include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "model/allow_comment.h"
 #include "read/generated.h"
 
 namespace ordwell {
-
-struct AllowComment {
-  // The 1-based line the comment stands on, and the line it applies to.
-  std::uint32_t line = 0;
-  std::uint32_t applies_to = 0;
-  // The lint names as written, unknown ones included.
-  std::vector<std::string> lints;
-  // The text after " -- "; empty without one.
-  std::string reason;
-  // The comment stands before the file's first declaration, so the layout
-  // lints read it as said of the whole file.
-  bool before_declarations = false;
-  bool operator==(const AllowComment&) const = default;
-};
 
 // The lints and reason of one line comment (its text from `//` or `#`);
 // nullopt when it holds no allow, or is a block comment.

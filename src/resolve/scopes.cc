@@ -57,6 +57,7 @@ void place_files(ResolverState& state) {
     file.lines = summary.lines;
     file.test_module_lines = summary.test_module_lines;
     file.generated = summary.generated;
+    file.allows = std::move(summary.allows);
     if (auto found = discovered.find(summary.path); found != discovered.end()) {
       const DiscoveredFile& listed = state.layout.files[found->second];
       file.discovered = found->second;

@@ -114,6 +114,7 @@ struct FileCtx {
   bool test = false;
   bool generated = false;
   std::uint64_t test_module_lines = 0;
+  std::vector<AllowComment> allows;
   // What is written in a generated file counts no more than test code.
   bool counts_as_test() const { return test || generated; }
   // Inline module id -> its node; the file's own scope is `node`.
