@@ -20,6 +20,20 @@ bool names_lint(const AllowComment& allow, Lint lint) {
   return std::find(allow.lints.begin(), allow.lints.end(), wire_name(lint)) != allow.lints.end();
 }
 
+AllowedLines allowed_lines(const Model& model, Lint lint) {
+  AllowedLines lines;
+  for (std::size_t f = 0; f < model.files.size(); ++f) {
+    for (const AllowComment& allow : model.files[f].allows) {
+      if (names_lint(allow, lint)) lines.emplace(static_cast<FileId>(f), allow.applies_to);
+    }
+  }
+  return lines;
+}
+
+bool is_allowed(const AllowedLines& lines, const Reference& reference) {
+  return !lines.empty() && lines.contains({reference.file, reference.line});
+}
+
 std::vector<Diagnostic> drop_allowed(const Model& model, std::vector<Diagnostic> found) {
   // Long-file keys a file by its path, shallow-module a module by its shown
   // name; a module of several files (a Go package) is accepted by any one.

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "graph/components.h"
+#include "lint/allow_in_code.h"
 #include "lint/focus.h"
 #include "lint/tie.h"
 #include "lint/wording.h"
@@ -29,8 +30,11 @@ NodeId child_towards(const Tree& tree, NodeId ancestor, NodeId node) {
 std::map<NodeId, Ties> index_ties(const Model& model) {
   std::vector<bool> test_nodes = test_subtrees(model.tree);
   std::map<NodeId, Ties> index;
+  // A use on a line an allow comment accepts is a tie the code has agreed to.
+  AllowedLines allowed = allowed_lines(model, Lint::ModuleCycle);
   for (const Reference& reference : model.references) {
     if (reference.test || reference.type_only) continue;
+    if (is_allowed(allowed, reference)) continue;
     const Item& used = model.items[reference.target];
     if (test_nodes[used.module]) continue;
     if (used.file && model.files[*used.file].counts_as_test()) continue;
