@@ -1,6 +1,8 @@
 #include "graph/graph.h"
 
+#include <algorithm>
 #include <limits>
+#include <set>
 #include <utility>
 
 #include "graph/components.h"
@@ -80,7 +82,22 @@ void expand(const Model& model, const std::vector<bool>& wraps, const Reference&
   }
 }
 
+// The (file, line) places an allow comment naming tangle applies to. The
+// graph knows no lints, so it names this one by its wire name.
+std::set<std::pair<FileId, std::uint32_t>> tangle_allowed_lines(const Model& model) {
+  std::set<std::pair<FileId, std::uint32_t>> lines;
+  for (std::size_t f = 0; f < model.files.size(); ++f) {
+    for (const AllowComment& allow : model.files[f].allows) {
+      if (std::find(allow.lints.begin(), allow.lints.end(), "tangle") != allow.lints.end()) {
+        lines.emplace(static_cast<FileId>(f), allow.applies_to);
+      }
+    }
+  }
+  return lines;
+}
+
 void add_uses(const Model& model, Graph& graph) {
+  std::set<std::pair<FileId, std::uint32_t>> accepted = tangle_allowed_lines(model);
   // Per item: whether it is a wrapper; most references name none, and
   // this answers without a lookup.
   std::vector<bool> wraps(model.items.size(), false);
@@ -98,8 +115,9 @@ void add_uses(const Model& model, Graph& graph) {
     expand(model, wraps, reference, reached);
     for (const Reached& at : reached) {
       if (!graph.item_things[at.item]) continue;
-      graph.uses.push_back(
-          Use{user, through, r, at.item, at.copies, at.changes, reference.type_only});
+      bool accepted_tie = !accepted.empty() && accepted.contains({reference.file, reference.line});
+      graph.uses.push_back(Use{user, through, r, at.item, at.copies, at.changes,
+                               reference.type_only, accepted_tie});
     }
   }
 }
@@ -107,7 +125,7 @@ void add_uses(const Model& model, Graph& graph) {
 void find_circles(Graph& graph) {
   std::vector<std::vector<std::uint64_t>> successors(graph.things.size());
   for (const Use& use : graph.uses) {
-    if (!use.user || use.type_only) continue;
+    if (!use.user || use.type_only || use.accepted_tie) continue;
     ThingId used = *graph.item_things[use.item];
     if (used != *use.user) successors[*use.user].push_back(used);
   }

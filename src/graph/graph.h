@@ -43,6 +43,9 @@ struct Use {
   // lints of dependencies pass over it, but a change of a field through it
   // is still a field leak.
   bool type_only = false;
+  // An allow comment naming tangle applies to the reference's line: the
+  // code accepts this tie, so it closes no circle.
+  bool accepted_tie = false;
 };
 
 struct Graph {

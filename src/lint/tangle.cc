@@ -30,7 +30,7 @@ std::vector<Written> gather(const Model& model, const Graph& graph) {
     for (ThingId member : graph.circles[c]) circles[c].written_in.insert(graph.things[member].node);
   }
   for (const Use& use : graph.uses) {
-    if (!use.user || use.type_only) continue;
+    if (!use.user || use.type_only || use.accepted_tie) continue;
     std::optional<ThingId> used = graph.item_things[use.item];
     if (!used || *used == *use.user) continue;
     std::optional<std::uint32_t> circle = graph.thing_circles[*use.user];
