@@ -116,8 +116,8 @@ void add_uses(const Model& model, Graph& graph) {
     for (const Reached& at : reached) {
       if (!graph.item_things[at.item]) continue;
       bool accepted_tie = !accepted.empty() && accepted.contains({reference.file, reference.line});
-      graph.uses.push_back(Use{user, through, r, at.item, at.copies, at.changes,
-                               reference.type_only, accepted_tie});
+      graph.uses.push_back(
+          Use{user, through, r, at.item, at.copies, at.changes, reference.type_only, accepted_tie});
     }
   }
 }

@@ -21,8 +21,10 @@ TEST(AllowCommentTest, ReadsLintsAndReasonOfALineComment) {
        true,
        {"field-leak", "tangle"},
        "kept for the plugin API"},
-      {"//ordwell: allow( long-file ,shallow-module )--why", true,
-       {"long-file", "shallow-module"}, "why"},
+      {"//ordwell: allow( long-file ,shallow-module )--why",
+       true,
+       {"long-file", "shallow-module"},
+       "why"},
       // Beside another tool's marker in the same comment.
       {"// nolint:all ordwell: allow(tangle)", true, {"tangle"}, ""},
       // An unknown name is kept, to be listed as suppressing nothing.

@@ -41,8 +41,7 @@ Model assemble_model(ResolverState state) {
   model.files.reserve(state.files.size());
   for (FileCtx& file : state.files) {
     model.files.push_back(File{std::move(file.path), file.lines, file.node, file.test,
-                               file.generated, file.test_module_lines,
-                               std::move(file.allows)});
+                               file.generated, file.test_module_lines, std::move(file.allows)});
   }
   model.items = std::move(state.items);
   model.references = std::move(state.references);

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <utility>
 
-#include "read/frontend.h"
 #include "read/allow_comment.h"
+#include "read/frontend.h"
 #include "read/generated.h"
 #include "read/lang/python/extract/extractor.h"
 #include "treesitter/grammar.h"

@@ -8,8 +8,8 @@
 #include <utility>
 
 #include "model/names.h"
-#include "read/frontend.h"
 #include "read/allow_comment.h"
+#include "read/frontend.h"
 #include "read/generated.h"
 #include "read/lang/rust/extract/extractor.h"
 #include "treesitter/grammar.h"
@@ -55,7 +55,8 @@ FileSummary extract_rust_opened(const DiscoveredFile& file, std::string_view tex
   if (!tree) return summary;
   summary.generated =
       generated_header(tree.root(), text, {"line_comment", "block_comment"}, rust_preamble);
-  summary.allows = allow_comments(tree.root(), text, {"line_comment", "block_comment"}, rust_preamble);
+  summary.allows =
+      allow_comments(tree.root(), text, {"line_comment", "block_comment"}, rust_preamble);
   Extractor extractor(text, cfg, summary, budget);
   extractor.run(tree.root(), spans, wraps);
   summary.shrink();

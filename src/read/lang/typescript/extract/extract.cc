@@ -8,8 +8,8 @@
 #include <optional>
 #include <utility>
 
-#include "read/frontend.h"
 #include "read/allow_comment.h"
+#include "read/frontend.h"
 #include "read/generated.h"
 #include "read/lang/typescript/discovery/discovery.h"
 #include "read/lang/typescript/extract/extractor.h"
