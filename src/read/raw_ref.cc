@@ -10,6 +10,7 @@ constexpr std::uint8_t kInTest = 1 << 3;
 constexpr std::uint8_t kCalled = 1 << 4;
 constexpr std::uint8_t kInlineScope = 1 << 5;
 constexpr std::uint8_t kSameHolder = 1 << 6;
+constexpr std::uint8_t kElementRead = 1 << 7;
 
 // Seven bits a byte, low bits first; the high bit says more follow.
 void put_number(std::vector<std::uint8_t>& out, std::uint64_t value) {
@@ -51,6 +52,7 @@ void RefList::push_back(const RawRef& ref) {
   if (ref.kind == RawRefKind::Member) flags |= kMember;
   if (ref.in_test) flags |= kInTest;
   if (ref.called) flags |= kCalled;
+  if (ref.element_read) flags |= kElementRead;
   if (!ref.scope.is_file()) flags |= kInlineScope;
   if (ref.holder == last_.holder) flags |= kSameHolder;
   bytes_.push_back(flags);
@@ -105,6 +107,7 @@ void RefList::Iterator::unpack() {
   ref.access = static_cast<AccessMode>((flags >> kAccessShift) & 3);
   ref.in_test = (flags & kInTest) != 0;
   ref.called = (flags & kCalled) != 0;
+  ref.element_read = (flags & kElementRead) != 0;
   ref.line = take_difference(at, previous_.line);
   if ((flags & kInlineScope) != 0) {
     ref.scope = ModuleScope::inline_module(static_cast<std::uint32_t>(take_number(at)));

@@ -21,9 +21,12 @@ struct RawRef {
   RawRefKind kind = RawRefKind::Path;
   AccessMode access = AccessMode::Copy;
   // The reference is in test code.
-  bool in_test = false;
+  bool in_test : 1 = false;
   // Member only: the member is the last link of a chain that is called.
-  bool called = false;
+  bool called : 1 = false;
+  // Write only because it is indexed or sliced, and the element or slice
+  // taken is only read: the field itself does not change.
+  bool element_read : 1 = false;
   // 1-based line of the reference's start.
   std::uint32_t line = 0;
   ModuleScope scope;

@@ -54,6 +54,8 @@ TEST(RefListTest, ReadsBackWhatWasAdded) {
   refs[6].access = AccessMode::Borrow;
   refs[8].in_test = true;
   refs[8].access = AccessMode::Read;
+  refs[5].access = AccessMode::Write;
+  refs[5].element_read = true;
 
   RefList list;
   for (const RawRef& ref : refs) list.push_back(ref);

@@ -184,7 +184,7 @@ FileUses resolve_file(const ResolverState& state, const std::vector<bool>& test_
     reference.node = scope;
     reference.target = *target;
     reference.copies = field_copies(state, *target, use.access);
-    reference.changes = use.access == AccessMode::Write;
+    reference.changes = use.access == AccessMode::Write && !use.element_read;
     reference.test = test;
     reference.type_only = !state.type_only_reach.empty() &&
                           state.type_only_reach.contains((static_cast<std::uint64_t>(scope) << 32) |

@@ -104,6 +104,9 @@ class Extractor {
   void var_spec(TSNode node);
   void selector(TSNode node);
   AccessMode selector_access(TSNode node, bool called) const;
+  bool element_read(TSNode node) const;
+  TSNode skip_wrappers(TSNode node) const;
+  bool changed_in_place(TSNode at) const;
   void receiver_facts(TSNode node, const FlatSelector& chain, bool called);
   void type_ref(TSNode node);
   void value_ref(TSNode node);

@@ -156,13 +156,16 @@ void Extractor::selector(TSNode node) {
   FlatSelector chain = syntax_.flatten_selector(node);
   bool called = is(parent, k_.call_expression) && is_field_of(node, parent, k_.field.function);
   AccessMode access = selector_access(node, called);
+  bool reads_element = access == AccessMode::Write && element_read(node);
   std::string_view receiver_text = receiver_name(ts_node_start_byte(node));
   ExprId receiver = syntax_.receiver_of(chain.base, receiver_text);
   bool on_self = summary_.exprs[receiver].kind == ExprKind::SelfValue;
   for (std::size_t i = 0; i < chain.names.size(); ++i) {
     if (i > 0) receiver = syntax_.extend(receiver, chain.names[i - 1]);
     bool last = i + 1 == chain.names.size();
-    push_ref(RawRef::member(summary_.name(chain.names[i]), receiver, called && last), node, access);
+    RawRef ref = RawRef::member(summary_.name(chain.names[i]), receiver, called && last);
+    ref.element_read = reads_element;
+    push_ref(ref, node, access);
   }
   if (on_self) receiver_facts(node, chain, called);
 }
@@ -171,6 +174,41 @@ void Extractor::selector(TSNode node) {
 // taken, or handed to a built-in that changes its first argument.
 AccessMode Extractor::selector_access(TSNode node, bool called) const {
   if (syntax_.in_write_position(node)) return AccessMode::Write;
+  TSNode at = skip_wrappers(node);
+  TSNode parent = syntax_.parent(at);
+  bool indexed = (is(parent, k_.index_expression) || is(parent, k_.slice_expression)) &&
+                 is_field_of(at, parent, k_.field.operand);
+  if (indexed || changed_in_place(at)) return AccessMode::Write;
+  return called ? AccessMode::Read : AccessMode::Copy;
+}
+
+// A field that is only indexed or sliced, the element or slice then read:
+// its mode stays Write, but the field is not changed.
+bool Extractor::element_read(TSNode node) const {
+  if (syntax_.in_write_position(node)) return false;
+  TSNode at = skip_wrappers(node);
+  TSNode parent = syntax_.parent(at);
+  if (!(is(parent, k_.index_expression) || is(parent, k_.slice_expression)) ||
+      !is_field_of(at, parent, k_.field.operand)) {
+    return false;
+  }
+  // Up through the element's own indexing and field selection: writing
+  // `x.s[i].f` or `x.s[i][j]` changes what x.s holds.
+  at = parent;
+  for (parent = syntax_.parent(at);; parent = syntax_.parent(at)) {
+    bool operand = (is(parent, k_.index_expression) || is(parent, k_.slice_expression) ||
+                    is(parent, k_.selector_expression)) &&
+                   is_field_of(at, parent, k_.field.operand);
+    bool wrapper = is(parent, k_.parenthesized_expression) ||
+                   (is(parent, k_.unary_expression) && syntax_.operator_of(parent) == "*");
+    if (!operand && !wrapper) break;
+    at = parent;
+  }
+  return !syntax_.in_write_position(at) && !changed_in_place(skip_wrappers(at));
+}
+
+// Up through lists, parentheses and dereferences.
+TSNode Extractor::skip_wrappers(TSNode node) const {
   TSNode at = node;
   TSNode parent = syntax_.parent(at);
   while (is(parent, k_.expression_list) || is(parent, k_.parenthesized_expression) ||
@@ -178,21 +216,21 @@ AccessMode Extractor::selector_access(TSNode node, bool called) const {
     at = parent;
     parent = syntax_.parent(at);
   }
-  bool changed = false;
-  if (is(parent, k_.index_expression) || is(parent, k_.slice_expression)) {
-    changed = is_field_of(at, parent, k_.field.operand);
-  } else if (is(parent, k_.unary_expression)) {
-    changed = syntax_.operator_of(parent) == "&";
-  } else if (is(parent, k_.argument_list)) {
-    TSNode call = syntax_.parent(parent);
-    TSNode function = child(call, k_.field.function);
-    TSNode first = first_named(parent);
-    changed = is(call, k_.call_expression) && is(function, k_.identifier) &&
-              contains(kMutatingBuiltins, syntax_.text(function)) && !ts_node_is_null(first) &&
-              ts_node_eq(first, at);
-  }
-  if (changed) return AccessMode::Write;
-  return called ? AccessMode::Read : AccessMode::Copy;
+  return at;
+}
+
+// Its address taken, or handed as first argument to a built-in that
+// changes it.
+bool Extractor::changed_in_place(TSNode at) const {
+  TSNode parent = syntax_.parent(at);
+  if (is(parent, k_.unary_expression)) return syntax_.operator_of(parent) == "&";
+  if (!is(parent, k_.argument_list)) return false;
+  TSNode call = syntax_.parent(parent);
+  TSNode function = child(call, k_.field.function);
+  TSNode first = first_named(parent);
+  return is(call, k_.call_expression) && is(function, k_.identifier) &&
+         contains(kMutatingBuiltins, syntax_.text(function)) && !ts_node_is_null(first) &&
+         ts_node_eq(first, at);
 }
 
 // What a chain on the receiver tells its body: a field read, returned or
