@@ -123,6 +123,7 @@ class Extractor {
 
   // references.cc
   void references(const Buckets& buckets);
+  bool element_changed(TSNode subscript) const;
   void push_ref_at(TSNode node, RawRef ref, std::optional<LocalDeclId> holder = std::nullopt,
                    AccessMode access = AccessMode::Copy);
   void push_name(TSNode node, std::string_view name);

@@ -128,16 +128,39 @@ void Extractor::member(TSNode node) {
   AccessMode access = written || indexed || mutating ? AccessMode::Write
                       : called                       ? AccessMode::Read
                                                      : AccessMode::Copy;
+  bool reads_element = indexed && !written && !element_changed(parent);
   ExprId receiver = syntax_.receiver_of(chain.base);
   for (std::size_t i = 0; i < chain.names.size(); ++i) {
     bool last = i + 1 == chain.names.size();
     RawRef ref = RawRef::member(summary_.name(chain.names[i]), receiver, called && last);
+    ref.element_read = reads_element;
     push_ref_at(node, ref, std::nullopt, access);
     if (!last) receiver = summary_.add_field(receiver, chain.names[i]);
   }
   if (is(chain.base, k_.identifier) && syntax_.text(chain.base) == "self") {
     self_facts(node, chain, called, written, indexed);
   }
+}
+
+// A subscript changes what it is taken from when it, or an attribute or
+// subscript of it, is a write target or has a mutating method called on it
+// (`self.rows[i].done = True`, `self.rows[i].append(x)`).
+bool Extractor::element_changed(TSNode subscript) const {
+  TSNode at = subscript;
+  for (TSNode parent = syntax_.parent(at);; parent = syntax_.parent(at)) {
+    if (is(parent, k_.attribute) && is_field_of(at, parent, k_.field.object)) {
+      TSNode call = syntax_.parent(parent);
+      if (is(call, k_.call) && is_field_of(parent, call, k_.field.function) &&
+          contains_name(kMutatingMethods, syntax_.text(child(parent, k_.field.attribute)))) {
+        return true;
+      }
+    } else if (!(is(parent, k_.subscript) && is_field_of(at, parent, k_.field.value)) &&
+               !is(parent, k_.parenthesized_expression)) {
+      break;
+    }
+    at = parent;
+  }
+  return syntax_.in_write_position(at);
 }
 
 // What a chain on `self` tells its body: a field read or returned, a field
