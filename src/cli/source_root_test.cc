@@ -35,7 +35,6 @@ TEST(SourceRootTest, TheWorkspacesPlaceBelowTheNearestWorkTreeTop) {
     SourceRoot root = find_source_root(dir.path() / c.workspace);
     EXPECT_EQ(root.prefix, c.prefix) << c.workspace;
     EXPECT_EQ(root.top, c.top) << c.workspace;
-    EXPECT_EQ(root.in_work_tree(), !c.top.empty()) << c.workspace;
     EXPECT_EQ(root.path("src/a.rs"), std::string(c.prefix) + "src/a.rs");
   }
 }

@@ -18,7 +18,6 @@ struct SourceRoot {
   // The top as an absolute path ending in "/"; empty outside a work tree.
   std::string top;
 
-  bool in_work_tree() const { return !top.empty(); }
   // Whether the workspace lies strictly below the top, so that its paths need
   // the top named as their base; at the top they read as they always have.
   bool below_top() const { return !prefix.empty(); }
