@@ -1,0 +1,280 @@
+#include "graph/cut.h"
+
+#include <algorithm>
+#include <limits>
+#include <set>
+#include <utility>
+
+#include "graph/components.h"
+#include "util/fatal.h"
+
+namespace ordwell {
+namespace {
+
+// The price of a set of ties: weight first, then the number of ties.
+struct Price {
+  std::uint64_t weight = 0;
+  std::uint64_t ties = 0;
+  bool operator<(const Price& other) const {
+    if (weight != other.weight) return weight < other.weight;
+    return ties < other.ties;
+  }
+  Price operator+(const Price& other) const {
+    return Price{weight + other.weight, ties + other.ties};
+  }
+};
+
+// One circle, renumbered: `ties` holds positions in the caller's list, and
+// `ends` their two ends as member numbers.
+struct Circle {
+  std::size_t members = 0;
+  std::vector<std::size_t> ties;
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> ends;
+  std::vector<std::uint64_t> weights;
+};
+
+// The ties of `circle` that point backwards in `order` (a position per
+// member): used placed before user.
+std::vector<std::size_t> backward_ties(const Circle& circle,
+                                       const std::vector<std::size_t>& place) {
+  std::vector<std::size_t> cut;
+  for (std::size_t t = 0; t < circle.ties.size(); ++t) {
+    if (place[circle.ends[t].second] < place[circle.ends[t].first]) cut.push_back(t);
+  }
+  return cut;
+}
+
+// Exact: the least price of an ordering's backward ties, over every
+// ordering, by dynamic programming over the set of members placed first.
+// Placing `v` after the set S cuts v's ties into S, whose price is read from
+// two tables of half the members each, so a step costs the same however
+// many ties the circle has.
+std::vector<std::size_t> exact_cut(const Circle& circle) {
+  const std::size_t n = circle.members;
+  const std::size_t low_bits = n / 2;
+  const std::size_t high_bits = n - low_bits;
+  const std::size_t low_size = std::size_t{1} << low_bits;
+  const std::size_t high_size = std::size_t{1} << high_bits;
+  // price[v][x]: the ties from v to x.
+  std::vector<Price> price(n * n);
+  for (std::size_t t = 0; t < circle.ties.size(); ++t) {
+    Price& at = price[circle.ends[t].first * n + circle.ends[t].second];
+    at = at + Price{circle.weights[t], 1};
+  }
+  std::vector<Price> low(n * low_size);
+  std::vector<Price> high(n * high_size);
+  for (std::size_t v = 0; v < n; ++v) {
+    for (std::size_t mask = 1; mask < low_size; ++mask) {
+      std::size_t bit = static_cast<std::size_t>(__builtin_ctzll(mask));
+      low[v * low_size + mask] = low[v * low_size + (mask & (mask - 1))] + price[v * n + bit];
+    }
+    for (std::size_t mask = 1; mask < high_size; ++mask) {
+      std::size_t bit = static_cast<std::size_t>(__builtin_ctzll(mask));
+      high[v * high_size + mask] =
+          high[v * high_size + (mask & (mask - 1))] + price[v * n + low_bits + bit];
+    }
+  }
+  const std::size_t all = (std::size_t{1} << n) - 1;
+  constexpr std::uint64_t kUnset = std::numeric_limits<std::uint64_t>::max();
+  std::vector<Price> best(all + 1, Price{kUnset, kUnset});
+  // The member placed last in the best ordering of each set.
+  std::vector<std::uint8_t> last(all + 1, 0);
+  best[0] = Price{};
+  for (std::size_t set = 0; set < all; ++set) {
+    const Price here = best[set];
+    const std::size_t low_set = set & (low_size - 1);
+    const std::size_t high_set = set >> low_bits;
+    for (std::size_t v = 0; v < n; ++v) {
+      const std::size_t bit = std::size_t{1} << v;
+      if (set & bit) continue;
+      Price next = here + low[v * low_size + low_set] + high[v * high_size + high_set];
+      if (next < best[set | bit]) {
+        best[set | bit] = next;
+        last[set | bit] = static_cast<std::uint8_t>(v);
+      }
+    }
+  }
+  std::vector<std::size_t> place(n);
+  std::size_t set = all;
+  for (std::size_t position = n; position > 0; --position) {
+    std::size_t v = last[set];
+    place[v] = position - 1;
+    set &= ~(std::size_t{1} << v);
+  }
+  return backward_ties(circle, place);
+}
+
+// Greedy: members leave the circle one by one; a member nobody left uses
+// (a source) goes to the front, one that uses nobody left (a sink) to the
+// back, and otherwise the member whose ties out outweigh its ties in the
+// most goes to the front. The backward ties of that ordering break every
+// circle.
+std::vector<std::size_t> greedy_order(const Circle& circle) {
+  const std::size_t n = circle.members;
+  std::vector<std::vector<std::size_t>> out(n);
+  std::vector<std::vector<std::size_t>> in(n);
+  std::vector<std::size_t> out_ties(n, 0);
+  std::vector<std::size_t> in_ties(n, 0);
+  // Out weight minus in weight, among the members left.
+  std::vector<std::int64_t> balance(n, 0);
+  for (std::size_t t = 0; t < circle.ties.size(); ++t) {
+    auto [user, used] = circle.ends[t];
+    out[user].push_back(t);
+    in[used].push_back(t);
+    ++out_ties[user];
+    ++in_ties[used];
+    balance[user] += static_cast<std::int64_t>(circle.weights[t]);
+    balance[used] -= static_cast<std::int64_t>(circle.weights[t]);
+  }
+  // Greatest balance first, then the smallest member.
+  std::set<std::pair<std::int64_t, std::size_t>> by_balance;
+  for (std::size_t v = 0; v < n; ++v) by_balance.emplace(-balance[v], v);
+  std::vector<bool> gone(n, false);
+  std::vector<std::size_t> sinks;
+  std::vector<std::size_t> sources;
+  std::vector<std::size_t> front;
+  std::vector<std::size_t> back;
+  auto take = [&](std::size_t v) {
+    gone[v] = true;
+    by_balance.erase({-balance[v], v});
+    for (std::size_t t : out[v]) {
+      std::size_t used = circle.ends[t].second;
+      if (gone[used]) continue;
+      by_balance.erase({-balance[used], used});
+      balance[used] += static_cast<std::int64_t>(circle.weights[t]);
+      by_balance.emplace(-balance[used], used);
+      if (--in_ties[used] == 0) sources.push_back(used);
+    }
+    for (std::size_t t : in[v]) {
+      std::size_t user = circle.ends[t].first;
+      if (gone[user]) continue;
+      by_balance.erase({-balance[user], user});
+      balance[user] -= static_cast<std::int64_t>(circle.weights[t]);
+      by_balance.emplace(-balance[user], user);
+      if (--out_ties[user] == 0) sinks.push_back(user);
+    }
+  };
+  while (!by_balance.empty()) {
+    if (!sinks.empty()) {
+      std::size_t v = sinks.back();
+      sinks.pop_back();
+      if (gone[v]) continue;
+      back.push_back(v);
+      take(v);
+    } else if (!sources.empty()) {
+      std::size_t v = sources.back();
+      sources.pop_back();
+      if (gone[v]) continue;
+      front.push_back(v);
+      take(v);
+    } else {
+      std::size_t v = by_balance.begin()->second;
+      front.push_back(v);
+      take(v);
+    }
+  }
+  std::vector<std::size_t> place(n);
+  std::size_t position = 0;
+  for (std::size_t v : front) place[v] = position++;
+  for (auto at = back.rbegin(); at != back.rend(); ++at) place[*at] = position++;
+  return place;
+}
+
+// Returns the cut ties, heaviest first, whose return closes no circle: the
+// used member cannot reach the user over the ties not cut. Each check is a
+// search over the circle, so the returns stop after a fixed amount of work
+// (counted, not timed, so that the result stays the same from run to run);
+// whatever is left to check stays cut.
+std::vector<std::size_t> return_needless(const Circle& circle, std::vector<std::size_t> cut) {
+  constexpr std::uint64_t kWork = 200'000'000;
+  const std::size_t n = circle.members;
+  std::vector<bool> is_cut(circle.ties.size(), false);
+  for (std::size_t t : cut) is_cut[t] = true;
+  std::vector<std::vector<std::size_t>> out(n);
+  for (std::size_t t = 0; t < circle.ties.size(); ++t) out[circle.ends[t].first].push_back(t);
+  std::stable_sort(cut.begin(), cut.end(), [&](std::size_t a, std::size_t b) {
+    return circle.weights[a] > circle.weights[b];
+  });
+  std::uint64_t work = 0;
+  std::vector<std::uint32_t> seen(n, 0);
+  std::uint32_t search = 0;
+  std::vector<std::size_t> stack;
+  for (std::size_t t : cut) {
+    if (work > kWork) break;
+    auto [user, used] = circle.ends[t];
+    ++search;
+    bool closes = false;
+    stack.assign(1, used);
+    seen[used] = search;
+    while (!stack.empty() && !closes) {
+      std::size_t v = stack.back();
+      stack.pop_back();
+      for (std::size_t next : out[v]) {
+        ++work;
+        if (is_cut[next]) continue;
+        std::size_t to = circle.ends[next].second;
+        if (to == user) {
+          closes = true;
+          break;
+        }
+        if (seen[to] != search) {
+          seen[to] = search;
+          stack.push_back(to);
+        }
+      }
+    }
+    if (!closes) is_cut[t] = false;
+  }
+  std::vector<std::size_t> kept;
+  for (std::size_t t = 0; t < circle.ties.size(); ++t) {
+    if (is_cut[t]) kept.push_back(t);
+  }
+  return kept;
+}
+
+std::vector<std::size_t> cut_circle(const Circle& circle) {
+  if (circle.members <= kExactCutMembers) return exact_cut(circle);
+  return return_needless(circle, backward_ties(circle, greedy_order(circle)));
+}
+
+}  // namespace
+
+std::vector<std::size_t> smallest_cut(std::size_t vertices, const std::vector<WeightedTie>& ties) {
+  std::vector<std::size_t> cut;
+  std::vector<std::vector<std::uint64_t>> successors(vertices);
+  for (std::size_t t = 0; t < ties.size(); ++t) {
+    require(ties[t].user < vertices && ties[t].used < vertices, "a tie joins two vertices");
+    if (ties[t].user == ties[t].used) {
+      cut.push_back(t);
+    } else {
+      successors[ties[t].user].push_back(ties[t].used);
+    }
+  }
+  std::vector<std::vector<std::uint64_t>> found = circles(successors);
+  // Each vertex's circle and its number inside it.
+  constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
+  std::vector<std::size_t> circle_of(vertices, kNone);
+  std::vector<std::uint32_t> number(vertices, 0);
+  std::vector<Circle> parts(found.size());
+  for (std::size_t c = 0; c < found.size(); ++c) {
+    parts[c].members = found[c].size();
+    for (std::size_t i = 0; i < found[c].size(); ++i) {
+      circle_of[found[c][i]] = c;
+      number[found[c][i]] = static_cast<std::uint32_t>(i);
+    }
+  }
+  for (std::size_t t = 0; t < ties.size(); ++t) {
+    std::size_t c = circle_of[ties[t].user];
+    if (ties[t].user == ties[t].used || c == kNone || circle_of[ties[t].used] != c) continue;
+    parts[c].ties.push_back(t);
+    parts[c].ends.emplace_back(number[ties[t].user], number[ties[t].used]);
+    parts[c].weights.push_back(ties[t].weight);
+  }
+  for (const Circle& part : parts) {
+    for (std::size_t t : cut_circle(part)) cut.push_back(part.ties[t]);
+  }
+  std::sort(cut.begin(), cut.end());
+  return cut;
+}
+
+}  // namespace ordwell
