@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "graph/components.h"
+#include "graph/cut.h"
 #include "lint/allow_in_code.h"
 #include "lint/focus.h"
 #include "lint/tie.h"
@@ -55,24 +56,101 @@ std::map<NodeId, Ties> index_ties(const Model& model) {
   return index;
 }
 
-// The circle of `members` under `parent`, with the ties between them.
-Diagnostic report_circle(const Model& model, NodeId parent, const std::vector<NodeId>& members,
-                         std::vector<TieEntry> entries) {
+// Every module circle with the ties behind it: one search serves both the
+// circles handed out and the diagnostics, which cite the ties' sites.
+struct ModuleCycles {
+  std::map<NodeId, Ties> ties;
+  std::vector<ModuleCircle> circles;
+};
+
+// The circles among the children tied under one parent, each with its ties
+// and its cut.
+void find_circles(NodeId parent, const Ties& ties, std::vector<ModuleCircle>& found) {
+  std::vector<NodeId> children;
+  for (const auto& [pair, tie] : ties) {
+    children.push_back(pair.first);
+    children.push_back(pair.second);
+  }
+  std::sort(children.begin(), children.end());
+  children.erase(std::unique(children.begin(), children.end()), children.end());
+  auto number_of = [&](NodeId child) {
+    auto at = std::lower_bound(children.begin(), children.end(), child);
+    require(at != children.end() && *at == child, "a tied child is numbered");
+    return static_cast<std::uint64_t>(at - children.begin());
+  };
+  std::vector<std::vector<std::uint64_t>> successors(children.size());
+  for (const auto& [pair, tie] : ties) {
+    successors[number_of(pair.first)].push_back(number_of(pair.second));
+  }
+  std::vector<std::vector<std::uint64_t>> found_circles = circles(successors);
+  // Each child's circle, so that every tie is handed to its own circle
+  // once, however many circles one parent holds.
+  constexpr std::size_t kNoCircle = static_cast<std::size_t>(-1);
+  std::vector<std::size_t> circle_of(children.size(), kNoCircle);
+  for (std::size_t c = 0; c < found_circles.size(); ++c) {
+    for (std::uint64_t number : found_circles[c]) circle_of[number] = c;
+  }
+  const std::size_t first = found.size();
+  for (const std::vector<std::uint64_t>& numbers : found_circles) {
+    ModuleCircle circle;
+    circle.parent = parent;
+    circle.members.reserve(numbers.size());
+    for (std::uint64_t number : numbers) circle.members.push_back(children[number]);
+    found.push_back(std::move(circle));
+  }
+  for (const auto& [pair, tie] : ties) {
+    std::size_t circle = circle_of[number_of(pair.first)];
+    if (circle == kNoCircle || circle != circle_of[number_of(pair.second)]) continue;
+    found[first + circle].ties.push_back(
+        ModuleCircle::Edge{pair.first, pair.second, tie.used.size()});
+  }
+  for (std::size_t c = first; c < found.size(); ++c) {
+    ModuleCircle& circle = found[c];
+    auto member_number = [&](NodeId member) {
+      auto at = std::lower_bound(circle.members.begin(), circle.members.end(), member);
+      return static_cast<std::uint32_t>(at - circle.members.begin());
+    };
+    std::vector<WeightedTie> weighted;
+    weighted.reserve(circle.ties.size());
+    for (const ModuleCircle::Edge& edge : circle.ties) {
+      weighted.push_back(
+          WeightedTie{member_number(edge.user), member_number(edge.used), edge.items});
+    }
+    for (std::size_t t : smallest_cut(circle.members.size(), weighted)) circle.ties[t].cut = true;
+  }
+}
+
+ModuleCycles find_module_cycles(const Model& model) {
+  ModuleCycles cycles;
+  cycles.ties = index_ties(model);
+  for (const auto& [parent, ties] : cycles.ties) find_circles(parent, ties, cycles.circles);
+  return cycles;
+}
+
+// The diagnostic of one circle, citing the ties of its parent.
+Diagnostic report_circle(const Model& model, const ModuleCircle& circle, const Ties& ties) {
   std::vector<std::string> keys;
   std::vector<std::string> own_names;
-  for (NodeId member : members) {
+  for (NodeId member : circle.members) {
     keys.push_back(model.tree.display(member));
     own_names.push_back(model.tree.node(member).name);
   }
   std::sort(own_names.begin(), own_names.end());
 
-  CircleReport report = circle_report(model, "uses", "module", members.size(), std::move(entries));
+  std::vector<TieEntry> entries;
+  entries.reserve(circle.ties.size());
+  for (const ModuleCircle::Edge& edge : circle.ties) {
+    entries.push_back(TieEntry{model.tree.node(edge.user).name, model.tree.node(edge.used).name,
+                               &ties.at({edge.user, edge.used})});
+  }
+  CircleReport report =
+      circle_report(model, "uses", "module", circle.members.size(), std::move(entries));
 
   Diagnostic diagnostic;
   diagnostic.lint = Lint::ModuleCycle;
   diagnostic.key = circle_key(std::move(keys));
-  diagnostic.message = counted(members.size(), "module") + " in `" + model.tree.display(parent) +
-                       "` use each other in a circle";
+  diagnostic.message = counted(circle.members.size(), "module") + " in `" +
+                       model.tree.display(circle.parent) + "` use each other in a circle";
   diagnostic.notes.push_back("members: " + listed(own_names));
   diagnostic.notes.insert(diagnostic.notes.end(), std::make_move_iterator(report.notes.begin()),
                           std::make_move_iterator(report.notes.end()));
@@ -83,48 +161,17 @@ Diagnostic report_circle(const Model& model, NodeId parent, const std::vector<No
 
 }  // namespace
 
+std::vector<ModuleCircle> module_circles(const Model& model) {
+  return find_module_cycles(model).circles;
+}
+
 std::vector<Diagnostic> check_module_cycles(const Model& model, std::optional<NodeId> focus) {
+  ModuleCycles cycles = find_module_cycles(model);
   std::vector<Diagnostic> found;
-  for (const auto& [parent, ties] : index_ties(model)) {
-    std::vector<NodeId> children;
-    for (const auto& [pair, tie] : ties) {
-      children.push_back(pair.first);
-      children.push_back(pair.second);
-    }
-    std::sort(children.begin(), children.end());
-    children.erase(std::unique(children.begin(), children.end()), children.end());
-    auto number_of = [&](NodeId child) {
-      auto at = std::lower_bound(children.begin(), children.end(), child);
-      require(at != children.end() && *at == child, "a tied child is numbered");
-      return static_cast<std::uint64_t>(at - children.begin());
-    };
-    std::vector<std::vector<std::uint64_t>> successors(children.size());
-    for (const auto& [pair, tie] : ties) {
-      successors[number_of(pair.first)].push_back(number_of(pair.second));
-    }
-    std::vector<std::vector<std::uint64_t>> found_circles = circles(successors);
-    // Each child's circle, so that every tie is handed to its own circle
-    // once, however many circles one parent holds.
-    constexpr std::size_t kNoCircle = static_cast<std::size_t>(-1);
-    std::vector<std::size_t> circle_of(children.size(), kNoCircle);
-    for (std::size_t c = 0; c < found_circles.size(); ++c) {
-      for (std::uint64_t number : found_circles[c]) circle_of[number] = c;
-    }
-    std::vector<std::vector<TieEntry>> entries(found_circles.size());
-    for (const auto& [pair, tie] : ties) {
-      std::size_t circle = circle_of[number_of(pair.first)];
-      if (circle == kNoCircle || circle != circle_of[number_of(pair.second)]) continue;
-      entries[circle].push_back(
-          TieEntry{model.tree.node(pair.first).name, model.tree.node(pair.second).name, &tie});
-    }
-    for (std::size_t c = 0; c < found_circles.size(); ++c) {
-      std::vector<NodeId> members;
-      members.reserve(found_circles[c].size());
-      for (std::uint64_t number : found_circles[c]) members.push_back(children[number]);
-      bool kept = std::any_of(members.begin(), members.end(),
-                              [&](NodeId member) { return in_focus(model.tree, member, focus); });
-      if (kept) found.push_back(report_circle(model, parent, members, std::move(entries[c])));
-    }
+  for (const ModuleCircle& circle : cycles.circles) {
+    bool kept = std::any_of(circle.members.begin(), circle.members.end(),
+                            [&](NodeId member) { return in_focus(model.tree, member, focus); });
+    if (kept) found.push_back(report_circle(model, circle, cycles.ties.at(circle.parent)));
   }
   return found;
 }

@@ -4,6 +4,7 @@
 // uses between packages are skipped. Notes list the members, then the ties.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -11,6 +12,30 @@
 #include "model/model.h"
 
 namespace ordwell {
+
+// ModuleCircle: sibling modules under one parent that use each other in a
+// circle, with the ties between them and which of those to cut.
+struct ModuleCircle {
+  NodeId parent = kRootNode;
+  // Increasing.
+  std::vector<NodeId> members;
+  struct Edge {
+    NodeId user = kRootNode;
+    NodeId used = kRootNode;
+    // The distinct items the user's uses reach in the used module.
+    std::size_t items = 0;
+    // One of a smallest set of ties (by items) whose removal leaves the
+    // members without a circle.
+    bool cut = false;
+  };
+  // Every tie between two members, ordered by (user, used).
+  std::vector<Edge> ties;
+};
+
+// Every module circle of the workspace, as the module-cycle lint finds them
+// (allow comments honoured, no focus), in the lint's order: parents in id
+// order, each parent's circles in the order the circle finder gives them.
+std::vector<ModuleCircle> module_circles(const Model& model);
 
 // The circles of each parent module in id order, circles in the order the
 // circle finder gives them; with a focus, only circles with a member at or

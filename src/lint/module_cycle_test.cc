@@ -129,6 +129,49 @@ TEST(ModuleCycleTest, EachCircleUnderOneParentCitesOnlyItsOwnTies) {
   EXPECT_EQ(focused[0].key, "app::c,app::d");
 }
 
+// The circles handed out carry the members and ties the diagnostics cite,
+// with the cut marked.
+TEST(ModuleCycleTest, ModuleCirclesMarkTheTiesToCut) {
+  Workspace ws;
+  NodeId c = ws.model.tree.child_with_lang(ws.app, NodeKind::Module, "c", std::nullopt);
+  ws.model.files.push_back(File{"src/c.rs", 9, c, false});
+  ItemId fc = ws.function("fc", c, 5);
+  ItemId fc2 = ws.function("fc2", c, 5);
+  ItemId fa2 = ws.function("fa2", ws.a, 0);
+  ItemId fa3 = ws.function("fa3", ws.a, 0);
+  ws.use(ws.a, ws.fa, ws.fb);
+  ws.use(ws.a, ws.fa, fc);
+  ws.use(ws.a, ws.fa, fc2);
+  ws.use(ws.b, ws.fb, fa2);
+  ws.use(ws.b, ws.fb, fa3);
+  ws.use(c, fc, ws.fb);
+  ws.use(c, fc, ws.fa);
+  std::vector<ModuleCircle> found = module_circles(ws.model);
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0].parent, ws.app);
+  EXPECT_EQ(found[0].members, (std::vector<NodeId>{ws.b, ws.a, c}));
+  struct Expected {
+    NodeId user, used;
+    std::size_t items;
+    bool cut;
+  };
+  // Cutting a's two ties weighs 3 items, as do a -> b with both of c's
+  // ties, which are three ties; b -> a with c -> a weighs 4.
+  const Expected expected[] = {
+      {ws.b, ws.a, 3, false}, {ws.a, ws.b, 1, true}, {ws.a, c, 2, true},
+      {c, ws.b, 1, false},    {c, ws.a, 1, false},
+  };
+  const std::vector<ModuleCircle::Edge>& ties = found[0].ties;
+  ASSERT_EQ(ties.size(), std::size(expected));
+  for (std::size_t at = 0; at < ties.size(); ++at) {
+    EXPECT_EQ(ties[at].user, expected[at].user) << at;
+    EXPECT_EQ(ties[at].used, expected[at].used) << at;
+    EXPECT_EQ(ties[at].items, expected[at].items) << at;
+    EXPECT_EQ(ties[at].cut, expected[at].cut) << at;
+  }
+  EXPECT_EQ(check_module_cycles(ws.model, std::nullopt).size(), 1u);
+}
+
 TEST(ModuleCycleTest, UsesThatTieNoSiblings) {
   struct Case {
     const char* name;
