@@ -98,10 +98,7 @@ std::vector<std::string> remarks(const Model& model, const FieldUses& found,
 // module when it is written at module level.
 std::string place_of(const Model& model, const Reference& reference) {
   if (!reference.holder) return model.tree.display(reference.node);
-  const Item& holder = model.items[*reference.holder];
-  return model.tree.display(holder.module) +
-         std::string(language_separator(model.tree.node(holder.module).language)) +
-         without_generics(model.item_name(*reference.holder));
+  return place_name(model, *reference.holder);
 }
 
 std::vector<std::pair<std::size_t, std::string>> module_entries(
@@ -151,9 +148,11 @@ Diagnostic report_field(const Model& model, const Graph& graph, ThingId owner, I
   std::string field_name = model.item_name(field);
   Diagnostic diagnostic;
   diagnostic.lint = Lint::FieldLeak;
+  // The key spells the member with "::" in every language, as baselines
+  // written before members were shown in their language's way did.
   diagnostic.key = model.tree.display(thing.node) +
                    std::string(language_separator(model.tree.node(thing.node).language)) +
-                   field_name;
+                   item_name(model.items, model.names, field);
   diagnostic.message =
       "`" + field_name + "` is known outside `" + without_generics(model.item_name(thing.item)) +
       "`: " + counted(sites.size(), "place") + " in " + counted(places_by_module.size(), "module");

@@ -24,11 +24,31 @@ int rank_of(std::string_view path) {
 
 }  // namespace
 
+std::string place_name(const Model& model, ItemId item) {
+  NodeId module = model.items[item].module;
+  std::string name = without_generics(model.item_name(item));
+  // The item whose name the shown name starts with: the type of a member.
+  ItemId top = item;
+  while (model.items[top].form != NameForm::Plain && model.items[top].parent) {
+    top = *model.items[top].parent;
+  }
+  std::string display = model.tree.display(module);
+  std::string top_name = without_generics(model.names.text(model.items[top].name));
+  if (model.items[top].named_by_module && name.starts_with(top_name)) {
+    return display + name.substr(top_name.size());
+  }
+  return display + std::string(language_separator(model.tree.node(module).language)) + name;
+}
+
 std::string full_name(const Model& model, const Graph& graph, ThingId thing) {
+  return place_name(model, graph.things[thing].item);
+}
+
+std::string key_name(const Model& model, const Graph& graph, ThingId thing) {
   const Thing& at = graph.things[thing];
   std::string_view separator = language_separator(model.tree.node(at.node).language);
   return model.tree.display(at.node) + std::string(separator) +
-         without_generics(model.item_name(at.item));
+         without_generics(item_name(model.items, model.names, at.item));
 }
 
 std::vector<std::string> item_names(const Model& model, std::vector<ItemId> items) {

@@ -12,9 +12,19 @@
 
 namespace ordwell {
 
-// The display name of the thing's node, its language's separator, and the
-// item's name without generics: app::parse::Parser.
+// The display name of the item's module, its language's separator, and the
+// item's name without generics: app::parse::Parser::new,
+// httpx._client.Client.send. A TypeScript item named by its module, and
+// each member of one, does not repeat the name: src/Client.send rather
+// than src/Client/Client.send.
+std::string place_name(const Model& model, ItemId item);
+
+// The place name of the thing's item: app::parse::Parser.
 std::string full_name(const Model& model, const Graph& graph, ThingId thing);
+
+// The thing's name as allow-list keys spell it, which existing baselines
+// were written with: the full name with the module's name repeated.
+std::string key_name(const Model& model, const Graph& graph, ThingId thing);
 
 // The names of the distinct items without generics, in id order.
 std::vector<std::string> item_names(const Model& model, std::vector<ItemId> items);

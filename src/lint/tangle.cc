@@ -55,6 +55,9 @@ Diagnostic report_circle(const Model& model, const Graph& graph,
   names.reserve(members.size());
   for (const auto& [member, name] : name_of) names.push_back(name);
   std::sort(names.begin(), names.end());
+  std::vector<std::string> keys;
+  keys.reserve(members.size());
+  for (ThingId member : members) keys.push_back(key_name(model, graph, member));
 
   std::vector<TieEntry> entries;
   entries.reserve(written.ties.size());
@@ -65,7 +68,7 @@ Diagnostic report_circle(const Model& model, const Graph& graph,
 
   Diagnostic diagnostic;
   diagnostic.lint = Lint::Tangle;
-  diagnostic.key = circle_key(names);
+  diagnostic.key = circle_key(std::move(keys));
   std::string count = std::to_string(members.size());
   if (written.written_in.size() == 1) {
     diagnostic.message = count + " things know each other in a circle, all in `" +

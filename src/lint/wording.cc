@@ -1,5 +1,6 @@
 #include "lint/wording.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace ordwell {
@@ -67,27 +68,38 @@ std::string without_generics(std::string_view name) {
 }
 
 std::string grouped(const std::vector<std::string>& names) {
-  std::vector<std::pair<std::string, std::vector<std::string>>> groups;
+  // A group is a first part, joined to its members by the separator they
+  // were written with: "::" in Rust and Go, "." in Python and TypeScript.
+  struct Group {
+    std::string name;
+    std::string_view separator;
+    std::vector<std::string> members;
+  };
+  std::vector<Group> groups;
   for (const std::string& name : names) {
-    std::size_t colons = name.find("::");
-    std::string group = colons == std::string::npos ? name : name.substr(0, colons);
-    std::string member = colons == std::string::npos ? "self" : name.substr(colons + 2);
+    std::size_t cut = std::min(name.find("::"), name.find('.'));
+    std::string_view separator;
+    if (cut != std::string::npos) separator = name.compare(cut, 2, "::") == 0 ? "::" : ".";
+    std::string group = cut == std::string::npos ? name : name.substr(0, cut);
+    std::string member = cut == std::string::npos ? "self" : name.substr(cut + separator.size());
     auto at = groups.begin();
-    while (at != groups.end() && at->first != group) ++at;
+    while (at != groups.end() && at->name != group) ++at;
     if (at == groups.end()) {
-      groups.emplace_back(group, std::vector<std::string>{});
+      groups.push_back(Group{group, separator, {}});
       at = groups.end() - 1;
     }
-    at->second.push_back(member);
+    if (at->separator.empty()) at->separator = separator;
+    at->members.push_back(member);
   }
   std::vector<std::string> texts;
-  for (const auto& [group, members] : groups) {
-    if (members.size() == 1 && members[0] == "self") {
-      texts.push_back(group);
-    } else if (members.size() == 1) {
-      texts.push_back(group + "::" + members[0]);
+  for (const Group& group : groups) {
+    if (group.members.size() == 1 && group.members[0] == "self") {
+      texts.push_back(group.name);
+    } else if (group.members.size() == 1) {
+      texts.push_back(group.name + std::string(group.separator) + group.members[0]);
     } else {
-      texts.push_back(group + "::{" + listed(members) + "}");
+      texts.push_back(group.name + std::string(group.separator) + "{" + listed(group.members) +
+                      "}");
     }
   }
   return listed(texts);

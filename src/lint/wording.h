@@ -21,8 +21,9 @@ std::string counted(std::size_t count, std::string_view word);
 // or "_" is kept ("a < b", "<T as X>").
 std::string without_generics(std::string_view name);
 
-// Names grouped by their first "::" part, in order of first appearance:
-// Token, Token::kind, Span::new give "Token::{self, kind}, Span::new".
+// Names grouped by their first "::" or "." part, in order of first
+// appearance: Token, Token::kind, Span::new give "Token::{self, kind},
+// Span::new"; Client.send, Client.close give "Client.{send, close}".
 std::string grouped(const std::vector<std::string>& names);
 
 }  // namespace ordwell

@@ -47,4 +47,9 @@ std::string_view language_separator(std::optional<Language> language) {
   return "::";
 }
 
+std::string_view member_separator(std::optional<Language> language) {
+  if (language == Language::TypeScript || language == Language::Python) return ".";
+  return "::";
+}
+
 }  // namespace ordwell

@@ -24,4 +24,10 @@ std::string_view language_name(Language language);
 // without a language uses "::".
 std::string_view language_separator(std::optional<Language> language);
 
+// The separator that joins a type to its member in the names items are
+// shown by: "." as Python and TypeScript write `Client.send`, "::" for
+// Rust, for Go (whose names have always been shown so) and for an item
+// without a language.
+std::string_view member_separator(std::optional<Language> language);
+
 }  // namespace ordwell

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <variant>
 #include <vector>
@@ -74,6 +75,10 @@ struct Item {
   bool exempt = false;
   // For a field: visible or used outside its owning type's module.
   bool known_outside = false;
+  // TypeScript: a top-level item named like its module's file, and the
+  // module's only declaration of that name; places name it by the module
+  // alone (`src/Client`, not `src/Client/Client`).
+  bool named_by_module = false;
   ItemKind kind = ItemKind::Module;
   NameForm form = NameForm::Plain;
 };
@@ -83,9 +88,11 @@ struct Item {
 static_assert(sizeof(Item) == 32);
 
 // The name an item is shown by: its own name, "T::name" for a member
-// attached to a type T, or "<T as Trait>::name" inside a trait
-// implementation.
-std::string item_name(const std::vector<Item>& items, const Interner& names, ItemId item);
+// attached to a type T (`member` joins them), or "<T as Trait>::name"
+// inside a trait implementation. Allow-list keys keep "::" in every
+// language, the spelling existing baselines were written with.
+std::string item_name(const std::vector<Item>& items, const Interner& names, ItemId item,
+                      std::string_view member = "::");
 
 // Reference: one resolved use of an item.
 struct Reference {
@@ -149,7 +156,11 @@ struct Model {
   std::vector<Reference> references;
   std::unordered_map<ItemId, Wrapper> wrappers;
 
-  std::string item_name(ItemId item) const { return ordwell::item_name(items, names, item); }
+  // The name as reports show it: members joined in their language's way.
+  std::string item_name(ItemId item) const {
+    return ordwell::item_name(items, names, item,
+                              member_separator(tree.node(items[item].module).language));
+  }
 };
 
 }  // namespace ordwell

@@ -1,6 +1,9 @@
 #include "resolve/declarations.h"
 
 #include <limits>
+#include <map>
+#include <utility>
+#include <vector>
 
 #include "resolve/lookup.h"
 #include "util/fatal.h"
@@ -21,6 +24,35 @@ ItemId append_item(ResolverState& state, const Item& item) {
 }
 
 bool named_in_module(ItemKind kind) { return kind != ItemKind::Module && kind != ItemKind::Impl; }
+
+// Marks each TypeScript top-level item named like its module, when it is
+// the module's only declaration of that name and no child module is named
+// so either: `src/Client.ts` declaring `class Client` shows it as
+// `src/Client`. Two declarations of the name (a class and an interface
+// merged, overloads) keep their full names, which tell them apart.
+void mark_named_by_module(ResolverState& state) {
+  const Tree& tree = state.tree();
+  std::map<std::pair<NodeId, Symbol>, std::vector<ItemId>> named_like;
+  for (std::size_t f = 0; f < state.files.size(); ++f) {
+    const FileSummary& summary = state.summaries[f];
+    if (summary.language != Language::TypeScript) continue;
+    const FileCtx& file = state.files[f];
+    for (std::size_t d = 0; d < summary.decls.size(); ++d) {
+      const ItemDecl& decl = summary.decls[d];
+      if (!named_in_module(decl.kind) || decl.parent != kNone) continue;
+      NodeId scope = scope_of(file, decl.scope);
+      if (scope == kRootNode || summary.symbol(decl.name) != state.items[module_item(scope)].name) {
+        continue;
+      }
+      named_like[{scope, summary.symbol(decl.name)}].push_back(
+          decl_item(file, static_cast<LocalDeclId>(d)));
+    }
+  }
+  for (const auto& [at, items] : named_like) {
+    if (items.size() != 1 || tree.find_child_by_name(at.first, tree.node(at.first).name)) continue;
+    state.items[items.front()].named_by_module = true;
+  }
+}
 
 }  // namespace
 
@@ -83,6 +115,7 @@ void add_declarations(ResolverState& state) {
       if (item) publish(state, file.node, summary.symbol(exported), *item);
     }
   }
+  mark_named_by_module(state);
 }
 
 }  // namespace ordwell

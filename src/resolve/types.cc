@@ -75,10 +75,15 @@ void bind_member(FileDecls& decls, const ItemDecl& decl) {
   ItemId owner = decl_item(decls.file, decl.parent);
   Symbol own_name = decls.summary.symbol(decl.name);
   Item& item = state.items[member];
+  // Python and TypeScript declare methods in the class body: they are
+  // named with their class, as Rust's and Go's are with their type.
+  Language language = decls.summary.language;
+  bool in_class_body = language == Language::Python || language == Language::TypeScript;
   switch (state.items[owner].kind) {
     case ItemKind::Type:
       item.parent = owner;
-      if (decl.kind == ItemKind::Field || decl.kind == ItemKind::Variant) {
+      if (decl.kind == ItemKind::Field || decl.kind == ItemKind::Variant ||
+          (decl.kind == ItemKind::Function && in_class_body)) {
         item.form = NameForm::Member;
       }
       register_member(state, owner, own_name, member, decl.kind);
@@ -108,6 +113,7 @@ void bind_member(FileDecls& decls, const ItemDecl& decl) {
       // A part of a function, such as a property's setter: it belongs to the
       // function's owner, and the name they share finds the function.
       item.parent = state.items[owner].parent;
+      if (item.parent && in_class_body) item.form = NameForm::Member;
       break;
     default:
       break;

@@ -24,16 +24,23 @@ Listing listing(const ResolverState& state, const NamesByOwner& table, Show show
   return out;
 }
 
+// The name reports show the item by.
+std::string shown_name(const ResolverState& state, ItemId id) {
+  return item_name(state.items, state.names, id,
+                   member_separator(state.tree().node(state.items[id].module).language));
+}
+
 void item_line(std::ostringstream& out, const ResolverState& state, ItemId id) {
   const Item& item = state.items[id];
-  out << "item " << id << ' ' << item_name(state.items, state.names, id)
-      << " kind=" << kind_text(item.kind) << " module=" << state.tree().display(item.module);
+  out << "item " << id << ' ' << shown_name(state, id) << " kind=" << kind_text(item.kind)
+      << " module=" << state.tree().display(item.module);
   if (item.file) out << " file=" << state.files[*item.file].path;
   if (item.parent) out << " parent=" << *item.parent;
   if (item.trait_impl) out << " trait-impl";
   if (item.receiver) out << " receiver";
   if (item.exempt) out << " exempt";
   if (item.known_outside) out << " known-outside";
+  if (item.named_by_module) out << " named-by-module";
   if (id < state.test_items.size() && state.test_items[id]) out << " test";
   auto fact = [&](const char* label, ItemId value) {
     if (value != kNone) out << ' ' << label << '=' << value;
@@ -80,8 +87,7 @@ void uses(std::ostringstream& out, const ResolverState& state) {
       out << *reference.holder;
     else
       out << '-';
-    out << " target=" << reference.target << ' '
-        << item_name(state.items, state.names, reference.target);
+    out << " target=" << reference.target << ' ' << shown_name(state, reference.target);
     if (reference.copies) out << " copies";
     if (reference.test) out << " test";
     out << '\n';
