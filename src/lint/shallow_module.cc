@@ -28,18 +28,50 @@ struct Group {
   auto operator<=>(const Group&) const = default;
 };
 
-// Packages and modules with child modules outside test code; leaves are
+// Whether the module is only a directory: a TypeScript directory without an
+// index file, a Python one without `__init__.py`, a Go one without Go files.
+// It declares nothing, so it has no interface to judge. (A Rust module
+// without a file is an inline `mod a { ... }`, which declares its items.)
+std::vector<bool> directories_only(const Model& model) {
+  std::vector<bool> own_file(model.tree.size(), false);
+  for (const File& file : model.files) {
+    if (!file.counts_as_test()) own_file[file.node] = true;
+  }
+  std::vector<bool> only(model.tree.size(), false);
+  for (NodeId node = 1; node < model.tree.size(); ++node) {
+    std::optional<Language> language = model.tree.node(node).language;
+    only[node] = !own_file[node] && language && *language != Language::Rust;
+  }
+  return only;
+}
+
+// A package's root module: the package itself (a crate root, a Python
+// package's top `__init__`, a Go module's root package), and for a
+// TypeScript package also its `src` directory, where the entry the package
+// exports lives. Its job is the package's whole public interface.
+bool package_root(const Tree& tree, NodeId node) {
+  const Node& at = tree.node(node);
+  if (at.kind == NodeKind::Package) return true;
+  return at.language == Language::TypeScript && at.name == "src" && at.parent &&
+         tree.node(*at.parent).kind == NodeKind::Package;
+}
+
+// Modules that have an interface of their own and something to hide behind
+// it: not a package's root module nor a bare directory, with a child module
+// outside test code that is no `cfg` pick of its own code. Leaves are
 // judged as part of their parents.
-std::vector<bool> judged_nodes(const Tree& tree) {
+std::vector<bool> judged_nodes(const Model& model) {
+  const Tree& tree = model.tree;
   std::vector<bool> test = test_subtrees(tree);
   std::vector<bool> parents(tree.size(), false);
   for (NodeId node = 0; node < tree.size(); ++node) {
     const std::optional<NodeId>& parent = tree.node(node).parent;
-    if (parent && !test[node]) parents[*parent] = true;
+    if (parent && !test[node] && !tree.node(node).cfg_selected) parents[*parent] = true;
   }
+  std::vector<bool> directory = directories_only(model);
   std::vector<bool> judged(tree.size(), false);
   for (NodeId node = 1; node < tree.size(); ++node) {
-    judged[node] = !test[node] && (tree.node(node).kind == NodeKind::Package || parents[node]);
+    judged[node] = !test[node] && parents[node] && !directory[node] && !package_root(tree, node);
   }
   return judged;
 }
@@ -158,7 +190,7 @@ Diagnostic report_module(const Model& model, NodeId module, const Depth& depth,
 
 std::vector<Diagnostic> check_shallow_modules(const Model& model, const Graph& graph,
                                               std::optional<NodeId> focus) {
-  std::vector<bool> judged = judged_nodes(model.tree);
+  std::vector<bool> judged = judged_nodes(model);
   std::map<NodeId, Depth> depths = measure(model, graph, judged);
   std::map<ThingId, std::set<ThingId>> types = types_used(model, graph);
   std::vector<Diagnostic> out;

@@ -29,6 +29,10 @@ struct Node {
   // Test code only: a test directory, a test target, a test module. Set by
   // discovery and the resolver after creation.
   bool test = false;
+  // Rust: every `mod` declaration that leads to the module stands under a
+  // `cfg` (`#[cfg(unix)] mod imp;`): it is one build's pick of code that
+  // belongs to its parent, not a part of its own. Set by discovery.
+  bool cfg_selected = false;
   NodeKind kind = NodeKind::Root;
   // Never changes after creation; absent for the root and for nodes created
   // without a language under a parent without one.

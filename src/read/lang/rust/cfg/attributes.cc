@@ -137,6 +137,13 @@ bool implies_test_attrs(const std::vector<Attr>& attributes) {
   return false;
 }
 
+bool has_cfg(const std::vector<Attr>& attributes) {
+  for (const Attr& attr : attributes) {
+    if (attr.name == "cfg" && attr.args) return true;
+  }
+  return false;
+}
+
 std::optional<std::string> path_of(const std::vector<Attr>& attributes, const CfgContext& context) {
   for (const Attr& attr : attributes) {
     if (attr.name == "path" && attr.value) return attr.value;

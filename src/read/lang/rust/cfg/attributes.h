@@ -81,6 +81,9 @@ bool marks_test(const std::vector<Attr>& attributes);
 // Whether a `cfg` among the attributes implies test.
 bool implies_test_attrs(const std::vector<Attr>& attributes);
 
+// Whether a `cfg` stands among the attributes, whatever it says.
+bool has_cfg(const std::vector<Attr>& attributes);
+
 // The module file named by `#[path = "..."]`, or by a `cfg_attr` whose
 // predicate holds (or is malformed) in the normal build.
 std::optional<std::string> path_of(const std::vector<Attr>& attributes, const CfgContext& context);

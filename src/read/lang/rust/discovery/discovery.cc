@@ -110,6 +110,7 @@ Status walk_package(const fs::path& root, const fs::path& dir, const PackagePlan
   for (const auto& [id, reached] : walker.reached()) {
     Node& node = tree.node(id);
     if (is_test_name(node.name) || (!reached.normal && reached.test)) node.test = true;
+    node.cfg_selected = !walker.reached_without_cfg().contains(id);
   }
   for (std::size_t i = first_file; i < layout.files.size(); ++i) {
     DiscoveredFile& file = layout.files[i];

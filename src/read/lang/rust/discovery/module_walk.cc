@@ -381,6 +381,7 @@ std::optional<ModStep> mod_step(const ModDecl& decl, std::string_view child_dir,
   ModStep step;
   step.decl = &decl;
   step.test_attr = implies_test_attrs(*attributes);
+  step.under_cfg = has_cfg(*attributes) || has_cfg(decl.body_attributes);
   if (decl.has_body) {
     Builds inner = builds_of(decl.body_attributes, cfg);
     if (!inner.any()) return std::nullopt;
@@ -481,7 +482,8 @@ void Walker::walk_scope(const std::vector<ModDecl>& mods, NodeId module, std::st
     if (!found) continue;
     const ModStep& step = *found;
     bool production = !step.test_attr && !step.inner_test && !test;
-    NodeId child = reach(module, step.decl->name, Builds{production, step.builds.test});
+    NodeId child =
+        reach(module, step.decl->name, Builds{production, step.builds.test}, step.under_cfg);
     if (step.file) {
       walk_file(*step.file, child, step.child_dir, step.path_attr_dir, test);
     } else {
@@ -492,8 +494,9 @@ void Walker::walk_scope(const std::vector<ModDecl>& mods, NodeId module, std::st
   --depth_;
 }
 
-NodeId Walker::reach(NodeId parent, std::string_view name, Builds builds) {
+NodeId Walker::reach(NodeId parent, std::string_view name, Builds builds, bool under_cfg) {
   NodeId child = layout_.tree.child_with_lang(parent, NodeKind::Module, name, std::nullopt);
+  if (!under_cfg) without_cfg_.insert(child);
   Builds& reached = reached_[child];
   reached.normal = reached.normal || builds.normal;
   reached.test = reached.test || builds.test;

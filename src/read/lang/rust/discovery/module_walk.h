@@ -46,6 +46,9 @@ struct ModStep {
   bool test_attr = false;
   // A `cfg` among an inline body's inner attributes implies test.
   bool inner_test = false;
+  // A `cfg` stands on the declaration (its own, a `cfg_if!` branch's, a
+  // wrapping macro's, or among an inline body's inner attributes).
+  bool under_cfg = false;
   // The module file of `mod a;`; none for an inline body.
   std::optional<std::string> file;
   // Where the module's own `mod a;` files live, and what its `#[path]`
@@ -127,6 +130,10 @@ class Walker {
   // build.
   const std::unordered_map<NodeId, Builds>& reached() const { return reached_; }
 
+  // The module nodes some declaration without a `cfg` led to; the others
+  // were reached only through declarations a `cfg` selects.
+  const std::unordered_set<NodeId>& reached_without_cfg() const { return without_cfg_; }
+
   // The item-wrapping macros the walk met in the package's files.
   const Wraps& wraps() const { return wraps_; }
 
@@ -141,7 +148,7 @@ class Walker {
  private:
   void walk_scope(const std::vector<ModDecl>& mods, NodeId module, std::string_view child_dir,
                   std::string_view path_attr_dir, bool test);
-  NodeId reach(NodeId parent, std::string_view name, Builds builds);
+  NodeId reach(NodeId parent, std::string_view name, Builds builds, bool under_cfg);
   // The root-relative slash path of `file`, whose resolved path is `real`.
   std::string relative_path(std::string_view file, std::string_view real) const;
 
@@ -156,6 +163,7 @@ class Walker {
   Outlines read_late_;
   FileProbe& probe_;
   std::unordered_map<NodeId, Builds> reached_;
+  std::unordered_set<NodeId> without_cfg_;
   // The item-wrapping macros of the files walked so far: a `macro_rules!`
   // is known from where it is defined on, as the compiler reads it.
   Wraps wraps_;

@@ -1,3 +1,5 @@
+pub mod tax;
+
 use crate::product::Product;
 
 /// An amount of money in cents.
@@ -38,7 +40,7 @@ impl Price {
     /// The price with a sales tax given in tenths of a percent, rounded half up.
     pub fn with_tax(self, permille: u32) -> Price {
         Price {
-            cents: (self.cents * (1000 + u64::from(permille)) + 500) / 1000,
+            cents: tax::added(self.cents, permille),
         }
     }
 
