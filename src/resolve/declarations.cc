@@ -26,10 +26,11 @@ ItemId append_item(ResolverState& state, const Item& item) {
 bool named_in_module(ItemKind kind) { return kind != ItemKind::Module && kind != ItemKind::Impl; }
 
 // Marks each TypeScript top-level item named like its module, when it is
-// the module's only declaration of that name and no child module is named
-// so either: `src/Client.ts` declaring `class Client` shows it as
-// `src/Client`. Two declarations of the name (a class and an interface
-// merged, overloads) keep their full names, which tell them apart.
+// the module's only declaration of that name: `src/Client.ts` declaring
+// `class Client` shows it as `src/Client`. Two declarations of the name (a
+// class and an interface merged, overloads) keep their full names, which
+// tell them apart, and so does one whose short name the parent module's
+// own declaration of that name already takes.
 void mark_named_by_module(ResolverState& state) {
   const Tree& tree = state.tree();
   std::map<std::pair<NodeId, Symbol>, std::vector<ItemId>> named_like;
@@ -41,15 +42,17 @@ void mark_named_by_module(ResolverState& state) {
       const ItemDecl& decl = summary.decls[d];
       if (!named_in_module(decl.kind) || decl.parent != kNone) continue;
       NodeId scope = scope_of(file, decl.scope);
-      if (scope == kRootNode || summary.symbol(decl.name) != state.items[module_item(scope)].name) {
-        continue;
-      }
-      named_like[{scope, summary.symbol(decl.name)}].push_back(
-          decl_item(file, static_cast<LocalDeclId>(d)));
+      Symbol name = summary.symbol(decl.name);
+      if (scope == kRootNode || name != state.items[module_item(scope)].name) continue;
+      named_like[{scope, name}].push_back(decl_item(file, static_cast<LocalDeclId>(d)));
     }
   }
   for (const auto& [at, items] : named_like) {
-    if (items.size() != 1 || tree.find_child_by_name(at.first, tree.node(at.first).name)) continue;
+    const auto& [module, name] = at;
+    // The parent's table names the module's item unless a declaration
+    // there took the name.
+    const ItemId* in_parent = state.declared.find(*tree.node(module).parent, name);
+    if (items.size() != 1 || (in_parent && *in_parent != module_item(module))) continue;
     state.items[items.front()].named_by_module = true;
   }
 }
