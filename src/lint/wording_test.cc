@@ -52,6 +52,11 @@ TEST(WordingTest, Grouped) {
   EXPECT_EQ(grouped({"a::b::c", "a::d"}), "a::{b::c, d}");
   EXPECT_EQ(grouped({"T::a", "T::b", "T::c", "T::d", "T::e", "T::f", "T::g", "T::h"}),
             "T::{a, b, c, d, e, f, g, +1 more}");
+  // Python and TypeScript members, joined by ".".
+  EXPECT_EQ(grouped({"Client", "Client.send", "Client.close", "retry"}),
+            "Client.{self, send, close}, retry");
+  EXPECT_EQ(grouped({"Client.send"}), "Client.send");
+  EXPECT_EQ(grouped({"<Point as From>::from", "Point::x"}), "<Point as From>::from, Point::x");
 }
 
 }  // namespace

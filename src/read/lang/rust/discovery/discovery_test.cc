@@ -341,6 +341,32 @@ TEST(RustDiscoveryTest, FilesSwitchedOffByTheirOwnCfgs) {
             "shared/s/inner.rs b::s::inner\n");
 }
 
+TEST(RustDiscoveryTest, ModulesOnlyACfgSelectsAreMarked) {
+  // A `cfg` on the declaration, among an inline body's inner attributes or
+  // on a `cfg_if!` branch selects the module; twice is reached by the
+  // binary's plain declaration too, so it is a part of its own.
+  TempDir temp;
+  temp.write("Cargo.toml", "[package]\nname = \"app\"\n");
+  temp.write("src/lib.rs",
+             "#[cfg(unix)]\nmod imp;\n"
+             "mod inline {\n    #![cfg(unix)]\n}\n"
+             "cfg_if::cfg_if! {\n    if #[cfg(unix)] {\n        mod sys;\n    }\n}\n"
+             "mod plain;\n"
+             "#[cfg(unix)]\nmod twice;\n");
+  temp.write("src/main.rs", "mod twice;\n");
+  for (const char* file : {"src/imp.rs", "src/sys.rs", "src/plain.rs", "src/twice.rs"}) {
+    temp.write(file, "");
+  }
+  WorkspaceLayout layout = discover_ok(temp.path());
+  std::vector<std::string> lines;
+  for (NodeId node = 1; node < layout.tree.size(); ++node) {
+    lines.push_back(layout.tree.display(node) +
+                    (layout.tree.node(node).cfg_selected ? " cfg" : ""));
+  }
+  EXPECT_EQ(join(lines),
+            "app\napp::imp cfg\napp::inline cfg\napp::sys cfg\napp::plain\napp::twice\n");
+}
+
 TEST(RustOutlineTest, InnerAttributeHeadEndsAtTheFirstItem) {
   struct Case {
     std::string text;
