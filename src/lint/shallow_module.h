@@ -1,7 +1,9 @@
-// The `shallow-module` lint: a package, or a module with child modules,
-// that shows at least 8 of its functions outside and no fewer than it hides.
-// Leaf modules, test code, wrappers and trait-implementation methods are left
-// out. Notes name the shown things and each thing showing 8 or more functions.
+// The `shallow-module` lint: a module with child modules and an interface of
+// its own that shows at least 8 of its functions outside and no fewer than it
+// hides. Package roots, bare directories, leaf modules (a child a `cfg` picks
+// makes no parent), test code, wrappers and trait-implementation methods are
+// left out. Notes name the shown things and each thing showing 8 or more
+// functions.
 #pragma once
 
 #include <cstddef>
