@@ -21,6 +21,10 @@ struct AllowComment {
   // The comment stands before the file's first declaration, so the layout
   // lints read it as said of the whole file.
   bool before_declarations = false;
+  // Field-leak only: the types and fields declared on the line it applies
+  // to (a type reaches all its fields). In a file summary their positions in
+  // its `decls`, in the model their items.
+  std::vector<std::uint32_t> reaches;
   bool operator==(const AllowComment&) const = default;
 };
 

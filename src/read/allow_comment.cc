@@ -93,4 +93,21 @@ std::vector<AllowComment> allow_comments(TSNode root, std::string_view text,
   return found;
 }
 
+void reach_declaration(std::vector<AllowComment>& allows, std::uint32_t decl,
+                       std::uint32_t first_line, std::uint32_t name_line) {
+  for (AllowComment& allow : allows) {
+    if (allow.applies_to < first_line || allow.applies_to > name_line) continue;
+    if (std::find(allow.lints.begin(), allow.lints.end(), "field-leak") == allow.lints.end()) {
+      continue;
+    }
+    // A declaration is met once, but a Python field is declared wherever it
+    // is assigned.
+    if (std::find(allow.reaches.begin(), allow.reaches.end(), decl) == allow.reaches.end()) {
+      allow.reaches.push_back(decl);
+    }
+  }
+}
+
+std::uint32_t start_line(TSNode node) { return ts_node_start_point(node).row + 1; }
+
 }  // namespace ordwell

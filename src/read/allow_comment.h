@@ -30,4 +30,14 @@ std::vector<AllowComment> allow_comments(TSNode root, std::string_view text,
                                          std::initializer_list<std::string_view> comments,
                                          IsPreamble preamble);
 
+// Declaration `decl` (a type or a field) is reached by every allow comment
+// naming field-leak that applies to one of its lines: from `first_line`, the
+// line of its first attribute or decorator, to `name_line`, the line of its
+// name (both 1-based).
+void reach_declaration(std::vector<AllowComment>& allows, std::uint32_t decl,
+                       std::uint32_t first_line, std::uint32_t name_line);
+
+// The 1-based line `node` starts on.
+std::uint32_t start_line(TSNode node);
+
 }  // namespace ordwell

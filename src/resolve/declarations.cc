@@ -94,6 +94,10 @@ void add_declarations(ResolverState& state) {
     FileCtx& file = state.files[f];
     const FileSummary& summary = state.summaries[f];
     file.first_item = static_cast<ItemId>(state.items.size());
+    // The declarations an allow comment reaches become the items they are.
+    for (AllowComment& allow : file.allows) {
+      for (std::uint32_t& reached : allow.reaches) reached += file.first_item;
+    }
     for (const ItemDecl& decl : summary.decls) {
       NodeId scope = scope_of(file, decl.scope);
       Item item;

@@ -318,6 +318,9 @@ std::string dump_summary(const FileSummary& summary, const Tree& tree) {
       out << (i == 0 ? "" : ",") << allow.lints[i];
     }
     flag(out, allow.before_declarations, "before_declarations");
+    for (std::size_t i = 0; i < allow.reaches.size(); ++i) {
+      out << (i == 0 ? " reaches=" : ",") << print.name(summary.decls[allow.reaches[i]].name);
+    }
     if (!allow.reason.empty()) out << " reason=" << allow.reason;
     out << '\n';
   }

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "read/allow_comment.h"
 #include "read/lang/go/extract/extractor.h"
 #include "read/lang/go/extract/names.h"
 #include "util/fatal.h"
@@ -118,6 +119,7 @@ void Extractor::type_spec(TSNode node) {
   if (ts_node_is_null(child(node, k_.field.name))) return;
   LocalDeclId id = push_decl(name, ItemKind::Type, kNone);
   summary_.decls[id].exported = is_exported(name);
+  reach_declaration(summary_.allows, id, start_line(node), start_line(child(node, k_.field.name)));
   index_.add_holder(span_of(node), id);
   TSNode type = child(node, k_.field.type);
   if (is(type, k_.struct_type) || is(type, k_.interface_type)) index_.add_parent(span_of(type), id);
@@ -213,6 +215,7 @@ void Extractor::field(TSNode node) {
     // A blank field only pads the layout: nothing can use it.
     if (name == "_") continue;
     LocalDeclId id = push_decl(name, ItemKind::Field, *owner);
+    reach_declaration(summary_.allows, id, start_line(node), start_line(node));
     summary_.decls[id].exported = is_exported(name);
     summary_.decls[id].exempt = callback;
     summary_.decls[id].ty = type;

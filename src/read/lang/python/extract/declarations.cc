@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "read/allow_comment.h"
 #include "read/lang/python/extract/extractor.h"
 #include "util/fatal.h"
 #include "util/utf8.h"
@@ -135,7 +136,7 @@ LocalDeclId Extractor::push_decl(std::string_view name, ItemKind kind, LocalDecl
 }
 
 std::optional<LocalDeclId> Extractor::field(LocalDeclId owner, std::string_view name, TypeId type,
-                                            bool callback) {
+                                            std::uint32_t line, bool callback) {
   // `_` names nothing anyone reads back.
   if (name == "_") return std::nullopt;
   auto [entry, fresh] = fields_.try_emplace({owner, summary_.name(name)}, 0);
@@ -143,12 +144,15 @@ std::optional<LocalDeclId> Extractor::field(LocalDeclId owner, std::string_view 
     ItemDecl& existing = summary_.decls[entry->second];
     if (existing.ty == kNone) existing.ty = type;
     existing.exempt = existing.exempt || callback;
+    // Every assignment that declares the field is a place to accept it.
+    reach_declaration(summary_.allows, entry->second, line, line);
     return entry->second;
   }
   LocalDeclId id = push_decl(name, ItemKind::Field, owner);
   summary_.decls[id].ty = type;
   summary_.decls[id].exempt = records_.contains(owner) || callback;
   entry->second = id;
+  reach_declaration(summary_.allows, id, line, line);
   return id;
 }
 
@@ -211,7 +215,9 @@ void Extractor::declarations(const Buckets& buckets) {
     if (found != class_starts_.end() && is_record(node)) records_.insert(found->second);
   }
   for (TSNode node : buckets.assignment) assignment(node);
-  for (const SelfField& pending : self_fields_) field(pending.owner, pending.name, pending.ty);
+  for (const SelfField& pending : self_fields_) {
+    field(pending.owner, pending.name, pending.ty, pending.line);
+  }
   index_.finalize();
 }
 
@@ -220,6 +226,12 @@ void Extractor::class_definition(TSNode node) {
   if (ts_node_is_null(name)) return;
   LocalDeclId id = push_decl(syntax_.text(name), ItemKind::Type, kNone);
   summary_.decls[id].exported = true;
+  if (!summary_.allows.empty()) {
+    // The decorators stand on the lines before the class, in its parent.
+    TSNode outer = syntax_.parent(node);
+    if (!is(outer, k_.decorated_definition)) outer = node;
+    reach_declaration(summary_.allows, id, start_line(outer), start_line(name));
+  }
   index_.add_holder(span_of(node), id);
   index_.add_parent(span_of(node), id);
   class_starts_.emplace(ts_node_start_byte(node), id);
@@ -472,7 +484,8 @@ void Extractor::assign_target(TSNode node, TSNode left, TSNode right,
       }
       bool callback = annotated && is_callable_annotation(syntax_.text(annotation));
       std::optional<LocalDeclId> id =
-          field(*holder, name, annotated ? declared : syntax_.inferred_value_type(right), callback);
+          field(*holder, name, annotated ? declared : syntax_.inferred_value_type(right),
+                start_line(left), callback);
       if (annotated) annotations_.emplace_back(annotation, id ? *id : *holder);
     } else if (holder_kind == ItemKind::Function) {
       LocalBinding local;
@@ -516,7 +529,7 @@ void Extractor::assign_target(TSNode node, TSNode left, TSNode right,
     }
     if (type == kNone) type = syntax_.inferred_value_type(right);
   }
-  self_fields_.push_back(SelfField{syntax_.text(attribute), type, owner});
+  self_fields_.push_back(SelfField{syntax_.text(attribute), type, owner, start_line(left)});
   if (annotated) annotations_.emplace_back(annotation, *holder);
 }
 

@@ -80,6 +80,8 @@ struct SelfField {
   std::string_view name;
   TypeId ty = kNone;
   LocalDeclId owner = 0;
+  // Of the assignment, 1-based.
+  std::uint32_t line = 0;
 };
 
 // A parameter of a declared function: its name and annotated type.
@@ -113,9 +115,9 @@ class Extractor {
   // The field `name` of `owner`, declared on first sight; the first known
   // type wins.
   // The owner's field of that name, made on first sight; none for `_`. A
-  // callback slot is exempt.
+  // callback slot is exempt. `line` is where this sight declares it.
   std::optional<LocalDeclId> field(LocalDeclId owner, std::string_view name, TypeId type,
-                                   bool callback = false);
+                                   std::uint32_t line, bool callback = false);
   bool is_record(TSNode node) const;
   void push_import(TSNode node, RawImport import);
   // Whether the import `node` stands under `if TYPE_CHECKING:`.

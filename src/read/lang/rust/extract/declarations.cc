@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "read/allow_comment.h"
 #include "read/lang/rust/extract/extractor.h"
 #include "treesitter/grammar.h"
 
@@ -161,9 +162,30 @@ void Extractor::declarations(const Buckets& buckets) {
     }
 
     LocalDeclId id = push(decl, std::move(facts), node);
+    if (decl.kind == ItemKind::Type || decl.kind == ItemKind::Field) {
+      reach_allows(id, node, child(node, k.field.name));
+    }
     if (site.kind != DeclKind::Impl) index_.add_holder(span, id);
     if (is_parent_kind(site.kind)) index_.add_parent(span, id);
   }
+}
+
+// The attributes written above an item are siblings before it in the tree,
+// doc comments among them; a comment above the first attribute, as an
+// `#[expect]` would stand, reaches the item.
+void Extractor::reach_allows(LocalDeclId id, TSNode node, TSNode name) {
+  if (summary_.allows.empty()) return;
+  const NodeKinds& k = kinds();
+  std::uint32_t first = start_line(node);
+  for (TSNode before = ts_node_prev_named_sibling(node); !ts_node_is_null(before);
+       before = ts_node_prev_named_sibling(before)) {
+    if (is(before, k.attribute_item)) {
+      first = start_line(before);
+    } else if (!is_comment(before)) {
+      break;
+    }
+  }
+  reach_declaration(summary_.allows, id, first, start_line(ts_node_is_null(name) ? node : name));
 }
 
 // The item's generic type and const parameters stand for themselves over
@@ -249,6 +271,7 @@ void Extractor::tuple_fields(TSNode list) {
     decl.scope = index_.scope_at(start);
     decl.in_test = index_.in_test(start);
     LocalDeclId id = push(decl, DeclFacts{}, part);
+    reach_allows(id, part, part);
     index_.add_holder(span_of(part, source_), id);
   }
 }

@@ -201,6 +201,9 @@ class Extractor {
   void generic_parameters(TSNode node);
   void function_signature(TSNode node, ItemDecl& decl, DeclFacts& facts);
   LocalDeclId push(ItemDecl decl, DeclFacts facts, TSNode node);
+  // Hands type or field `id`, declared by `node`, to the allow comments of
+  // its lines.
+  void reach_allows(LocalDeclId id, TSNode node, TSNode name);
   void imports(const Buckets& buckets);
 
   // references.cc

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <utility>
 
+#include "read/allow_comment.h"
 #include "read/lang/typescript/extract/extractor.h"
 #include "util/fatal.h"
 
@@ -58,6 +59,15 @@ LocalDeclId Extractor::push_decl(ItemDecl decl, DeclFacts facts) {
   return id;
 }
 
+// A class's decorators are its own children, or the export statement's
+// when they stand before `export`.
+void Extractor::reach_allows(LocalDeclId id, TSNode node, TSNode name) {
+  if (summary_.allows.empty()) return;
+  TSNode outer = source_.parent(node);
+  if (!is(outer, k_.export_statement)) outer = node;
+  reach_declaration(summary_.allows, id, start_line(outer), start_line(name));
+}
+
 // Declarations come bucket by bucket: what the file or a namespace declares
 // first, so that classes and enums are parents by the time their members
 // are read.
@@ -84,6 +94,7 @@ void Extractor::declarations(const Buckets& buckets) {
     decl.exported = true;
     decl.default_export = true;
     LocalDeclId id = push_decl(decl, DeclFacts{});
+    reach_allows(id, node, ts_node_is_null(name) ? node : name);
     holders_.add(span_of(node), id);
     parents_.add(span_of(node), id);
   }
@@ -109,6 +120,7 @@ void Extractor::container(TSNode node, bool holds_members) {
   decl.exported = flags.exported;
   decl.default_export = flags.default_export;
   LocalDeclId id = push_decl(decl, DeclFacts{});
+  reach_allows(id, node, name);
   holders_.add(span_of(node), id);
   if (holds_members) parents_.add(span_of(node), id);
 }
@@ -225,7 +237,7 @@ void Extractor::field(TSNode node) {
   decl.ty = reader_.annotated(child(node, k_.field.type));
   decl.exempt = is_callback_type(child(node, k_.field.type), source_);
   decl.parent = *parent;
-  push_decl(decl, DeclFacts{});
+  reach_allows(push_decl(decl, DeclFacts{}), node, name);
 }
 
 // `constructor(private x: T)` declares the field x of the class around it.
@@ -239,7 +251,7 @@ void Extractor::param_property(TSNode node) {
   decl.ty = reader_.annotated(child(node, k_.field.type));
   decl.exempt = is_callback_type(child(node, k_.field.type), source_);
   decl.parent = *parent;
-  push_decl(decl, DeclFacts{});
+  reach_allows(push_decl(decl, DeclFacts{}), node, pattern);
 }
 
 void Extractor::method(TSNode node) {

@@ -157,6 +157,9 @@ class Extractor {
   void param_property(TSNode node);
   void method(TSNode node);
   LocalDeclId push_decl(ItemDecl decl, DeclFacts facts);
+  // Hands type or field `id`, declared by `node`, to the allow comments of
+  // its lines.
+  void reach_allows(LocalDeclId id, TSNode node, TSNode name);
   void common_js(const Buckets& buckets);
   void imports(const Buckets& buckets);
   void exports(const Buckets& buckets);
