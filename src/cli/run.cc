@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 #include <system_error>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -96,7 +97,8 @@ int run(const std::vector<std::string>& words, std::ostream& out, std::ostream& 
     focus = resolve_node(model, *options.crate_or_mod);
     if (!focus) return fail(err, Error{*options.crate_or_mod + ": no such crate or module"});
   }
-  std::vector<Diagnostic> diagnostics = check(model, focus, config.value().lints);
+  Checked checked = check_all(model, focus, config.value().lints);
+  std::vector<Diagnostic> diagnostics = std::move(checked.findings);
 
   if (options.update_allow) {
     const std::string& shown = *options.update_allow;
@@ -122,10 +124,10 @@ int run(const std::vector<std::string>& words, std::ostream& out, std::ostream& 
   errno = 0;
   switch (options.format) {
     case OutputFormat::Text:
-      write_report(out, remaining, fixed, options.allow, paint_for_stdout());
+      write_report(out, remaining, fixed, options.allow, paint_for_stdout(), checked.unused_allows);
       break;
     case OutputFormat::Json:
-      out << render_json(remaining, allowed.fixed_entries, options.allow);
+      out << render_json(remaining, allowed.fixed_entries, options.allow, checked.unused_allows);
       break;
     case OutputFormat::Sarif:
       out << sarif::render(remaining, source_root);

@@ -75,8 +75,11 @@ TEST(AllowInCodeTest, FileLevelCommentsAcceptTheirFileAndModule) {
     model.files.push_back(File{"a.rs", 10, a, false});
     model.files.back().allows = c.allows;
     model.files.push_back(File{"b.rs", 10, b, false});
-    std::vector<Diagnostic> kept = drop_allowed(model, {c.finding});
+    AllowsUsed used = no_allows_used(model);
+    std::vector<Diagnostic> kept = drop_allowed(model, Graph{}, {c.finding}, used);
     EXPECT_EQ(kept.size(), c.kept ? 1U : 0U) << c.title;
+    // The comment that accepted the finding is the one marked used.
+    EXPECT_EQ(used[0][0] != 0, !c.kept) << c.title;
   }
 }
 

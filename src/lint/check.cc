@@ -50,8 +50,7 @@ constexpr LintFunction kLints[] = {
 
 }  // namespace
 
-std::vector<Diagnostic> check(const Model& model, std::optional<NodeId> focus,
-                              const LintSettings& settings) {
+Checked check_all(const Model& model, std::optional<NodeId> focus, const LintSettings& settings) {
   Graph graph = Graph::build(model);
   std::vector<Diagnostic> found;
   for (LintFunction lint : kLints) {
@@ -59,12 +58,20 @@ std::vector<Diagnostic> check(const Model& model, std::optional<NodeId> focus,
       if (settings.runs(wire_name(diagnostic.lint))) found.push_back(std::move(diagnostic));
     }
   }
-  found = drop_allowed(model, std::move(found));
+  AllowsUsed used = no_allows_used(model);
+  found = drop_allowed(model, graph, std::move(found), used);
+  mark_lines_used(model, Lint::ModuleCycle, accepted_cycle_lines(model), used);
+  mark_lines_used(model, Lint::Tangle, accepted_tangle_lines(model, graph), used);
   std::stable_sort(found.begin(), found.end(), [](const Diagnostic& a, const Diagnostic& b) {
     if (a.lint != b.lint) return a.lint < b.lint;
     return a.key < b.key;
   });
-  return found;
+  return Checked{std::move(found), unused_allows(model, used, focus, settings)};
+}
+
+std::vector<Diagnostic> check(const Model& model, std::optional<NodeId> focus,
+                              const LintSettings& settings) {
+  return check_all(model, focus, settings).findings;
 }
 
 }  // namespace ordwell

@@ -109,4 +109,15 @@ struct Diagnostic {
   Picture picture;
 };
 
+// UnusedAllow: one lint an allow comment names that accepts nothing where
+// the comment stands.
+struct UnusedAllow {
+  std::string file;
+  // The line the comment stands on.
+  std::uint32_t line = 0;
+  // As written; a name that is no lint accepts nothing either.
+  std::string lint;
+  bool operator==(const UnusedAllow&) const = default;
+};
+
 }  // namespace ordwell

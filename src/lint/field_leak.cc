@@ -148,11 +148,7 @@ Diagnostic report_field(const Model& model, const Graph& graph, ThingId owner, I
   std::string field_name = model.item_name(field);
   Diagnostic diagnostic;
   diagnostic.lint = Lint::FieldLeak;
-  // The key spells the member with "::" in every language, as baselines
-  // written before members were shown in their language's way did.
-  diagnostic.key = model.tree.display(thing.node) +
-                   std::string(language_separator(model.tree.node(thing.node).language)) +
-                   item_name(model.items, model.names, field);
+  diagnostic.key = field_leak_key(model, graph, field);
   diagnostic.message =
       "`" + field_name + "` is known outside `" + without_generics(model.item_name(thing.item)) +
       "`: " + counted(sites.size(), "place") + " in " + counted(places_by_module.size(), "module");
@@ -176,6 +172,15 @@ std::string bare_name(const Model& model, ItemId item) {
   std::string_view name = model.names.text(model.items[item].name);
   std::size_t colons = name.rfind("::");
   return std::string(colons == std::string_view::npos ? name : name.substr(colons + 2));
+}
+
+std::string field_leak_key(const Model& model, const Graph& graph, ItemId field) {
+  NodeId node = graph.things[*graph.item_things[field]].node;
+  // The key spells the member with "::" in every language, as baselines
+  // written before members were shown in their language's way did.
+  return model.tree.display(node) +
+         std::string(language_separator(model.tree.node(node).language)) +
+         item_name(model.items, model.names, field);
 }
 
 std::vector<Diagnostic> check_field_leaks(const Model& model, const Graph& graph,

@@ -19,6 +19,10 @@ namespace ordwell {
 // "Counter::count" gives "count".
 std::string bare_name(const Model& model, ItemId item);
 
+// The key of the finding about `field`, an item of some thing: its owner's
+// module, the language's separator and the field's name as "Type::field".
+std::string field_leak_key(const Model& model, const Graph& graph, ItemId field);
+
 // One finding per leaking field, owners in thing order and fields in item
 // order; with a focus, only fields whose owner or one leaking use lies at or
 // below it.

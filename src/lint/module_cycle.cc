@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -27,6 +28,33 @@ NodeId child_towards(const Tree& tree, NodeId ancestor, NodeId node) {
   return node;
 }
 
+// SiblingTie: where one use ties two siblings: the closest module holding
+// both ends, and the child of it on each side.
+struct SiblingTie {
+  NodeId parent = kRootNode;
+  NodeId user = kRootNode;
+  NodeId target = kRootNode;
+};
+
+// The siblings `reference` ties; none for test code, uses of modules and
+// uses along one line of descent or between packages.
+std::optional<SiblingTie> sibling_tie(const Model& model, const std::vector<bool>& test_nodes,
+                                      const Reference& reference) {
+  if (reference.test || reference.type_only) return std::nullopt;
+  const Item& used = model.items[reference.target];
+  if (test_nodes[used.module]) return std::nullopt;
+  if (used.file && model.files[*used.file].counts_as_test()) return std::nullopt;
+  // Naming a module is not a use of what it declares.
+  if (used.kind == ItemKind::Module) return std::nullopt;
+  NodeId written = reference.node;
+  NodeId parent = model.tree.common_ancestor(written, used.module);
+  // Uses along one line of descent, and between packages, tie no
+  // siblings.
+  if (parent == written || parent == used.module || parent == kRootNode) return std::nullopt;
+  return SiblingTie{parent, child_towards(model.tree, parent, written),
+                    child_towards(model.tree, parent, used.module)};
+}
+
 // Every use that crosses between two children of one parent, by parent.
 std::map<NodeId, Ties> index_ties(const Model& model) {
   std::vector<bool> test_nodes = test_subtrees(model.tree);
@@ -34,26 +62,39 @@ std::map<NodeId, Ties> index_ties(const Model& model) {
   // A use on a line an allow comment accepts is a tie the code has agreed to.
   AllowedLines allowed = allowed_lines(model, Lint::ModuleCycle);
   for (const Reference& reference : model.references) {
-    if (reference.test || reference.type_only) continue;
     if (is_allowed(allowed, reference)) continue;
-    const Item& used = model.items[reference.target];
-    if (test_nodes[used.module]) continue;
-    if (used.file && model.files[*used.file].counts_as_test()) continue;
-    // Naming a module is not a use of what it declares.
-    if (used.kind == ItemKind::Module) continue;
-    NodeId written = reference.node;
-    NodeId parent = model.tree.common_ancestor(written, used.module);
-    // Uses along one line of descent, and between packages, tie no
-    // siblings.
-    if (parent == written || parent == used.module || parent == kRootNode) continue;
-    NodeId user = child_towards(model.tree, parent, written);
-    NodeId target = child_towards(model.tree, parent, used.module);
-    index[parent][{user, target}].add(model, reference.target, reference, user);
+    std::optional<SiblingTie> tie = sibling_tie(model, test_nodes, reference);
+    if (!tie) continue;
+    index[tie->parent][{tie->user, tie->target}].add(model, reference.target, reference, tie->user);
   }
   for (auto& [parent, ties] : index) {
     for (auto& [pair, tie] : ties) tie.settle();
   }
   return index;
+}
+
+// Per child of `pairs` that lies in a circle: the position of its circle
+// among the circles the (user, used) pairs form.
+std::map<NodeId, std::size_t> circle_of_children(const std::set<std::pair<NodeId, NodeId>>& pairs) {
+  std::vector<NodeId> children;
+  for (const auto& [user, target] : pairs) {
+    children.push_back(user);
+    children.push_back(target);
+  }
+  std::sort(children.begin(), children.end());
+  children.erase(std::unique(children.begin(), children.end()), children.end());
+  auto number_of = [&](NodeId child) {
+    return static_cast<std::uint64_t>(std::lower_bound(children.begin(), children.end(), child) -
+                                      children.begin());
+  };
+  std::vector<std::vector<std::uint64_t>> successors(children.size());
+  for (const auto& [user, target] : pairs) successors[number_of(user)].push_back(number_of(target));
+  std::map<NodeId, std::size_t> circle_of;
+  std::vector<std::vector<std::uint64_t>> found = circles(successors);
+  for (std::size_t c = 0; c < found.size(); ++c) {
+    for (std::uint64_t number : found[c]) circle_of[children[number]] = c;
+  }
+  return circle_of;
 }
 
 // Every module circle with the ties behind it: one search serves both the
@@ -163,6 +204,34 @@ Diagnostic report_circle(const Model& model, const ModuleCircle& circle, const T
 
 std::vector<ModuleCircle> module_circles(const Model& model) {
   return find_module_cycles(model).circles;
+}
+
+AllowedLines accepted_cycle_lines(const Model& model) {
+  AllowedLines allowed = allowed_lines(model, Lint::ModuleCycle);
+  AllowedLines lines;
+  if (allowed.empty()) return lines;
+  std::vector<bool> test_nodes = test_subtrees(model.tree);
+  // Every tie of each parent, accepted or not, and the accepted ones apart.
+  std::map<NodeId, std::set<std::pair<NodeId, NodeId>>> pairs;
+  std::vector<std::pair<SiblingTie, const Reference*>> accepted;
+  for (const Reference& reference : model.references) {
+    std::optional<SiblingTie> tie = sibling_tie(model, test_nodes, reference);
+    if (!tie) continue;
+    pairs[tie->parent].emplace(tie->user, tie->target);
+    if (is_allowed(allowed, reference)) accepted.emplace_back(*tie, &reference);
+  }
+  std::map<NodeId, std::map<NodeId, std::size_t>> circles_by_parent;
+  for (const auto& [tie, reference] : accepted) {
+    auto [at, fresh] = circles_by_parent.try_emplace(tie.parent);
+    if (fresh) at->second = circle_of_children(pairs[tie.parent]);
+    const std::map<NodeId, std::size_t>& circle_of = at->second;
+    auto user = circle_of.find(tie.user);
+    auto target = circle_of.find(tie.target);
+    if (user != circle_of.end() && target != circle_of.end() && user->second == target->second) {
+      lines.emplace(reference->file, reference->line);
+    }
+  }
+  return lines;
 }
 
 std::vector<Diagnostic> check_module_cycles(const Model& model, std::optional<NodeId> focus) {

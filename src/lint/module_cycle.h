@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "lint/allow_in_code.h"
 #include "lint/diagnostic.h"
 #include "model/model.h"
 
@@ -41,5 +42,10 @@ std::vector<ModuleCircle> module_circles(const Model& model);
 // circle finder gives them; with a focus, only circles with a member at or
 // below it.
 std::vector<Diagnostic> check_module_cycles(const Model& model, std::optional<NodeId> focus);
+
+// The places of the uses an allow comment for module-cycle accepts that tie
+// two members of one circle the uses would form without any such comment:
+// the places where a comment takes a tie out of a circle.
+AllowedLines accepted_cycle_lines(const Model& model);
 
 }  // namespace ordwell

@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "graph/components.h"
 #include "lint/focus.h"
 #include "lint/naming.h"
 #include "lint/tie.h"
@@ -92,6 +93,51 @@ Diagnostic report_circle(const Model& model, const Graph& graph,
 }
 
 }  // namespace
+
+AllowedLines accepted_tangle_lines(const Model& model, const Graph& graph) {
+  AllowedLines lines;
+  auto ties = [](const Use& use) { return use.user && !use.type_only; };
+  if (std::none_of(graph.uses.begin(), graph.uses.end(),
+                   [&](const Use& use) { return ties(use) && use.accepted_tie; })) {
+    return lines;
+  }
+  // The circles the graph would hold with every tie counted.
+  std::vector<std::vector<std::uint64_t>> successors(graph.things.size());
+  for (const Use& use : graph.uses) {
+    if (!ties(use)) continue;
+    ThingId used = *graph.item_things[use.item];
+    if (used != *use.user) successors[*use.user].push_back(used);
+  }
+  std::vector<std::vector<std::uint64_t>> full = circles(successors);
+  constexpr std::size_t kNoCircle = static_cast<std::size_t>(-1);
+  std::vector<std::size_t> circle_of(graph.things.size(), kNoCircle);
+  std::vector<std::set<NodeId>> written_in(full.size());
+  for (std::size_t c = 0; c < full.size(); ++c) {
+    for (std::uint64_t member : full[c]) {
+      circle_of[member] = c;
+      written_in[c].insert(graph.things[member].node);
+    }
+  }
+  auto circle_of_use = [&](const Use& use) {
+    std::size_t circle = circle_of[*use.user];
+    return circle == circle_of[*graph.item_things[use.item]] ? circle : kNoCircle;
+  };
+  for (const Use& use : graph.uses) {
+    if (!ties(use)) continue;
+    std::size_t circle = circle_of_use(use);
+    if (circle != kNoCircle) written_in[circle].insert(model.references[use.reference].node);
+  }
+  for (const Use& use : graph.uses) {
+    if (!ties(use) || !use.accepted_tie) continue;
+    std::size_t circle = circle_of_use(use);
+    // As the lint judges: a small circle in one module is no tangle.
+    if (circle == kNoCircle) continue;
+    if (written_in[circle].size() <= 1 && full[circle].size() < kTangleMembers) continue;
+    const Reference& reference = model.references[use.reference];
+    lines.emplace(reference.file, reference.line);
+  }
+  return lines;
+}
 
 std::vector<Diagnostic> check_tangles(const Model& model, const Graph& graph,
                                       std::optional<NodeId> focus) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "graph/graph.h"
+#include "lint/allow_in_code.h"
 #include "lint/diagnostic.h"
 #include "model/model.h"
 
@@ -22,5 +23,9 @@ inline constexpr std::size_t kTangleMembers = 8;
 // with a member at or below it.
 std::vector<Diagnostic> check_tangles(const Model& model, const Graph& graph,
                                       std::optional<NodeId> focus);
+
+// The places of the uses an allow comment for tangle accepts that tie two
+// members of one circle the lint would report without any such comment.
+AllowedLines accepted_tangle_lines(const Model& model, const Graph& graph);
 
 }  // namespace ordwell

@@ -1,5 +1,7 @@
 #include "report/json.h"
 
+#include <utility>
+
 namespace ordwell {
 
 nlohmann::ordered_json diagnostic_json(const Diagnostic& diagnostic) {
@@ -20,7 +22,8 @@ nlohmann::ordered_json diagnostic_json(const Diagnostic& diagnostic) {
 }
 
 std::string render_json(const std::vector<Diagnostic>& diagnostics, std::size_t fixed_entries,
-                        const std::optional<std::string>& allow_path) {
+                        const std::optional<std::string>& allow_path,
+                        const std::vector<UnusedAllow>& unused_allows) {
   nlohmann::ordered_json document;
   document["ok"] = diagnostics.empty();
   document["count"] = diagnostics.size();
@@ -30,6 +33,18 @@ std::string render_json(const std::vector<Diagnostic>& diagnostics, std::size_t 
     document["diagnostics"].push_back(diagnostic_json(diagnostic));
   }
   if (allow_path) document["allow_path"] = *allow_path;
+  // Present only when there is one, so that a document without allow
+  // comments keeps its shape.
+  if (!unused_allows.empty()) {
+    document["unused_allows"] = nlohmann::ordered_json::array();
+    for (const UnusedAllow& unused : unused_allows) {
+      nlohmann::ordered_json object;
+      object["file"] = unused.file;
+      object["line"] = unused.line;
+      object["lint"] = unused.lint;
+      document["unused_allows"].push_back(std::move(object));
+    }
+  }
   return pretty_json(document);
 }
 

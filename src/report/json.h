@@ -16,11 +16,13 @@ namespace ordwell {
 // without a location).
 nlohmann::ordered_json diagnostic_json(const Diagnostic& diagnostic);
 
-// The document: "ok", "count", "fixed_allowed", "diagnostics", and
-// "allow_path" only when an allow list was used; pretty-printed, ending with
-// a line feed.
+// The document: "ok", "count", "fixed_allowed", "diagnostics",
+// "allow_path" only when an allow list was used, and "unused_allows" (file,
+// line and lint of each allow comment of the code that suppresses nothing)
+// only when there is one; pretty-printed, ending with a line feed.
 std::string render_json(const std::vector<Diagnostic>& diagnostics, std::size_t fixed_entries,
-                        const std::optional<std::string>& allow_path);
+                        const std::optional<std::string>& allow_path,
+                        const std::vector<UnusedAllow>& unused_allows = {});
 
 // Two blanks per level, one member or element per line, non-ASCII written as
 // UTF-8 (bytes that are not UTF-8 become U+FFFD), and a final line feed.

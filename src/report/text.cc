@@ -111,7 +111,7 @@ void render_diagnostic(const Diagnostic& diagnostic, const Paint& paint, std::st
 
 void write_report(std::ostream& out, const std::vector<Diagnostic>& diagnostics,
                   const FixedEntries& fixed, const std::optional<std::string>& allow_path,
-                  const Paint& paint) {
+                  const Paint& paint, const std::vector<UnusedAllow>& unused_allows) {
   // One diagnostic's text at a time, in a buffer reused for each.
   std::string text;
   for (const Diagnostic& diagnostic : diagnostics) {
@@ -120,13 +120,18 @@ void write_report(std::ostream& out, const std::vector<Diagnostic>& diagnostics,
     out << text;
   }
   if (allow_path) out << fixed_note(fixed, *allow_path, paint);
+  for (const UnusedAllow& unused : unused_allows) {
+    out << escape_controls(unused.file) << ':' << unused.line << ": allow("
+        << escape_controls(unused.lint) << ") suppresses nothing\n";
+  }
   out << render_summary(diagnostics, paint);
 }
 
 std::string render(const std::vector<Diagnostic>& diagnostics, const FixedEntries& fixed,
-                   const std::optional<std::string>& allow_path, const Paint& paint) {
+                   const std::optional<std::string>& allow_path, const Paint& paint,
+                   const std::vector<UnusedAllow>& unused_allows) {
   std::ostringstream out;
-  write_report(out, diagnostics, fixed, allow_path, paint);
+  write_report(out, diagnostics, fixed, allow_path, paint, unused_allows);
   return std::move(out).str();
 }
 

@@ -24,16 +24,18 @@ struct FixedEntries {
 
 // The whole report: each diagnostic with its location, notes and drawing,
 // then, when an allow list is given, a note for each circle that grew and
-// one naming the fixed entries, then the summary line. Control characters
+// one naming the fixed entries, then a line for each allow comment of the
+// code that suppresses nothing, then the summary line. Control characters
 // in any name are shown as escapes (see `escape_controls`). Written a
 // diagnostic at a time, so that a long report is never held whole.
 void write_report(std::ostream& out, const std::vector<Diagnostic>& diagnostics,
                   const FixedEntries& fixed, const std::optional<std::string>& allow_path,
-                  const Paint& paint);
+                  const Paint& paint, const std::vector<UnusedAllow>& unused_allows = {});
 
 // The same report as text.
 std::string render(const std::vector<Diagnostic>& diagnostics, const FixedEntries& fixed,
-                   const std::optional<std::string>& allow_path, const Paint& paint);
+                   const std::optional<std::string>& allow_path, const Paint& paint,
+                   const std::vector<UnusedAllow>& unused_allows = {});
 
 // The closing summary line: "ordwell: ok" without diagnostics, else
 // "ordwell: {n} error(s), well done!", with the count of each lint in
