@@ -201,5 +201,34 @@ TEST(ModuleCycleTest, UsesThatTieNoSiblings) {
   }
 }
 
+// A comment is used where it takes a tie out of a circle the uses would form
+// without any comment, whatever the other comments accept; an accepted use
+// that ties no siblings, or none of a circle, takes nothing out.
+TEST(ModuleCycleTest, AcceptedLinesAreThoseOfTiesOfCircles) {
+  Workspace ws;
+  NodeId c = ws.model.tree.child_with_lang(ws.app, NodeKind::Module, "c", std::nullopt);
+  ws.model.files.push_back(File{"src/c.rs", 9, c, false});
+  ItemId fc = ws.function("fc", c, 5);
+  ws.use(ws.a, ws.fa, ws.fb);  // line 2: closes the circle of a and b
+  ws.use(ws.a, ws.fa, ws.fo);  // line 3: between packages
+  ws.use(ws.a, ws.fa, fc);     // line 4: to c, which uses nothing back
+  auto accept = [&](FileId file, std::uint32_t line) {
+    AllowComment allow;
+    allow.line = line;
+    allow.applies_to = line;
+    allow.lints = {"module-cycle"};
+    ws.model.files[file].allows.push_back(allow);
+  };
+  EXPECT_TRUE(accepted_cycle_lines(ws.model).empty()) << "no comment, nothing accepted";
+  accept(0, 2);
+  accept(0, 3);
+  accept(0, 4);
+  EXPECT_TRUE(check_module_cycles(ws.model, std::nullopt).empty());
+  EXPECT_EQ(accepted_cycle_lines(ws.model), (AllowedLines{{0, 2}}));
+  // The use back accepted too: each comment takes a tie out on its own.
+  accept(1, 1);
+  EXPECT_EQ(accepted_cycle_lines(ws.model), (AllowedLines{{0, 2}, {1, 1}}));
+}
+
 }  // namespace
 }  // namespace ordwell
