@@ -87,8 +87,9 @@ bool is_allowed(const AllowedLines& lines, const Reference& reference) {
 
 AllowsUsed no_allows_used(const Model& model) {
   AllowsUsed used(model.files.size());
-  for (std::size_t f = 0; f < model.files.size(); ++f)
+  for (std::size_t f = 0; f < model.files.size(); ++f) {
     used[f].assign(model.files[f].allows.size(), 0);
+  }
   return used;
 }
 
@@ -96,8 +97,9 @@ void mark_lines_used(const Model& model, Lint lint, const AllowedLines& lines, A
   for (const auto& [file, line] : lines) {
     const std::vector<AllowComment>& allows = model.files[file].allows;
     for (std::size_t c = 0; c < allows.size(); ++c) {
-      if (allows[c].applies_to == line && names_lint(allows[c], lint))
+      if (allows[c].applies_to == line && names_lint(allows[c], lint)) {
         used[file][c] |= bit_of(lint);
+      }
     }
   }
 }

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace ordwell {
 namespace {
 
@@ -20,6 +23,20 @@ TEST(JsonReportTest, TextIsWrittenAsUtf8AndBadBytesNeverThrow) {
   EXPECT_NE(report.find("\"key\": \"src/caf\xc3\xa9.rs\""), std::string::npos);
   EXPECT_NE(report.find("bad byte \xef\xbf\xbd\""), std::string::npos);
   EXPECT_EQ(report.back(), '\n');
+}
+
+// The listing is the last member, after allow_path, and only when there is
+// something to list, so that other documents keep their shape.
+TEST(JsonReportTest, UnusedAllowsAreTheLastMemberWhenAny) {
+  using Json = nlohmann::ordered_json;
+  Json with = Json::parse(render_json({}, 1, "allow.txt", {{"src/a.rs", 3, "field-leak"}}));
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : with.items()) keys.push_back(key);
+  EXPECT_EQ(keys, (std::vector<std::string>{"ok", "count", "fixed_allowed", "diagnostics",
+                                            "allow_path", "unused_allows"}));
+  EXPECT_EQ(with["unused_allows"].dump(),
+            "[{\"file\":\"src/a.rs\",\"line\":3,\"lint\":\"field-leak\"}]");
+  EXPECT_FALSE(Json::parse(render_json({}, 0, std::nullopt)).contains("unused_allows"));
 }
 
 }  // namespace

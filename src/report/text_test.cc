@@ -151,6 +151,22 @@ TEST(TextReportTest, FixedEntriesNoteBeforeTheSummary) {
             "ordwell: \x1b[1;32mok\x1b[0m\n");
 }
 
+// Each allow comment that suppresses nothing is one line after the fixed
+// note and before the summary, with control characters in the path or the
+// written name escaped.
+TEST(TextReportTest, UnusedAllowsStandBeforeTheSummary) {
+  std::vector<UnusedAllow> unused = {{"src/a.rs", 3, "module-cycle"}, {"src/\x1b.rs", 9, "x\ny"}};
+  EXPECT_EQ(render({long_file()}, {{"gone.rs"}, {}}, "allow.toml", kPlain, unused),
+            kLongFileText +
+                "note: 1 allowed entry in allow.toml are now fixed: `gone.rs` "
+                "(run `ordwell --update-allow allow.toml` to tighten it)\n"
+                "src/a.rs:3: allow(module-cycle) suppresses nothing\n"
+                "src/\\x1b.rs:9: allow(x\\ny) suppresses nothing\n"
+                "ordwell: 1 error, well done!\n");
+  EXPECT_EQ(render({}, {}, std::nullopt, kPlain, {{"a.py", 1, "tangle"}}),
+            "a.py:1: allow(tangle) suppresses nothing\nordwell: ok\n");
+}
+
 TEST(TextReportTest, NoteFollowsTheLastDiagnostic) {
   EXPECT_EQ(render({long_file()}, {{"gone.rs"}, {}}, "allow.toml", kPlain),
             kLongFileText +
