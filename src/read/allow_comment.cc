@@ -110,4 +110,41 @@ void reach_declaration(std::vector<AllowComment>& allows, std::uint32_t decl,
 
 std::uint32_t start_line(TSNode node) { return ts_node_start_point(node).row + 1; }
 
+namespace {
+
+// The 0-based row `node` ends on; a comment that takes its line feed ends at
+// column 0 of the next row, which it does not stand on.
+std::uint32_t end_row(TSNode node) {
+  TSPoint end = ts_node_end_point(node);
+  return end.column == 0 && end.row > ts_node_start_point(node).row ? end.row - 1 : end.row;
+}
+
+// The sibling before `node`; for the first child of a node that starts
+// with it (a Python block and its first statement), the parent's.
+TSNode before_of(TSNode node) {
+  for (;;) {
+    TSNode before = ts_node_prev_sibling(node);
+    if (!ts_node_is_null(before)) return before;
+    TSNode parent = ts_node_parent(node);
+    if (ts_node_is_null(parent) || ts_node_start_byte(parent) != ts_node_start_byte(node)) {
+      return TSNode{};
+    }
+    node = parent;
+  }
+}
+
+}  // namespace
+
+std::uint32_t first_leading_line(TSNode node, std::initializer_list<std::string_view> leading) {
+  std::uint32_t first = ts_node_start_point(node).row;
+  for (TSNode before = before_of(node); !ts_node_is_null(before); before = before_of(before)) {
+    if (!is_one_of(ts_node_type(before), leading) || end_row(before) + 1 < first) break;
+    std::uint32_t row = ts_node_start_point(before).row;
+    TSNode prior = before_of(before);
+    if (!ts_node_is_null(prior) && end_row(prior) >= row) break;
+    first = row;
+  }
+  return first + 1;
+}
+
 }  // namespace ordwell

@@ -31,13 +31,20 @@ std::vector<AllowComment> allow_comments(TSNode root, std::string_view text,
                                          IsPreamble preamble);
 
 // Declaration `decl` (a type or a field) is reached by every allow comment
-// naming field-leak that applies to one of its lines: from `first_line`, the
-// line of its first attribute or decorator, to `name_line`, the line of its
-// name (both 1-based).
+// naming field-leak that applies to one of its lines: from `first_line`
+// (first_leading_line) to `name_line`, the line of its name (both 1-based).
 void reach_declaration(std::vector<AllowComment>& allows, std::uint32_t decl,
                        std::uint32_t first_line, std::uint32_t name_line);
 
 // The 1-based line `node` starts on.
 std::uint32_t start_line(TSNode node);
+
+// The 1-based line a declaration written by `node` starts on, counting the
+// run of siblings of the `leading` kinds (comments, attributes, decorators)
+// that stand directly above it: each alone on its line, no blank line
+// between. So a comment above a doc comment, or above `#[derive]`, still
+// reaches the declaration, and an end-of-line comment of the line before
+// does not.
+std::uint32_t first_leading_line(TSNode node, std::initializer_list<std::string_view> leading);
 
 }  // namespace ordwell

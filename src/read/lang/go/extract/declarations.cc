@@ -119,7 +119,13 @@ void Extractor::type_spec(TSNode node) {
   if (ts_node_is_null(child(node, k_.field.name))) return;
   LocalDeclId id = push_decl(name, ItemKind::Type, kNone);
   summary_.decls[id].exported = is_exported(name);
-  reach_declaration(summary_.allows, id, start_line(node), start_line(child(node, k_.field.name)));
+  if (!summary_.allows.empty()) {
+    // Outside a group, the doc comments stand before `type`, the parent.
+    TSNode outer = ts_node_parent(node);
+    if (start_line(outer) != start_line(node)) outer = node;
+    reach_declaration(summary_.allows, id, first_leading_line(outer, {"comment"}),
+                      start_line(child(node, k_.field.name)));
+  }
   index_.add_holder(span_of(node), id);
   TSNode type = child(node, k_.field.type);
   if (is(type, k_.struct_type) || is(type, k_.interface_type)) index_.add_parent(span_of(type), id);
@@ -215,7 +221,10 @@ void Extractor::field(TSNode node) {
     // A blank field only pads the layout: nothing can use it.
     if (name == "_") continue;
     LocalDeclId id = push_decl(name, ItemKind::Field, *owner);
-    reach_declaration(summary_.allows, id, start_line(node), start_line(node));
+    if (!summary_.allows.empty()) {
+      reach_declaration(summary_.allows, id, first_leading_line(node, {"comment"}),
+                        start_line(node));
+    }
     summary_.decls[id].exported = is_exported(name);
     summary_.decls[id].exempt = callback;
     summary_.decls[id].ty = type;

@@ -136,7 +136,7 @@ LocalDeclId Extractor::push_decl(std::string_view name, ItemKind kind, LocalDecl
 }
 
 std::optional<LocalDeclId> Extractor::field(LocalDeclId owner, std::string_view name, TypeId type,
-                                            std::uint32_t line, bool callback) {
+                                            DeclLines lines, bool callback) {
   // `_` names nothing anyone reads back.
   if (name == "_") return std::nullopt;
   auto [entry, fresh] = fields_.try_emplace({owner, summary_.name(name)}, 0);
@@ -145,15 +145,23 @@ std::optional<LocalDeclId> Extractor::field(LocalDeclId owner, std::string_view 
     if (existing.ty == kNone) existing.ty = type;
     existing.exempt = existing.exempt || callback;
     // Every assignment that declares the field is a place to accept it.
-    reach_declaration(summary_.allows, entry->second, line, line);
+    reach_declaration(summary_.allows, entry->second, lines.first, lines.name);
     return entry->second;
   }
   LocalDeclId id = push_decl(name, ItemKind::Field, owner);
   summary_.decls[id].ty = type;
   summary_.decls[id].exempt = records_.contains(owner) || callback;
   entry->second = id;
-  reach_declaration(summary_.allows, id, line, line);
+  reach_declaration(summary_.allows, id, lines.first, lines.name);
   return id;
+}
+
+DeclLines Extractor::declaring_lines(TSNode node, TSNode left) const {
+  std::uint32_t name = start_line(left);
+  if (summary_.allows.empty()) return DeclLines{name, name};
+  TSNode statement = syntax_.parent(node);
+  if (!is(statement, k_.expression_statement)) statement = node;
+  return DeclLines{first_leading_line(statement, {"comment"}), name};
 }
 
 // A record is decorated by a `dataclass` (any path ending so), made by
@@ -216,7 +224,7 @@ void Extractor::declarations(const Buckets& buckets) {
   }
   for (TSNode node : buckets.assignment) assignment(node);
   for (const SelfField& pending : self_fields_) {
-    field(pending.owner, pending.name, pending.ty, pending.line);
+    field(pending.owner, pending.name, pending.ty, pending.lines);
   }
   index_.finalize();
 }
@@ -230,7 +238,8 @@ void Extractor::class_definition(TSNode node) {
     // The decorators stand on the lines before the class, in its parent.
     TSNode outer = syntax_.parent(node);
     if (!is(outer, k_.decorated_definition)) outer = node;
-    reach_declaration(summary_.allows, id, start_line(outer), start_line(name));
+    reach_declaration(summary_.allows, id, first_leading_line(outer, {"comment"}),
+                      start_line(name));
   }
   index_.add_holder(span_of(node), id);
   index_.add_parent(span_of(node), id);
@@ -485,7 +494,7 @@ void Extractor::assign_target(TSNode node, TSNode left, TSNode right,
       bool callback = annotated && is_callable_annotation(syntax_.text(annotation));
       std::optional<LocalDeclId> id =
           field(*holder, name, annotated ? declared : syntax_.inferred_value_type(right),
-                start_line(left), callback);
+                declaring_lines(node, left), callback);
       if (annotated) annotations_.emplace_back(annotation, id ? *id : *holder);
     } else if (holder_kind == ItemKind::Function) {
       LocalBinding local;
@@ -529,7 +538,8 @@ void Extractor::assign_target(TSNode node, TSNode left, TSNode right,
     }
     if (type == kNone) type = syntax_.inferred_value_type(right);
   }
-  self_fields_.push_back(SelfField{syntax_.text(attribute), type, owner, start_line(left)});
+  self_fields_.push_back(
+      SelfField{syntax_.text(attribute), type, owner, declaring_lines(node, left)});
   if (annotated) annotations_.emplace_back(annotation, *holder);
 }
 

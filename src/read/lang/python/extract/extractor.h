@@ -76,12 +76,18 @@ struct DecoratorFlags {
 };
 
 // An instance field met in a method, declared once every class attribute is.
+// DeclLines: the 1-based lines of one declaring statement: the first of the
+// comments directly above it, and the line of the declared name.
+struct DeclLines {
+  std::uint32_t first = 0;
+  std::uint32_t name = 0;
+};
+
 struct SelfField {
   std::string_view name;
   TypeId ty = kNone;
   LocalDeclId owner = 0;
-  // Of the assignment, 1-based.
-  std::uint32_t line = 0;
+  DeclLines lines;
 };
 
 // A parameter of a declared function: its name and annotated type.
@@ -115,9 +121,12 @@ class Extractor {
   // The field `name` of `owner`, declared on first sight; the first known
   // type wins.
   // The owner's field of that name, made on first sight; none for `_`. A
-  // callback slot is exempt. `line` is where this sight declares it.
+  // callback slot is exempt. `lines` are those of the statement of this
+  // sight.
   std::optional<LocalDeclId> field(LocalDeclId owner, std::string_view name, TypeId type,
-                                   std::uint32_t line, bool callback = false);
+                                   DeclLines lines, bool callback = false);
+  // The lines of the assignment `node` that declares `left`.
+  DeclLines declaring_lines(TSNode node, TSNode left) const;
   bool is_record(TSNode node) const;
   void push_import(TSNode node, RawImport import);
   // Whether the import `node` stands under `if TYPE_CHECKING:`.

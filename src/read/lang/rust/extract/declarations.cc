@@ -170,21 +170,13 @@ void Extractor::declarations(const Buckets& buckets) {
   }
 }
 
-// The attributes written above an item are siblings before it in the tree,
-// doc comments among them; a comment above the first attribute, as an
-// `#[expect]` would stand, reaches the item.
+// The attributes and doc comments written above an item are siblings before
+// it in the tree; a comment above them, where an `#[expect]` would stand,
+// reaches the item.
 void Extractor::reach_allows(LocalDeclId id, TSNode node, TSNode name) {
   if (summary_.allows.empty()) return;
-  const NodeKinds& k = kinds();
-  std::uint32_t first = start_line(node);
-  for (TSNode before = ts_node_prev_named_sibling(node); !ts_node_is_null(before);
-       before = ts_node_prev_named_sibling(before)) {
-    if (is(before, k.attribute_item)) {
-      first = start_line(before);
-    } else if (!is_comment(before)) {
-      break;
-    }
-  }
+  std::uint32_t first =
+      first_leading_line(node, {"attribute_item", "line_comment", "block_comment"});
   reach_declaration(summary_.allows, id, first, start_line(ts_node_is_null(name) ? node : name));
 }
 

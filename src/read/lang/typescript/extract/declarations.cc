@@ -60,12 +60,12 @@ LocalDeclId Extractor::push_decl(ItemDecl decl, DeclFacts facts) {
 }
 
 // A class's decorators are its own children, or the export statement's
-// when they stand before `export`.
+// when they stand before `export`; doc comments are siblings above.
 void Extractor::reach_allows(LocalDeclId id, TSNode node, TSNode name) {
   if (summary_.allows.empty()) return;
   TSNode outer = source_.parent(node);
   if (!is(outer, k_.export_statement)) outer = node;
-  reach_declaration(summary_.allows, id, start_line(outer), start_line(name));
+  reach_declaration(summary_.allows, id, first_leading_line(outer, {"comment"}), start_line(name));
 }
 
 // Declarations come bucket by bucket: what the file or a namespace declares
