@@ -39,8 +39,11 @@ STAGES = {
     "graph": ["model", "util"],
     # Lints look at the graph and the model and produce diagnostics.
     "lint": ["graph", "model", "configuration", "util"],
-    # Reports render diagnostics and nothing else.
-    "report": ["lint", "util"],
+    # The module graph the graph outputs draw is made from the model and the
+    # lints' circles.
+    "map": ["lint", "graph", "model", "util"],
+    # Reports render diagnostics and the module graph, and nothing else.
+    "report": ["lint", "map", "util"],
     # The baseline file filters diagnostics.
     "allow": ["lint", "util"],
     # The command line drives a whole run, so it may use every stage.

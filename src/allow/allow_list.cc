@@ -271,22 +271,7 @@ std::string allow_file_text(const AllowList& list) {
 
 Status AllowList::write(const std::filesystem::path& path, std::string_view shown,
                         const AllowList& list) {
-  std::string error;
-  std::optional<std::filesystem::path> failed = create_parent_directories(path, &error);
-  if (failed) {
-    // Name the directory as the user would: the typed path's own prefix.
-    std::filesystem::path typed(shown);
-    std::filesystem::path directory = typed.parent_path();
-    for (auto up = path.parent_path(); up != *failed && up.has_relative_path();
-         up = up.parent_path()) {
-      directory = directory.parent_path();
-    }
-    return Error{directory.string() + ": " + error};
-  }
-  if (!replace_file(path, allow_file_text(list), &error)) {
-    return Error{std::string(shown) + ": " + error};
-  }
-  return {};
+  return write_file_replacing(path, shown, allow_file_text(list));
 }
 
 std::vector<std::string_view> members(std::string_view key) {

@@ -15,7 +15,7 @@ struct Flag {
   bool repeatable;
 };
 
-constexpr std::array<Flag, 11> kFlags{{
+constexpr std::array<Flag, 13> kFlags{{
     {"--allow", true, false},
     {"--update-allow", true, false},
     {"--lang", true, true},
@@ -26,6 +26,8 @@ constexpr std::array<Flag, 11> kFlags{{
     {"--json", false, false},
     {"--sarif", false, false},
     {"--github", false, false},
+    {"--dot", false, false},
+    {"--html", true, false},
     {"--explain", true, false},
 }};
 
@@ -54,6 +56,8 @@ std::string_view format_flag(OutputFormat format) {
       return "--sarif";
     case OutputFormat::Github:
       return "--github";
+    case OutputFormat::Dot:
+      return "--dot";
     case OutputFormat::Text:
       break;
   }
@@ -97,9 +101,11 @@ Error lint_error(std::string_view name) {
 // Applies one flag's value (or its presence) to the options.
 std::optional<Error> apply(const Flag& flag, const std::string& value, Options& options) {
   std::string_view name = flag.name;
-  if (name == "--allow" || name == "--update-allow") {
+  if (name == "--allow" || name == "--update-allow" || name == "--html") {
     if (value.empty()) return Error{in_quotes(name) + " needs a path"};
-    (name == "--allow" ? options.allow : options.update_allow) = value;
+    (name == "--allow"  ? options.allow
+     : name == "--html" ? options.html
+                        : options.update_allow) = value;
   } else if (name == "--lang") {
     if (value.empty()) return Error{"'--lang' needs a language"};
     std::size_t start = 0;
@@ -131,10 +137,11 @@ std::optional<Error> apply(const Flag& flag, const std::string& value, Options& 
     if (value.empty()) return Error{"'--explain' needs a lint"};
     options.explain = lint_named(value);
     if (!options.explain) return lint_error(value);
-  } else if (name == "--json" || name == "--sarif" || name == "--github") {
-    OutputFormat format = name == "--json"    ? OutputFormat::Json
-                          : name == "--sarif" ? OutputFormat::Sarif
-                                              : OutputFormat::Github;
+  } else if (name == "--json" || name == "--sarif" || name == "--github" || name == "--dot") {
+    OutputFormat format = name == "--json"     ? OutputFormat::Json
+                          : name == "--sarif"  ? OutputFormat::Sarif
+                          : name == "--github" ? OutputFormat::Github
+                                               : OutputFormat::Dot;
     if (options.format != OutputFormat::Text) {
       // Named in the flag table's order, whichever came first.
       auto [first, second] = std::minmax(options.format, format);
@@ -159,6 +166,9 @@ std::optional<Error> explain_conflicts(const Options& options,
   return std::nullopt;
 }
 
+// `--update-allow` prints no report and `--dot` prints the graph instead of
+// one, so neither takes a flag that only shapes the report; `--html` writes
+// the page beside whatever report the run prints.
 std::optional<Error> final_conflicts(const Options& options) {
   if (options.allow && options.update_allow) {
     return Error{"'--allow' and '--update-allow' cannot be given together"};
@@ -166,6 +176,13 @@ std::optional<Error> final_conflicts(const Options& options) {
   if (options.update_allow && options.format != OutputFormat::Text) {
     return Error{in_quotes(format_flag(options.format)) +
                  " and '--update-allow' cannot be given together"};
+  }
+  if (options.update_allow && options.html) {
+    return Error{"'--html' and '--update-allow' cannot be given together"};
+  }
+  if (options.format == OutputFormat::Dot) {
+    if (options.allow) return Error{"'--allow' and '--dot' cannot be given together"};
+    if (options.html) return Error{"'--dot' and '--html' cannot be given together"};
   }
   return std::nullopt;
 }
@@ -235,7 +252,7 @@ std::string usage_text() {
   return R"(usage: ordwell [crate_or_mod] [--allow <path>] [--update-allow <path>]
        [--lang <rust|typescript|go|python>] [--target <triple>]
        [-F, --features <features>] [--all-features] [--no-default-features]
-       [--json | --sarif | --github]
+       [--json | --sarif | --github | --dot] [--html <path>]
    or: ordwell --explain <lint>
 
 Runs architectural lints (module-cycle, tangle, field-leak, shallow-module,
@@ -254,6 +271,10 @@ options:
   --sarif                      write diagnostics as SARIF 2.1.0 to stdout
   --github                     write diagnostics as GitHub Actions annotations
                                (`::error` lines) to stdout
+  --dot                        write the module graph as Graphviz DOT to stdout
+                               instead of diagnostics; exits 0 whatever they are
+  --html <path>                also write the report with an interactive module
+                               graph as one self-contained web page to <path>
   --explain <lint>             print the documentation page of <lint> and exit:
                                `module-cycle`, `tangle`, `field-leak`,
                                `shallow-module`, `wide-directory` or

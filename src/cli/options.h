@@ -17,7 +17,7 @@ namespace ordwell {
 
 // In the order of their flags in the flag table, which conflict messages
 // follow.
-enum class OutputFormat { Text, Json, Sarif, Github };
+enum class OutputFormat { Text, Json, Sarif, Github, Dot };
 
 struct Options {
   // Restricts the lints to one crate, package or module.
@@ -29,6 +29,8 @@ struct Options {
   std::vector<Language> languages;
   Configuration configuration;
   OutputFormat format = OutputFormat::Text;
+  // `--html`: also write the report as a web page to this path.
+  std::optional<std::string> html;
   // `--explain`: show this lint's page instead of running; no other word
   // may come with it.
   std::optional<Lint> explain;

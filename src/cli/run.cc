@@ -16,12 +16,18 @@
 #include "configuration/config_file.h"
 #include "lint/check.h"
 #include "lint/focus.h"
+#include "lint/module_cycle.h"
+#include "map/finding_packages.h"
+#include "map/module_graph.h"
 #include "read/pipeline.h"
+#include "report/dot.h"
 #include "report/github.h"
+#include "report/html.h"
 #include "report/json.h"
 #include "report/sarif.h"
 #include "report/text.h"
 #include "resolve/resolver.h"
+#include "util/files.h"
 #include "util/free_memory.h"
 #include "util/utf8.h"
 #include "version.h"
@@ -48,6 +54,41 @@ void drop_lints_off(Allowed& allowed, const LintSettings& settings) {
   std::erase_if(allowed.fixed, off);
   std::erase_if(allowed.grown, off);
   allowed.fixed_entries = allowed.fixed.size() + allowed.grown.size();
+}
+
+// The module graph the graph outputs draw: its circles are those the
+// module-cycle lint reports, none while the lint is turned off.
+ModuleGraph graph_of(const Model& model, std::optional<NodeId> focus,
+                     const LintSettings& settings) {
+  std::vector<ModuleCircle> circles;
+  if (settings.runs(wire_name(Lint::ModuleCycle))) circles = module_circles(model);
+  return module_graph(model, circles, focus);
+}
+
+// The `--html` page of the run's remaining diagnostics.
+std::string html_page(const Model& model, std::optional<NodeId> focus, const LintSettings& settings,
+                      const std::filesystem::path& root, const std::vector<Diagnostic>& remaining) {
+  ModuleGraph graph = graph_of(model, focus, settings);
+  HtmlReport report;
+  report.workspace = root.filename().string();
+  if (focus) report.workspace += " (" + model.tree.display(*focus) + ")";
+  report.diagnostics = &remaining;
+  report.packages = finding_packages(model, remaining);
+  report.graph = &graph;
+  for (Lint lint : kAllLints) report.lint_pages.push_back(lint_page(lint));
+  return render_html(report);
+}
+
+// A report cut short (a full disk, a file size limit) is a failure, not a
+// result.
+bool flushed(std::ostream& out) {
+  out.flush();
+  return static_cast<bool>(out);
+}
+
+int write_failure(std::ostream& err) {
+  return fail(err, Error{std::string("cannot write the report: ") +
+                         std::strerror(errno != 0 ? errno : EIO)});
 }
 
 }  // namespace
@@ -87,6 +128,7 @@ int run(const std::vector<std::string>& words, std::ostream& out, std::ostream& 
   if (!config.ok()) return fail(err, config.error());
   mark_generated(reading.value(), config.value().generated);
   SourceRoot source_root = find_source_root(reading.value().layout.root);
+  std::filesystem::path reading_root = reading.value().layout.root;
   Model model = resolve(std::move(reading.value()));
   // The summaries, most of the memory so far, were made and freed on the
   // worker threads; the lints allocate on this one.
@@ -96,6 +138,12 @@ int run(const std::vector<std::string>& words, std::ostream& out, std::ostream& 
   if (options.crate_or_mod) {
     focus = resolve_node(model, *options.crate_or_mod);
     if (!focus) return fail(err, Error{*options.crate_or_mod + ": no such crate or module"});
+  }
+  if (options.format == OutputFormat::Dot) {
+    // The graph alone: the findings are not judged, so the status is 0.
+    errno = 0;
+    out << render_dot(graph_of(model, focus, config.value().lints));
+    return flushed(out) ? kExitClean : write_failure(err);
   }
   Checked checked = check_all(model, focus, config.value().lints);
   std::vector<Diagnostic> diagnostics = std::move(checked.findings);
@@ -121,6 +169,11 @@ int run(const std::vector<std::string>& words, std::ostream& out, std::ostream& 
   FixedEntries fixed;
   for (const AllowEntry& entry : allowed.fixed) fixed.fixed.push_back(entry.key);
   for (const AllowEntry& entry : allowed.grown) fixed.grown.push_back(entry.key);
+  if (options.html) {
+    std::string page = html_page(model, focus, config.value().lints, reading_root, remaining);
+    Status wrote = write_file_replacing(start / *options.html, *options.html, page);
+    if (!wrote.ok()) return fail(err, wrote.error());
+  }
   errno = 0;
   switch (options.format) {
     case OutputFormat::Text:
@@ -135,14 +188,10 @@ int run(const std::vector<std::string>& words, std::ostream& out, std::ostream& 
     case OutputFormat::Github:
       out << github::render(remaining, fixed, options.allow, source_root);
       break;
+    case OutputFormat::Dot:
+      break;  // written above, before the lints ran
   }
-  // A report cut short (a full disk, a file size limit) is a failure, not a
-  // result.
-  out.flush();
-  if (!out) {
-    return fail(err, Error{std::string("cannot write the report: ") +
-                           std::strerror(errno != 0 ? errno : EIO)});
-  }
+  if (!flushed(out)) return write_failure(err);
   return remaining.empty() ? kExitClean : kExitFindings;
 }
 

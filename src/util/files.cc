@@ -242,4 +242,22 @@ bool replace_file(const std::filesystem::path& path, std::string_view text, std:
   return true;
 }
 
+Status write_file_replacing(const std::filesystem::path& path, std::string_view shown,
+                            std::string_view text) {
+  std::string error;
+  std::optional<std::filesystem::path> failed = create_parent_directories(path, &error);
+  if (failed) {
+    // Name the directory as the user would: the typed path's own prefix.
+    std::filesystem::path typed(shown);
+    std::filesystem::path directory = typed.parent_path();
+    for (auto up = path.parent_path(); up != *failed && up.has_relative_path();
+         up = up.parent_path()) {
+      directory = directory.parent_path();
+    }
+    return Error{directory.string() + ": " + error};
+  }
+  if (!replace_file(path, text, &error)) return Error{std::string(shown) + ": " + error};
+  return {};
+}
+
 }  // namespace ordwell

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "util/error.h"
 #include "util/utf8.h"
 
 namespace ordwell {
@@ -52,5 +53,12 @@ std::optional<std::filesystem::path> create_parent_directories(const std::filesy
 // untouched, no temporary file is left and `error` holds the system's error
 // text.
 bool replace_file(const std::filesystem::path& path, std::string_view text, std::string* error);
+
+// Creates the missing directories above `path`, then makes `text` its whole
+// content with `replace_file`. A failure names the path as the user typed it
+// (`shown`): "{directory}: {error}" for a directory that could not be made,
+// "{shown}: {error}" for the file.
+Status write_file_replacing(const std::filesystem::path& path, std::string_view shown,
+                            std::string_view text);
 
 }  // namespace ordwell

@@ -1,0 +1,343 @@
+// The page's own script: fills the findings list and its filters from the
+// report's data, draws the module graph with cytoscape and lays it out with
+// fcose. Every text from the data goes in as text (textContent), never as
+// markup, since names and notes come from the workspace.
+(function () {
+  'use strict';
+
+  const data = JSON.parse(document.getElementById('ordwell-data').textContent);
+  const graph = data.graph;
+
+  function element(tag, className, text) {
+    const node = document.createElement(tag);
+    if (className) node.className = className;
+    if (text !== undefined) node.textContent = text;
+    return node;
+  }
+
+  document.getElementById('title').textContent = 'ordwell: ' + data.workspace;
+  document.getElementById('summary').textContent = data.summary;
+
+  // The lint pages open in a dialog, so the page needs nothing outside it.
+  const dialog = document.getElementById('page-dialog');
+  function showPage(lint) {
+    document.getElementById('page-text').textContent = lint.page;
+    dialog.showModal();
+  }
+  document.getElementById('page-close').addEventListener('click', () => dialog.close());
+
+  // Findings and their filters.
+  const lintByName = new Map(data.lints.map((lint) => [lint.name, lint]));
+  const findingsList = document.getElementById('findings');
+  const items = [];
+  data.findings.forEach((finding) => {
+    const item = element('li', 'finding');
+    item.dataset.lint = finding.lint;
+    item.dataset.package = finding.package;
+    const title = element('h2');
+    title.append(element('span', 'lint', 'error[' + finding.lint + ']'), ': ' + finding.message);
+    item.append(title);
+    if (finding.file !== null) {
+      item.append(element('div', 'location', finding.file + ':' + finding.line));
+    }
+    if (finding.notes.length > 0) {
+      const notes = element('ul');
+      finding.notes.forEach((note) => notes.append(element('li', '', note)));
+      item.append(notes);
+    }
+    if (finding.drawing) item.append(element('pre', 'drawing', finding.drawing));
+    const actions = element('div', 'actions');
+    const lint = lintByName.get(finding.lint);
+    const about = element('button', 'link-button', 'about ' + finding.lint);
+    about.type = 'button';
+    about.addEventListener('click', () => showPage(lint));
+    actions.append(about);
+    if (lint.url) {
+      const link = element('a', '', 'page');
+      link.href = lint.url;
+      link.rel = 'noreferrer';
+      actions.append(link);
+    }
+    const circle = graph.circles.findIndex((c) => c.key === finding.key);
+    if (finding.lint === 'module-cycle' && circle >= 0) {
+      const show = element('button', 'link-button', 'show in graph');
+      show.type = 'button';
+      show.addEventListener('click', () => showCircle(circle));
+      actions.append(show);
+    }
+    item.append(actions);
+    findingsList.append(item);
+    items.push(item);
+  });
+
+  const lintFilter = document.getElementById('lint-filter');
+  const lintBoxes = [];
+  data.lints.forEach((lint) => {
+    const count = data.findings.filter((f) => f.lint === lint.name).length;
+    const label = element('label');
+    label.title = lint.meaning;
+    const box = element('input');
+    box.type = 'checkbox';
+    box.checked = true;
+    box.value = lint.name;
+    box.addEventListener('change', applyFilters);
+    label.append(box, ' ' + lint.name + ' (' + count + ')');
+    lintFilter.append(label);
+    lintBoxes.push(box);
+  });
+  const packageFilter = document.getElementById('package-filter');
+  [...new Set(data.findings.map((f) => f.package))].sort().forEach((name) => {
+    const option = element('option', '', name === '' ? '(outside every package)' : name);
+    option.value = name;
+    packageFilter.append(option);
+  });
+  packageFilter.addEventListener('change', applyFilters);
+
+  function applyFilters() {
+    const lints = new Set(lintBoxes.filter((box) => box.checked).map((box) => box.value));
+    const wanted = packageFilter.value;
+    let shown = 0;
+    items.forEach((item) => {
+      const visible =
+        lints.has(item.dataset.lint) && (wanted === '*' || item.dataset.package === wanted);
+      item.hidden = !visible;
+      if (visible) shown += 1;
+    });
+    document.getElementById('shown-count').textContent =
+      shown + ' of ' + items.length + ' findings shown';
+  }
+  applyFilters();
+
+  // The module graph.
+  function shortName(module) {
+    if (module.package === null) return module.name;
+    const prefix = graph.packages[module.package];
+    const rest = module.name.slice(prefix.length);
+    if (module.name.startsWith(prefix) && rest !== '') {
+      const separator = rest.match(/^(::|\/|\.)/);
+      if (separator) return rest.slice(separator[0].length);
+    }
+    return module.name;
+  }
+
+  const elements = [];
+  graph.packages.forEach((name, p) => {
+    elements.push({ group: 'nodes', data: { id: 'p' + p, label: name }, classes: 'package' });
+  });
+  graph.modules.forEach((module, m) => {
+    const label = shortName(module);
+    const classes = ['module'];
+    if (module.circle !== null) classes.push('member');
+    if (!module.focus) classes.push('context');
+    const node = { id: 'm' + m, label: label, width: 12 + 6.5 * label.length, index: m };
+    if (module.package !== null) node.parent = 'p' + module.package;
+    elements.push({ group: 'nodes', data: node, classes: classes.join(' ') });
+  });
+  graph.ties.forEach((tie, t) => {
+    const [user, used, count, circle, cut] = tie;
+    const classes = [];
+    if (circle !== null) classes.push('circle');
+    if (cut) classes.push('cut');
+    elements.push({
+      group: 'edges',
+      data: { id: 't' + t, source: 'm' + user, target: 'm' + used, items: count },
+      classes: classes.join(' '),
+    });
+  });
+
+  const large = graph.ties.length > 2000 || graph.modules.length > 1000;
+  const red = getComputedStyle(document.documentElement).getPropertyValue('--red').trim();
+  const cy = cytoscape({
+    container: document.getElementById('graph'),
+    elements: elements,
+    minZoom: 0.02,
+    maxZoom: 4,
+    boxSelectionEnabled: false,
+    // A big graph pans and zooms on a texture of itself.
+    textureOnViewport: large,
+    hideEdgesOnViewport: large,
+    style: [
+      {
+        selector: 'node.module',
+        style: {
+          shape: 'round-rectangle',
+          width: 'data(width)',
+          height: 22,
+          'background-color': '#e8eef7',
+          'border-width': 1,
+          'border-color': '#4a6fa5',
+          label: 'data(label)',
+          'font-size': 11,
+          'text-valign': 'center',
+          'text-halign': 'center',
+          'min-zoomed-font-size': 6,
+        },
+      },
+      {
+        selector: 'node.package',
+        style: {
+          shape: 'round-rectangle',
+          'background-color': '#f6f8fa',
+          'border-width': 1,
+          'border-color': '#afb8c1',
+          label: 'data(label)',
+          'font-size': 13,
+          'font-weight': 'bold',
+          'text-valign': 'top',
+          'text-halign': 'center',
+          padding: 12,
+        },
+      },
+      { selector: 'node.member', style: { 'border-color': red, 'border-width': 2, color: red } },
+      { selector: 'node.context', style: { 'border-style': 'dashed', opacity: 0.7 } },
+      {
+        selector: 'edge',
+        style: {
+          width: 1,
+          'line-color': '#8c959f',
+          'target-arrow-color': '#8c959f',
+          'target-arrow-shape': 'triangle',
+          'arrow-scale': 0.8,
+          'curve-style': large ? 'straight' : 'bezier',
+          label: 'data(items)',
+          'font-size': 9,
+          'min-zoomed-font-size': 8,
+          'text-background-color': '#ffffff',
+          'text-background-opacity': 0.8,
+        },
+      },
+      {
+        selector: 'edge.circle',
+        style: { width: 2, 'line-color': red, 'target-arrow-color': red, color: red, 'z-index': 10 },
+      },
+      { selector: 'edge.cut', style: { 'line-style': 'dashed' } },
+      { selector: '.faded', style: { opacity: 0.1 } },
+      { selector: 'node.module.chosen', style: { 'border-width': 3, 'background-color': '#fff8c5' } },
+      { selector: 'edge.chosen', style: { width: 2.5, 'z-index': 20 } },
+    ],
+    layout: { name: 'preset' },
+  });
+  window.ordwellGraph = cy;
+
+  // fcose places nodes from random samples; a fixed seed gives the same
+  // picture each time the page opens.
+  function seeded(seed) {
+    return function () {
+      seed = (seed + 0x6d2b79f5) | 0;
+      let t = Math.imul(seed ^ (seed >>> 15), 1 | seed);
+      t = (t + Math.imul(t ^ (t >>> 7), 61 | t)) ^ t;
+      return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
+    };
+  }
+  const status = document.getElementById('graph-status');
+  const started = performance.now();
+  const random = Math.random;
+  Math.random = seeded(42);
+  try {
+    cy.layout({
+      name: 'fcose',
+      quality: large ? 'draft' : 'default',
+      randomize: true,
+      animate: false,
+      fit: true,
+      padding: 20,
+      nodeDimensionsIncludeLabels: false,
+      packComponents: true,
+      nodeRepulsion: 6500,
+      idealEdgeLength: 70,
+      nestingFactor: 0.2,
+      numIter: large ? 1000 : 2500,
+    }).run();
+  } finally {
+    Math.random = random;
+  }
+  const laidOut = Math.round(performance.now() - started);
+  status.textContent =
+    graph.modules.length + ' modules, ' + graph.ties.length + ' ties, ' +
+    graph.circles.length + (graph.circles.length === 1 ? ' module cycle' : ' module cycles') + '; laid out in ' + laidOut + ' ms';
+  document.body.dataset.layoutMs = String(laidOut);
+  document.body.dataset.graph = 'ready';
+
+  document.getElementById('fit').addEventListener('click', () => {
+    clearChoice();
+    cy.fit(undefined, 20);
+  });
+
+  // Choosing a module shows what it uses and what uses it; choosing a
+  // circle shows its members and the ties that hold it, its cut dashed.
+  function clearChoice() {
+    cy.elements().removeClass('faded chosen');
+    document.getElementById('selection').hidden = true;
+  }
+
+  function focusOn(collection) {
+    cy.elements().addClass('faded');
+    collection.removeClass('faded').addClass('chosen');
+    cy.nodes('.package').removeClass('faded');
+    cy.animate({ fit: { eles: collection, padding: 40 } }, { duration: 250 });
+  }
+
+  function tieList(list, edges, end) {
+    list.replaceChildren();
+    edges.sort((a, b) => a[end]().data('label').localeCompare(b[end]().data('label')));
+    edges.forEach((edge) => {
+      const other = edge[end]();
+      const module = graph.modules[other.data('index')];
+      const entry = element('li');
+      const button = element('button', 'link-button', module.name);
+      button.type = 'button';
+      button.addEventListener('click', () => chooseModule(other));
+      entry.append(button, ' by ' + edge.data('items') + (edge.data('items') === 1 ? ' item' : ' items'));
+      if (edge.hasClass('circle')) {
+        entry.append(element('span', 'in-circle', edge.hasClass('cut') ? ' (cycle, cut)' : ' (cycle)'));
+      }
+      list.append(entry);
+    });
+    if (edges.length === 0) list.append(element('li', '', 'nothing'));
+  }
+
+  function chooseModule(node) {
+    const module = graph.modules[node.data('index')];
+    const outgoing = node.outgoers('edge').toArray();
+    const incoming = node.incomers('edge').toArray();
+    focusOn(node.closedNeighborhood());
+    document.getElementById('selection-name').textContent = module.name;
+    document.getElementById('selection-package').textContent =
+      module.package === null ? 'outside every package' : 'package ' + graph.packages[module.package];
+    tieList(document.getElementById('selection-uses'), outgoing, 'target');
+    tieList(document.getElementById('selection-used-by'), incoming, 'source');
+    document.getElementById('selection').hidden = false;
+  }
+
+  function showCircle(index) {
+    clearChoice();
+    const circle = graph.circles[index];
+    let chosen = cy.collection();
+    circle.members.forEach((m) => { chosen = chosen.union(cy.getElementById('m' + m)); });
+    chosen = chosen.union(cy.edges('.circle').filter((edge) => {
+      const tie = graph.ties[Number(edge.id().slice(1))];
+      return tie[3] === index;
+    }));
+    chosen = chosen.union(chosen.connectedNodes());
+    focusOn(chosen);
+    circleSelect.value = String(index);
+  }
+
+  cy.on('tap', 'node.module', (event) => chooseModule(event.target));
+  cy.on('tap', (event) => {
+    if (event.target === cy) clearChoice();
+  });
+  document.getElementById('selection-close').addEventListener('click', clearChoice);
+
+  const circleSelect = document.getElementById('circle-select');
+  graph.circles.forEach((circle, c) => {
+    const option = element('option', '', circle.members.length + ' modules: ' + circle.key);
+    option.value = String(c);
+    circleSelect.append(option);
+  });
+  circleSelect.disabled = graph.circles.length === 0;
+  circleSelect.addEventListener('change', () => {
+    if (circleSelect.value === '') clearChoice();
+    else showCircle(Number(circleSelect.value));
+  });
+})();
