@@ -60,6 +60,20 @@ TEST(OptionsTest, ErrorsNameTheOffendingWord) {
       {{"--github=1"}, "'--github' takes no value: '1'"},
       {{"--github", "--update-allow", "b"},
        "'--github' and '--update-allow' cannot be given together"},
+      // --dot prints the graph instead of a report, so it takes no flag
+      // that shapes one; --html writes a page beside any report but the
+      // rewritten baseline's.
+      {{"--dot", "--json"}, "'--json' and '--dot' cannot be given together"},
+      {{"--github", "--dot"}, "'--github' and '--dot' cannot be given together"},
+      {{"--dot", "--update-allow", "b"}, "'--dot' and '--update-allow' cannot be given together"},
+      {{"--dot", "--allow", "a"}, "'--allow' and '--dot' cannot be given together"},
+      {{"--html", "p.html", "--dot"}, "'--dot' and '--html' cannot be given together"},
+      {{"--html", "p.html", "--update-allow", "b"},
+       "'--html' and '--update-allow' cannot be given together"},
+      {{"--html"}, "'--html' needs a value"},
+      {{"--html="}, "'--html' needs a path"},
+      {{"--dot=svg"}, "'--dot' takes no value: 'svg'"},
+      {{"--html", "a", "--html", "b"}, "'--html' cannot be given more than once"},
       // --explain names one lint exactly, and takes nothing else with it:
       // the first other flag in the order given, or the positional word.
       {{"--explain"}, "'--explain' needs a value"},
@@ -130,6 +144,11 @@ TEST(OptionsTest, ValuesAreRead) {
                                    "--all-features", "--no-default-features", "--sarif"});
   EXPECT_EQ(everything.crate_or_mod, "core");
   EXPECT_EQ(options_of({"--github"}).format, OutputFormat::Github);
+  EXPECT_EQ(options_of({"--dot"}).format, OutputFormat::Dot);
+  // The page comes with any report of standard output.
+  Options page = options_of({"--html=out/report.html", "--sarif", "--allow", "a"});
+  EXPECT_EQ(page.html, "out/report.html");
+  EXPECT_EQ(page.format, OutputFormat::Sarif);
   EXPECT_EQ(everything.allow, "allow.json");
   EXPECT_EQ(everything.configuration.target, "t");
   EXPECT_TRUE(everything.configuration.all_features);
