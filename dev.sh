@@ -30,6 +30,8 @@ REQUIREMENTS=(
   "dpkg-shlibdeps|dpkg-dev"
   "lexgrog|man-db"
   "lintian|lintian"
+  "dot|graphviz"
+  "chromium|chromium"
 )
 
 install_missing() {
