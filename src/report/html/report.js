@@ -230,6 +230,7 @@
     };
   }
   const status = document.getElementById('graph-status');
+  const circleSelect = document.getElementById('circle-select');
   const started = performance.now();
   const random = Math.random;
   Math.random = seeded(42);
@@ -260,6 +261,8 @@
 
   document.getElementById('fit').addEventListener('click', () => {
     clearChoice();
+    // A zoom still under way would end away from the whole graph.
+    cy.stop(true, true);
     cy.fit(undefined, 20);
   });
 
@@ -268,12 +271,14 @@
   function clearChoice() {
     cy.elements().removeClass('faded chosen');
     document.getElementById('selection').hidden = true;
+    circleSelect.value = '';
   }
 
   function focusOn(collection) {
     cy.elements().addClass('faded');
     collection.removeClass('faded').addClass('chosen');
     cy.nodes('.package').removeClass('faded');
+    cy.stop(true, false);
     cy.animate({ fit: { eles: collection, padding: 40 } }, { duration: 250 });
   }
 
@@ -329,7 +334,6 @@
   });
   document.getElementById('selection-close').addEventListener('click', clearChoice);
 
-  const circleSelect = document.getElementById('circle-select');
   graph.circles.forEach((circle, c) => {
     const option = element('option', '', circle.members.length + ' modules: ' + circle.key);
     option.value = String(c);
