@@ -188,12 +188,16 @@ async function measure(browser, options) {
     modules: window.ordwellGraph.nodes('.module').length,
     ties: window.ordwellGraph.edges().length,
     layoutMs: Number(document.body.dataset.layoutMs),
+    buildMs: Number(document.body.dataset.buildMs),
+    scriptStartMs: Number(document.body.dataset.scriptStartMs),
+    scriptMs: Number(document.body.dataset.scriptMs),
   }));
   await page.screenshot({ path: path.join(options.out, 'measured.png') });
   const bytes = fs.statSync(file).size;
   console.log(`${options.measure.workspace}: ${facts.modules} modules, ${facts.ties} ties, ` +
               `page ${(bytes / 1048576).toFixed(1)} MiB, opened and laid out in ${openMs} ms ` +
-              `(layout ${facts.layoutMs} ms)`);
+              `(script from ${facts.scriptStartMs} ms for ${facts.scriptMs} ms: graph built in ` +
+              `${facts.buildMs} ms, laid out in ${facts.layoutMs} ms)`);
   problems.forEach((problem) => console.log('  ' + problem));
   return problems.length === 0;
 }

@@ -5,6 +5,7 @@
 (function () {
   'use strict';
 
+  const begun = performance.now();
   const data = JSON.parse(document.getElementById('ordwell-data').textContent);
   const graph = data.graph;
 
@@ -120,17 +121,23 @@
     return module.name;
   }
 
+  // Package boxes cost the graph library much of its time: past a thousand
+  // modules they are left out, and a chosen module names its package.
+  const large = graph.ties.length > 2000 || graph.modules.length > 1000;
+  const boxes = graph.modules.length <= 1000;
   const elements = [];
-  graph.packages.forEach((name, p) => {
-    elements.push({ group: 'nodes', data: { id: 'p' + p, label: name }, classes: 'package' });
-  });
+  if (boxes) {
+    graph.packages.forEach((name, p) => {
+      elements.push({ group: 'nodes', data: { id: 'p' + p, label: name }, classes: 'package' });
+    });
+  }
   graph.modules.forEach((module, m) => {
-    const label = shortName(module);
+    const label = boxes ? shortName(module) : module.name;
     const classes = ['module'];
     if (module.circle !== null) classes.push('member');
     if (!module.focus) classes.push('context');
     const node = { id: 'm' + m, label: label, width: 12 + 6.5 * label.length, index: m };
-    if (module.package !== null) node.parent = 'p' + module.package;
+    if (boxes && module.package !== null) node.parent = 'p' + module.package;
     elements.push({ group: 'nodes', data: node, classes: classes.join(' ') });
   });
   graph.ties.forEach((tie, t) => {
@@ -145,7 +152,7 @@
     });
   });
 
-  const large = graph.ties.length > 2000 || graph.modules.length > 1000;
+  const building = performance.now();
   const red = getComputedStyle(document.documentElement).getPropertyValue('--red').trim();
   const cy = cytoscape({
     container: document.getElementById('graph'),
@@ -196,10 +203,15 @@
           width: 1,
           'line-color': '#8c959f',
           'target-arrow-color': '#8c959f',
-          'target-arrow-shape': 'triangle',
+          // Haystack lines draw fastest, with the arrow at their middle.
+          'target-arrow-shape': large ? 'none' : 'triangle',
+          'mid-target-arrow-shape': large ? 'triangle' : 'none',
+          'mid-target-arrow-color': '#8c959f',
           'arrow-scale': 0.8,
-          'curve-style': large ? 'straight' : 'bezier',
-          label: 'data(items)',
+          'curve-style': large ? 'haystack' : 'bezier',
+          // Thousands of edge labels slow the first drawing down; a large
+          // graph shows the counts in the chosen module's lists.
+          label: large ? '' : 'data(items)',
           'font-size': 9,
           'min-zoomed-font-size': 8,
           'text-background-color': '#ffffff',
@@ -208,7 +220,14 @@
       },
       {
         selector: 'edge.circle',
-        style: { width: 2, 'line-color': red, 'target-arrow-color': red, color: red, 'z-index': 10 },
+        style: {
+          width: 2,
+          'line-color': red,
+          'target-arrow-color': red,
+          'mid-target-arrow-color': red,
+          color: red,
+          'z-index': 10,
+        },
       },
       { selector: 'edge.cut', style: { 'line-style': 'dashed' } },
       { selector: '.faded', style: { opacity: 0.1 } },
@@ -218,9 +237,10 @@
     layout: { name: 'preset' },
   });
   window.ordwellGraph = cy;
+  document.body.dataset.buildMs = String(Math.round(performance.now() - building));
 
-  // fcose places nodes from random samples; a fixed seed gives the same
-  // picture each time the page opens.
+  // A small fixed-seed generator (mulberry32) that stands in for
+  // Math.random while fcose runs.
   function seeded(seed) {
     return function () {
       seed = (seed + 0x6d2b79f5) | 0;
@@ -231,33 +251,63 @@
   }
   const status = document.getElementById('graph-status');
   const circleSelect = document.getElementById('circle-select');
-  const started = performance.now();
-  const random = Math.random;
-  Math.random = seeded(42);
-  try {
-    cy.layout({
-      name: 'fcose',
-      quality: large ? 'draft' : 'default',
-      randomize: true,
-      animate: false,
-      fit: true,
-      padding: 20,
-      nodeDimensionsIncludeLabels: false,
-      packComponents: true,
-      nodeRepulsion: 6500,
-      idealEdgeLength: 70,
-      nestingFactor: 0.2,
-      numIter: large ? 1000 : 2500,
-    }).run();
-  } finally {
-    Math.random = random;
+  const refine = document.getElementById('refine');
+
+  // fcose places nodes from random samples; a fixed seed gives the same
+  // picture each time the page opens. A large graph is first placed by the
+  // spectral step alone, which is quick; the full layout, seconds longer,
+  // runs when asked.
+  function layOut(quality, randomize) {
+    const started = performance.now();
+    const random = Math.random;
+    Math.random = seeded(42);
+    try {
+      cy.layout({
+        name: 'fcose',
+        quality: quality,
+        randomize: randomize,
+        animate: false,
+        fit: true,
+        padding: 20,
+        nodeDimensionsIncludeLabels: false,
+        packComponents: true,
+        nodeRepulsion: 6500,
+        idealEdgeLength: 70,
+        nestingFactor: 0.2,
+        numIter: 2500,
+      }).run();
+    } finally {
+      Math.random = random;
+    }
+    return Math.round(performance.now() - started);
   }
-  const laidOut = Math.round(performance.now() - started);
-  status.textContent =
-    graph.modules.length + ' modules, ' + graph.ties.length + ' ties, ' +
-    graph.circles.length + (graph.circles.length === 1 ? ' module cycle' : ' module cycles') + '; laid out in ' + laidOut + ' ms';
+
+  function showStatus(laidOut, quality) {
+    status.textContent =
+      graph.modules.length + ' modules, ' + graph.ties.length + ' ties, ' +
+      graph.circles.length + (graph.circles.length === 1 ? ' module cycle' : ' module cycles') +
+      '; ' + (quality === 'draft' ? 'quick layout' : 'laid out') + ' in ' + laidOut + ' ms';
+  }
+
+  const firstQuality = large ? 'draft' : 'default';
+  const laidOut = layOut(firstQuality, true);
+  showStatus(laidOut, firstQuality);
   document.body.dataset.layoutMs = String(laidOut);
+  // When the script began, since the page started loading, and how long
+  // the whole of it took: the browser test reports both.
+  document.body.dataset.scriptStartMs = String(Math.round(begun));
+  document.body.dataset.scriptMs = String(Math.round(performance.now() - begun));
   document.body.dataset.graph = 'ready';
+  refine.hidden = !large;
+  refine.addEventListener('click', () => {
+    refine.disabled = true;
+    status.textContent = 'laying out…';
+    // Let the status show before the layout holds the page.
+    setTimeout(() => {
+      showStatus(layOut('default', false), 'default');
+      refine.hidden = true;
+    }, 30);
+  });
 
   document.getElementById('fit').addEventListener('click', () => {
     clearChoice();
