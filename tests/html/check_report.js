@@ -24,12 +24,12 @@ const { chromium } = require(path.join(root, 'tests', 'tools', 'node_modules', '
 const chromiumPath = '/usr/bin/chromium';
 
 // Per example: modules drawn, ties drawn red (in a module cycle) and those
-// of them dashed (the cut), as the workspace's code makes them.
+// of them dashed (the cut), and packages, as the workspace's code makes them.
 const EXAMPLES = {
-  orders: { modules: 7, red: 2, cut: 1 },
-  shop: { modules: 24, red: 2, cut: 1 },
-  storefront: { modules: 33, red: 2, cut: 1 },
-  warehouse: { modules: 29, red: 2, cut: 1 },
+  orders: { modules: 7, red: 2, cut: 1, packages: 1 },
+  shop: { modules: 24, red: 2, cut: 1, packages: 2 },
+  storefront: { modules: 33, red: 2, cut: 1, packages: 1 },
+  warehouse: { modules: 29, red: 2, cut: 1, packages: 1 },
 };
 
 function parseArguments(argv) {
@@ -168,6 +168,34 @@ async function checkExample(browser, options, name, expected) {
       packages[0]);
     if (others !== 0) problems.push('the package filter shows ' + others + ' other findings');
     await page.selectOption('#package-filter', '*');
+  }
+
+  // The packages view, offered from two packages on, draws a node per
+  // package; choosing one opens the module view on its modules.
+  const offered = await page.isVisible('#view');
+  if (offered !== (expected.packages > 1)) problems.push('the packages view offered: ' + offered);
+  if (offered) {
+    await page.click('#view');
+    const view = await page.evaluate(() => ({
+      packages: window.ordwellGraph.nodes('.whole-package').length,
+      modules: window.ordwellGraph.nodes('.module').length,
+      ties: window.ordwellGraph.edges('.between').length,
+    }));
+    if (view.packages !== expected.packages || view.modules !== 0 || view.ties === 0) {
+      problems.push('the packages view is wrong: ' + JSON.stringify(view));
+    }
+    const back = await page.evaluate(() => {
+      const cy = window.ordwellGraph;
+      cy.nodes('.whole-package')[0].emit('tap');
+      return {
+        view: document.body.dataset.view,
+        modules: cy.nodes('.module').length,
+        chosen: cy.nodes('.module.chosen').length,
+      };
+    });
+    if (back.view !== 'modules' || back.modules !== expected.modules || back.chosen === 0) {
+      problems.push('choosing a package shows ' + JSON.stringify(back));
+    }
   }
 
   const picture = path.join(options.out, name + '.png');

@@ -230,6 +230,23 @@
         },
       },
       { selector: 'edge.cut', style: { 'line-style': 'dashed' } },
+      {
+        selector: 'node.whole-package',
+        style: {
+          shape: 'round-rectangle',
+          width: 'data(width)',
+          height: 26,
+          'background-color': '#f6f8fa',
+          'border-width': 1,
+          'border-color': '#57606a',
+          label: 'data(label)',
+          'font-size': 13,
+          'font-weight': 'bold',
+          'text-valign': 'center',
+          'text-halign': 'center',
+        },
+      },
+      { selector: 'edge.between', style: { label: 'data(items)', 'curve-style': 'bezier' } },
       { selector: '.faded', style: { opacity: 0.1 } },
       { selector: 'node.module.chosen', style: { 'border-width': 3, 'background-color': '#fff8c5' } },
       { selector: 'edge.chosen', style: { width: 2.5, 'z-index': 20 } },
@@ -297,6 +314,7 @@
   // the whole of it took: the browser test reports both.
   document.body.dataset.scriptStartMs = String(Math.round(begun));
   document.body.dataset.scriptMs = String(Math.round(performance.now() - begun));
+  document.body.dataset.view = 'modules';
   document.body.dataset.graph = 'ready';
   refine.hidden = !large;
   refine.addEventListener('click', () => {
@@ -311,9 +329,14 @@
 
   document.getElementById('fit').addEventListener('click', () => {
     clearChoice();
-    // A zoom still under way would end away from the whole graph.
+    // A zoom still under way, or about to start on the next frame, would
+    // end away from the whole graph.
     cy.stop(true, true);
     cy.fit(undefined, 20);
+    requestAnimationFrame(() => {
+      cy.stop(true, true);
+      cy.fit(undefined, 20);
+    });
   });
 
   // Choosing a module shows what it uses and what uses it; choosing a
@@ -365,6 +388,7 @@
   }
 
   function showCircle(index) {
+    if (moduleView !== null) showModules();
     clearChoice();
     const circle = graph.circles[index];
     let chosen = cy.collection();
@@ -377,6 +401,78 @@
     focusOn(chosen);
     circleSelect.value = String(index);
   }
+
+  // The packages view: a node per package and an edge per pair of packages
+  // whose modules are tied, labelled with the number of those ties. The
+  // module view is kept aside meanwhile, with its positions.
+  let moduleView = null;
+  const viewButton = document.getElementById('view');
+  viewButton.hidden = graph.packages.length < 2;
+
+  function packageElements() {
+    const elements = [];
+    graph.packages.forEach((name, p) => {
+      elements.push({
+        group: 'nodes',
+        data: { id: 'q' + p, label: name, width: 16 + 7.5 * name.length, index: p },
+        classes: 'whole-package',
+      });
+    });
+    const pairs = new Map();
+    graph.ties.forEach(([user, used]) => {
+      const from = graph.modules[user].package;
+      const to = graph.modules[used].package;
+      if (from === null || to === null || from === to) return;
+      const key = from + ' ' + to;
+      if (!pairs.has(key)) pairs.set(key, { from: from, to: to, ties: 0 });
+      pairs.get(key).ties += 1;
+    });
+    [...pairs.values()].forEach((pair, i) => {
+      elements.push({
+        group: 'edges',
+        data: { id: 'r' + i, source: 'q' + pair.from, target: 'q' + pair.to, items: pair.ties },
+        classes: 'between',
+      });
+    });
+    return elements;
+  }
+
+  function showPackages() {
+    clearChoice();
+    cy.stop(true, true);
+    moduleView = { elements: cy.elements().remove(), refine: refine.hidden };
+    cy.add(packageElements());
+    refine.hidden = true;
+    const laidOut = layOut('default', true);
+    const between = cy.edges().length;
+    status.textContent = graph.packages.length + ' packages, ' + between +
+      (between === 1 ? ' pair' : ' pairs') + ' of them tied; laid out in ' + laidOut + ' ms';
+    viewButton.textContent = 'Modules';
+    document.body.dataset.view = 'packages';
+  }
+
+  function showModules() {
+    cy.stop(true, true);
+    cy.elements().remove();
+    moduleView.elements.restore();
+    refine.hidden = moduleView.refine;
+    moduleView = null;
+    cy.fit(undefined, 20);
+    status.textContent = graph.modules.length + ' modules, ' + graph.ties.length + ' ties';
+    viewButton.textContent = 'Packages';
+    document.body.dataset.view = 'modules';
+  }
+
+  viewButton.addEventListener('click', () => {
+    if (moduleView === null) showPackages();
+    else showModules();
+  });
+  // A package chosen opens the module view on its modules.
+  cy.on('tap', 'node.whole-package', (event) => {
+    const chosen = event.target.data('index');
+    showModules();
+    focusOn(cy.nodes('.module').filter((node) => graph.modules[node.data('index')].package === chosen));
+  });
 
   cy.on('tap', 'node.module', (event) => chooseModule(event.target));
   cy.on('tap', (event) => {
