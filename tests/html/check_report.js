@@ -27,7 +27,7 @@ const chromiumPath = '/usr/bin/chromium';
 // of them dashed (the cut), and packages, as the workspace's code makes them.
 const EXAMPLES = {
   orders: { modules: 7, red: 2, cut: 1, packages: 1 },
-  shop: { modules: 24, red: 2, cut: 1, packages: 2 },
+  shop: { modules: 25, red: 2, cut: 1, packages: 2 },
   storefront: { modules: 33, red: 2, cut: 1, packages: 1 },
   warehouse: { modules: 29, red: 2, cut: 1, packages: 1 },
 };
