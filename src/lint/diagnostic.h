@@ -95,6 +95,17 @@ struct MeasurePicture {
 
 using Picture = std::variant<CirclePicture, LeakPicture, BarsPicture, MeasurePicture>;
 
+// CutTie: one of the ties whose removal leaves a circle without any circle.
+struct CutTie {
+  std::string user;
+  std::string used;
+  // The distinct items the user's uses reach.
+  std::size_t items = 0;
+  // The tie's first site.
+  Location location;
+  bool operator==(const CutTie&) const = default;
+};
+
 // Diagnostic: one finding.
 struct Diagnostic {
   Lint lint = Lint::ModuleCycle;
@@ -107,6 +118,8 @@ struct Diagnostic {
   // Absent when the finding has no file to point at.
   std::optional<Location> location;
   Picture picture;
+  // Module cycles and tangles: the ties to cut, as the cut note lists them.
+  std::vector<CutTie> cut = {};
 };
 
 // UnusedAllow: one lint an allow comment names that accepts nothing where

@@ -182,7 +182,7 @@ Diagnostic report_circle(const Model& model, const ModuleCircle& circle, const T
   entries.reserve(circle.ties.size());
   for (const ModuleCircle::Edge& edge : circle.ties) {
     entries.push_back(TieEntry{model.tree.node(edge.user).name, model.tree.node(edge.used).name,
-                               &ties.at({edge.user, edge.used})});
+                               &ties.at({edge.user, edge.used}), edge.cut});
   }
   CircleReport report =
       circle_report(model, "uses", "module", circle.members.size(), std::move(entries));
@@ -197,6 +197,7 @@ Diagnostic report_circle(const Model& model, const ModuleCircle& circle, const T
                           std::make_move_iterator(report.notes.end()));
   diagnostic.location = std::move(report.location);
   diagnostic.picture = std::move(report.picture);
+  diagnostic.cut = std::move(report.cut);
   return diagnostic;
 }
 

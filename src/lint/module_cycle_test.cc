@@ -84,6 +84,7 @@ TEST(ModuleCycleTest, ClosingUseMakesOneCircleWithSortedKey) {
   EXPECT_EQ(cycle.message, "2 modules in `app` use each other in a circle");
   const std::vector<std::string> notes = {
       "members: a, b",
+      "cut: `a` → `b` (1 item)",
       "src/a.rs:2:1: `a` uses `b` by 1 item: fb",
       "src/b.rs:1:1: `b` uses `a` by 1 item: fa",
   };
@@ -114,14 +115,16 @@ TEST(ModuleCycleTest, EachCircleUnderOneParentCitesOnlyItsOwnTies) {
   EXPECT_EQ(found[0].key, "app::a,app::b");
   EXPECT_EQ(found[0].notes, (std::vector<std::string>{
                                 "members: a, b",
+                                "cut: `a` → `b` (1 item)",
                                 "src/a.rs:2:1: `a` uses `b` by 1 item: fb",
                                 "src/b.rs:1:1: `b` uses `a` by 1 item: fa",
                             }));
   EXPECT_EQ(found[1].key, "app::c,app::d");
   EXPECT_EQ(found[1].notes, (std::vector<std::string>{
                                 "members: c, d",
-                                "src/c.rs:3:1: `c` uses `d` by 1 item: fd",
+                                "cut: `d` → `c` (1 item)",
                                 "src/d.rs:4:1: `d` uses `c` by 1 item: fc",
+                                "src/c.rs:3:1: `c` uses `d` by 1 item: fd",
                             }));
   // The focus on one circle's member keeps that circle alone.
   std::vector<Diagnostic> focused = check_module_cycles(ws.model, d);

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "graph/components.h"
+#include "graph/cut.h"
 #include "lint/focus.h"
 #include "lint/naming.h"
 #include "lint/tie.h"
@@ -60,11 +61,20 @@ Diagnostic report_circle(const Model& model, const Graph& graph,
   keys.reserve(members.size());
   for (ThingId member : members) keys.push_back(key_name(model, graph, member));
 
+  // The members are numbered by their place in the circle, for the cut.
+  auto number_of = [&](ThingId member) {
+    return static_cast<std::uint32_t>(std::lower_bound(members.begin(), members.end(), member) -
+                                      members.begin());
+  };
+  std::vector<WeightedTie> weighted;
   std::vector<TieEntry> entries;
+  weighted.reserve(written.ties.size());
   entries.reserve(written.ties.size());
   for (const auto& [pair, tie] : written.ties) {
+    weighted.push_back(WeightedTie{number_of(pair.first), number_of(pair.second), tie.used.size()});
     entries.push_back(TieEntry{name_of.at(pair.first), name_of.at(pair.second), &tie});
   }
+  for (std::size_t t : smallest_cut(members.size(), weighted)) entries[t].cut = true;
   CircleReport report = circle_report(model, "knows", "thing", members.size(), std::move(entries));
 
   Diagnostic diagnostic;
@@ -89,6 +99,7 @@ Diagnostic report_circle(const Model& model, const Graph& graph,
                           std::make_move_iterator(report.notes.end()));
   diagnostic.location = std::move(report.location);
   diagnostic.picture = std::move(report.picture);
+  diagnostic.cut = std::move(report.cut);
   return diagnostic;
 }
 

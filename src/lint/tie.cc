@@ -150,12 +150,23 @@ CircleReport circle_report(const Model& model, std::string_view verb, std::strin
                            std::size_t members, std::vector<TieEntry> entries) {
   CircleReport report;
   if (entries.empty()) return report;
-  // The weakest tie, the one needing the fewest items, comes first.
+  // The ties to cut come first, then the rest; in each, the weakest tie,
+  // the one needing the fewest items, first.
   std::stable_sort(entries.begin(), entries.end(), [](const TieEntry& a, const TieEntry& b) {
+    if (a.cut != b.cut) return a.cut;
     if (a.tie->used.size() != b.tie->used.size()) return a.tie->used.size() < b.tie->used.size();
     if (a.user != b.user) return a.user < b.user;
     return a.used < b.used;
   });
+  std::vector<std::string> cut_texts;
+  for (const TieEntry& entry : entries) {
+    if (!entry.cut) break;
+    report.cut.push_back(
+        CutTie{entry.user, entry.used, entry.tie->used.size(), first_site(model, *entry.tie)});
+    cut_texts.push_back("`" + entry.user + "` → `" + entry.used + "` (" +
+                        counted(entry.tie->used.size(), "item") + ")");
+  }
+  if (!cut_texts.empty()) report.notes.push_back("cut: " + listed(cut_texts));
   for (std::size_t i = 0; i < entries.size() && i < kNotedTies; ++i) {
     report.notes.push_back(entries[i].tie->note(model, entries[i].user, entries[i].used, verb));
   }

@@ -61,19 +61,25 @@ struct TieEntry {
   std::string user;
   std::string used;
   const Tie* tie = nullptr;
+  // One of the ties to cut (graph/cut.h).
+  bool cut = false;
 };
 
 // CircleReport: what a circle lint adds to its diagnostic.
 struct CircleReport {
   std::vector<std::string> notes;
-  // The first site of the weakest tie.
+  // The first site of the first tie to cut (of the weakest tie when none is
+  // marked).
   std::optional<Location> location;
   CirclePicture picture;
+  // The ties to cut, in the order the cut note lists them.
+  std::vector<CutTie> cut;
 };
 
-// The notes of the seven weakest ties (fewest used items first), and the
-// shortest walk from the weakest tie back to its user, drawn. `noun` names
-// the members ("module", "thing") in the caption of what is left out.
+// "cut: " and the ties to cut, weakest first, then the notes of seven ties:
+// those to cut, then the rest, weakest (fewest used items) first; and the
+// shortest walk from the first of them back to its user, drawn. `noun`
+// names the members ("module", "thing") in the caption of what is left out.
 // The key of a circle: its members' names sorted byte-wise and joined
 // with ",".
 std::string circle_key(std::vector<std::string> names);

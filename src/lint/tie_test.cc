@@ -164,6 +164,42 @@ TEST(TieTest, CircleReportPutsTheWeakestTieFirstAndWalksTheShortestWayBack) {
   EXPECT_EQ(report.location, (Location{"src/a.rs", 8}));
 }
 
+// The ties to cut lead: listed in the cut note, noted first, drawn first
+// and giving the location, though a tie that is not cut is weaker.
+TEST(TieTest, CircleReportStartsWithTheTiesToCut) {
+  Uses uses;
+  std::deque<Tie> ties;
+  auto entry = [&](std::string user, std::string used, std::size_t count, std::uint32_t line,
+                   bool cut) {
+    ties.push_back(uses.tie(count, "src/" + user + ".rs", line));
+    return TieEntry{std::move(user), std::move(used), &ties.back(), cut};
+  };
+  std::vector<TieEntry> entries = {
+      entry("a", "b", 1, 3, false),
+      entry("b", "c", 3, 4, true),
+      entry("c", "a", 2, 5, false),
+      entry("b", "a", 2, 6, true),
+  };
+  CircleReport report = circle_report(uses.model, "uses", "module", 3, entries);
+  const std::vector<std::string> notes = {
+      "cut: `b` → `a` (2 items), `b` → `c` (3 items)",
+      "src/b.rs:6:1: `b` uses `a` by 2 items: item0, item1",
+      "src/b.rs:4:1: `b` uses `c` by 3 items: item0, item1, item2",
+      "src/a.rs:3:1: `a` uses `b` by 1 item: item0",
+      "src/c.rs:5:1: `c` uses `a` by 2 items: item0, item1",
+  };
+  EXPECT_EQ(report.notes, notes);
+  EXPECT_EQ(report.cut, (std::vector<CutTie>{{"b", "a", 2, Location{"src/b.rs", 6}},
+                                             {"b", "c", 3, Location{"src/b.rs", 4}}}));
+  EXPECT_EQ(report.location, (Location{"src/b.rs", 6}));
+  EXPECT_EQ(froms(report), (std::vector<std::string>{"b", "a"}));
+
+  // One tie to cut is counted in the singular.
+  entries = {entry("a", "b", 1, 3, true), entry("b", "a", 1, 4, false)};
+  report = circle_report(uses.model, "knows", "thing", 2, entries);
+  EXPECT_EQ(report.notes.front(), "cut: `a` → `b` (1 item)");
+}
+
 TEST(TieTest, CircleReportCaptionCountsWhatTheWalkLeavesOut) {
   struct Case {
     const char* name;

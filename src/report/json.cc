@@ -18,6 +18,19 @@ nlohmann::ordered_json diagnostic_json(const Diagnostic& diagnostic) {
     object["file"] = nullptr;
     object["line"] = nullptr;
   }
+  // The ties to cut, so that tools need not read them out of the note.
+  if (diagnostic.lint == Lint::ModuleCycle || diagnostic.lint == Lint::Tangle) {
+    object["cut"] = nlohmann::ordered_json::array();
+    for (const CutTie& tie : diagnostic.cut) {
+      nlohmann::ordered_json entry;
+      entry["user"] = tie.user;
+      entry["used"] = tie.used;
+      entry["items"] = tie.items;
+      entry["file"] = tie.location.file;
+      entry["line"] = tie.location.line;
+      object["cut"].push_back(std::move(entry));
+    }
+  }
   return object;
 }
 

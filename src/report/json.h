@@ -13,7 +13,8 @@
 namespace ordwell {
 
 // One diagnostic: lint, key, message, notes, then file and line (null
-// without a location).
+// without a location); for module cycles and tangles then "cut", the ties
+// to cut with their user, used, items, file and line.
 nlohmann::ordered_json diagnostic_json(const Diagnostic& diagnostic);
 
 // The document: "ok", "count", "fixed_allowed", "diagnostics",
