@@ -18,14 +18,32 @@ using LintFunction = std::vector<Diagnostic> (*)(const Model&, const Graph&,
                                                  std::optional<NodeId> focus,
                                                  const LintSettings& settings);
 
-std::vector<Diagnostic> module_cycle_lint(const Model& model, const Graph&,
-                                          std::optional<NodeId> focus, const LintSettings&) {
-  return check_module_cycles(model, focus);
-}
-
-std::vector<Diagnostic> tangle_lint(const Model& model, const Graph& graph,
-                                    std::optional<NodeId> focus, const LintSettings&) {
-  return check_tangles(model, graph, focus);
+// Module cycles, then tangles. A small tangle lying in a module cycle the
+// run reports is that circle again: the cycle notes it rather than both
+// being found, with two keys to accept and two failures to fix.
+std::vector<Diagnostic> circle_lints(const Model& model, const Graph& graph,
+                                     std::optional<NodeId> focus, const LintSettings& settings) {
+  std::vector<Diagnostic> found;
+  ModuleCycles cycles;
+  std::vector<ModuleCircle> reported;
+  if (settings.runs(wire_name(Lint::ModuleCycle))) {
+    cycles = find_module_cycles(model);
+    for (const ModuleCircle& circle : cycles.circles) {
+      if (circle_in_focus(model, circle, focus)) reported.push_back(circle);
+    }
+  }
+  Tangles tangles;
+  if (settings.runs(wire_name(Lint::Tangle))) {
+    tangles = find_tangles(model, graph, focus, reported);
+  }
+  for (std::size_t c = 0; c < reported.size(); ++c) {
+    std::vector<std::string> notes;
+    if (c < tangles.cycle_notes.size()) notes = std::move(tangles.cycle_notes[c]);
+    found.push_back(module_cycle_diagnostic(model, cycles, reported[c], std::move(notes)));
+  }
+  found.insert(found.end(), std::make_move_iterator(tangles.found.begin()),
+               std::make_move_iterator(tangles.found.end()));
+  return found;
 }
 
 std::vector<Diagnostic> field_leak_lint(const Model& model, const Graph& graph,
@@ -45,7 +63,10 @@ std::vector<Diagnostic> layout_lints(const Model& model, const Graph&, std::opti
 
 // The lints in the order they run; each appends its findings.
 constexpr LintFunction kLints[] = {
-    module_cycle_lint, tangle_lint, field_leak_lint, shallow_module_lint, layout_lints,
+    circle_lints,
+    field_leak_lint,
+    shallow_module_lint,
+    layout_lints,
 };
 
 }  // namespace

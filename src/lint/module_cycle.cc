@@ -97,13 +97,6 @@ std::map<NodeId, std::size_t> circle_of_children(const std::set<std::pair<NodeId
   return circle_of;
 }
 
-// Every module circle with the ties behind it: one search serves both the
-// circles handed out and the diagnostics, which cite the ties' sites.
-struct ModuleCycles {
-  std::map<NodeId, Ties> ties;
-  std::vector<ModuleCircle> circles;
-};
-
 // The circles among the children tied under one parent, each with its ties
 // and its cut.
 void find_circles(NodeId parent, const Ties& ties, std::vector<ModuleCircle>& found) {
@@ -161,6 +154,8 @@ void find_circles(NodeId parent, const Ties& ties, std::vector<ModuleCircle>& fo
   }
 }
 
+}  // namespace
+
 ModuleCycles find_module_cycles(const Model& model) {
   ModuleCycles cycles;
   cycles.ties = index_ties(model);
@@ -168,8 +163,10 @@ ModuleCycles find_module_cycles(const Model& model) {
   return cycles;
 }
 
-// The diagnostic of one circle, citing the ties of its parent.
-Diagnostic report_circle(const Model& model, const ModuleCircle& circle, const Ties& ties) {
+Diagnostic module_cycle_diagnostic(const Model& model, const ModuleCycles& cycles,
+                                   const ModuleCircle& circle,
+                                   std::vector<std::string> more_notes) {
+  const Ties& ties = cycles.ties.at(circle.parent);
   std::vector<std::string> keys;
   std::vector<std::string> own_names;
   for (NodeId member : circle.members) {
@@ -197,11 +194,16 @@ Diagnostic report_circle(const Model& model, const ModuleCircle& circle, const T
                           std::make_move_iterator(report.notes.end()));
   diagnostic.location = std::move(report.location);
   diagnostic.picture = std::move(report.picture);
+  diagnostic.notes.insert(diagnostic.notes.end(), std::make_move_iterator(more_notes.begin()),
+                          std::make_move_iterator(more_notes.end()));
   diagnostic.cut = std::move(report.cut);
   return diagnostic;
 }
 
-}  // namespace
+bool circle_in_focus(const Model& model, const ModuleCircle& circle, std::optional<NodeId> focus) {
+  return std::any_of(circle.members.begin(), circle.members.end(),
+                     [&](NodeId member) { return in_focus(model.tree, member, focus); });
+}
 
 std::vector<ModuleCircle> module_circles(const Model& model) {
   return find_module_cycles(model).circles;
@@ -239,9 +241,9 @@ std::vector<Diagnostic> check_module_cycles(const Model& model, std::optional<No
   ModuleCycles cycles = find_module_cycles(model);
   std::vector<Diagnostic> found;
   for (const ModuleCircle& circle : cycles.circles) {
-    bool kept = std::any_of(circle.members.begin(), circle.members.end(),
-                            [&](NodeId member) { return in_focus(model.tree, member, focus); });
-    if (kept) found.push_back(report_circle(model, circle, cycles.ties.at(circle.parent)));
+    if (circle_in_focus(model, circle, focus)) {
+      found.push_back(module_cycle_diagnostic(model, cycles, circle));
+    }
   }
   return found;
 }

@@ -5,11 +5,15 @@
 #pragma once
 
 #include <cstddef>
+#include <map>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "lint/allow_in_code.h"
 #include "lint/diagnostic.h"
+#include "lint/tie.h"
 #include "model/model.h"
 
 namespace ordwell {
@@ -37,6 +41,26 @@ struct ModuleCircle {
 // (allow comments honoured, no focus), in the lint's order: parents in id
 // order, each parent's circles in the order the circle finder gives them.
 std::vector<ModuleCircle> module_circles(const Model& model);
+
+// ModuleCycles: every module circle with the ties behind it, which the
+// diagnostics cite: one search serves both.
+struct ModuleCycles {
+  // Per parent: (user child, used child) -> their tie.
+  std::map<NodeId, std::map<std::pair<NodeId, NodeId>, Tie>> ties;
+  // In the order of module_circles.
+  std::vector<ModuleCircle> circles;
+};
+
+ModuleCycles find_module_cycles(const Model& model);
+
+// The circle has a member at or below the focus (always without one).
+bool circle_in_focus(const Model& model, const ModuleCircle& circle, std::optional<NodeId> focus);
+
+// The diagnostic of `circle`, one of `cycles`, with `more_notes` after its
+// own.
+Diagnostic module_cycle_diagnostic(const Model& model, const ModuleCycles& cycles,
+                                   const ModuleCircle& circle,
+                                   std::vector<std::string> more_notes = {});
 
 // The circles of each parent module in id order, circles in the order the
 // circle finder gives them; with a focus, only circles with a member at or

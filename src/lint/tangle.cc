@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <utility>
 
 #include "graph/components.h"
@@ -46,6 +47,64 @@ std::vector<Written> gather(const Model& model, const Graph& graph) {
     for (auto& [pair, tie] : written.ties) tie.settle();
   }
   return circles;
+}
+
+// Each member of a module cycle handed in: (cycle, member) by member node.
+using CycleMembers = std::unordered_map<NodeId, std::size_t>;
+
+CycleMembers members_of(const std::vector<ModuleCircle>& cycles) {
+  CycleMembers members;
+  for (std::size_t c = 0; c < cycles.size(); ++c) {
+    for (NodeId member : cycles[c].members) members.emplace(member, c);
+  }
+  return members;
+}
+
+// The module cycle whose members hold every module the circle is written
+// in, at or below them, with two members at least; none when there is no
+// such cycle. Two cycles cannot both hold it: the modules' closest common
+// ancestor would be the parent of both, and one parent's cycles share no
+// member.
+std::optional<std::size_t> holding_cycle(const Model& model, const CycleMembers& cycle_members,
+                                         const Written& written) {
+  if (cycle_members.empty()) return std::nullopt;
+  // Per module: the (cycle, member) pairs on its way up to the root.
+  std::vector<std::vector<std::pair<std::size_t, NodeId>>> holders;
+  for (NodeId node : written.written_in) {
+    std::vector<std::pair<std::size_t, NodeId>> above;
+    for (std::optional<NodeId> at = node; at; at = model.tree.node(*at).parent) {
+      auto member = cycle_members.find(*at);
+      if (member != cycle_members.end()) above.emplace_back(member->second, *at);
+    }
+    if (above.empty()) return std::nullopt;
+    holders.push_back(std::move(above));
+  }
+  for (const auto& candidate : holders.front()) {
+    const std::size_t cycle = candidate.first;
+    std::set<NodeId> touched;
+    bool holds = true;
+    for (const auto& above : holders) {
+      auto in_cycle = std::find_if(above.begin(), above.end(),
+                                   [&](const auto& pair) { return pair.first == cycle; });
+      if (in_cycle == above.end()) {
+        holds = false;
+        break;
+      }
+      touched.insert(in_cycle->second);
+    }
+    if (holds && touched.size() >= 2) return cycle;
+  }
+  return std::nullopt;
+}
+
+// The members' full names, sorted byte-wise.
+std::vector<std::string> member_names(const Model& model, const Graph& graph,
+                                      const std::vector<ThingId>& members) {
+  std::vector<std::string> names;
+  names.reserve(members.size());
+  for (ThingId member : members) names.push_back(full_name(model, graph, member));
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 Diagnostic report_circle(const Model& model, const Graph& graph,
@@ -150,10 +209,12 @@ AllowedLines accepted_tangle_lines(const Model& model, const Graph& graph) {
   return lines;
 }
 
-std::vector<Diagnostic> check_tangles(const Model& model, const Graph& graph,
-                                      std::optional<NodeId> focus) {
+Tangles find_tangles(const Model& model, const Graph& graph, std::optional<NodeId> focus,
+                     const std::vector<ModuleCircle>& reported_cycles) {
   std::vector<Written> circles = gather(model, graph);
-  std::vector<Diagnostic> found;
+  Tangles tangles;
+  tangles.cycle_notes.resize(reported_cycles.size());
+  CycleMembers cycle_members = members_of(reported_cycles);
   for (std::size_t c = 0; c < graph.circles.size(); ++c) {
     const std::vector<ThingId>& members = graph.circles[c];
     bool kept = std::any_of(members.begin(), members.end(), [&](ThingId member) {
@@ -162,9 +223,22 @@ std::vector<Diagnostic> check_tangles(const Model& model, const Graph& graph,
     if (!kept || members.empty()) continue;
     // A small circle inside one module is ordinary cohesion.
     if (circles[c].written_in.size() <= 1 && members.size() < kTangleMembers) continue;
-    found.push_back(report_circle(model, graph, members, circles[c]));
+    if (members.size() < kTangleMembers) {
+      if (std::optional<std::size_t> cycle = holding_cycle(model, cycle_members, circles[c])) {
+        tangles.cycle_notes[*cycle].push_back("also a tangle of " +
+                                              counted(members.size(), "thing") + ": " +
+                                              listed(member_names(model, graph, members)));
+        continue;
+      }
+    }
+    tangles.found.push_back(report_circle(model, graph, members, circles[c]));
   }
-  return found;
+  return tangles;
+}
+
+std::vector<Diagnostic> check_tangles(const Model& model, const Graph& graph,
+                                      std::optional<NodeId> focus) {
+  return find_tangles(model, graph, focus, {}).found;
 }
 
 }  // namespace ordwell

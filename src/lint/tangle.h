@@ -1,16 +1,20 @@
 // The `tangle` lint: circles of things that use each other, reported when
 // the circle or the uses between its members span modules, or when it has 8
-// or more members. Smaller circles living in one module are skipped. Notes
-// list the members, the modules written in when several, then the ties.
+// or more members. Smaller circles living in one module are skipped, and so
+// are those lying in a reported module cycle, which notes them instead.
+// Notes list the members, the modules written in when several, the ties to
+// cut, then the ties.
 #pragma once
 
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "graph/graph.h"
 #include "lint/allow_in_code.h"
 #include "lint/diagnostic.h"
+#include "lint/module_cycle.h"
 #include "model/model.h"
 
 namespace ordwell {
@@ -19,8 +23,24 @@ namespace ordwell {
 // module.
 inline constexpr std::size_t kTangleMembers = 8;
 
+// Tangles: what the tangle lint reports, and what it leaves to the module
+// cycles it was handed.
+struct Tangles {
+  std::vector<Diagnostic> found;
+  // Per module cycle handed in: "also a tangle of {n} things: {members}"
+  // for each tangle of fewer than kTangleMembers things whose modules all
+  // lie at or below members of that cycle, two members at least; the
+  // cycle is that circle again, and one finding is enough.
+  std::vector<std::vector<std::string>> cycle_notes;
+};
+
 // The reported circles in the graph's order; with a focus, only circles
-// with a member at or below it.
+// with a member at or below it. `reported_cycles` are the module cycles the
+// run reports.
+Tangles find_tangles(const Model& model, const Graph& graph, std::optional<NodeId> focus,
+                     const std::vector<ModuleCircle>& reported_cycles);
+
+// The reported circles, with no module cycle to leave any to.
 std::vector<Diagnostic> check_tangles(const Model& model, const Graph& graph,
                                       std::optional<NodeId> focus);
 

@@ -57,5 +57,69 @@ TEST(TangleTest, MembersInTwoModulesSpreadTheCircleWhereverItsUsesAreWritten) {
   EXPECT_EQ(found[0].notes[1], "written in: app::p, app::q");
 }
 
+// "pub fn {name}() -> u8 { let n = {call}(); n + 1 }": a call that is not
+// all the body, so the function is no wrapper.
+std::string calling(const std::string& name, const std::string& call) {
+  std::string text = "pub fn ";
+  text += name;
+  text += "() -> u8 {\n    let n = ";
+  text += call;
+  text += "();\n    n + 1\n}\n";
+  return text;
+}
+
+// A small tangle lying in a module cycle becomes a note of the cycle whose
+// members hold its modules, at or below them, two of them at least.
+TEST(TangleTest, SmallTanglesInAModuleCycleAreNotedByIt) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<std::string, std::string>> files;
+    // Per module circle: the notes left to it.
+    std::vector<std::vector<std::string>> cycle_notes;
+    std::size_t found;
+  };
+  const Case cases[] = {
+      {"modules below the members",
+       {{"src/lib.rs", "mod a;\nmod b;\n"},
+        {"src/a.rs", "pub mod inner;\n"},
+        {"src/a/inner.rs", calling("x", "crate::b::y")},
+        {"src/b.rs", calling("y", "crate::a::inner::x")}},
+       {{"also a tangle of 2 things: app::a::inner::x, app::b::y"}},
+       0},
+      // a and b use each other (p uses q, q uses z), and the tangle of x
+      // and y lies in a alone: the cycle of a's children x and y notes it.
+      {"the cycle of the modules the tangle spans, not the one above",
+       {{"src/lib.rs", "mod a;\nmod b;\n"},
+        {"src/a.rs",
+         "pub mod x;\npub mod y;\npub fn z() -> u8 {\n    1\n}\n" + calling("p", "crate::b::q")},
+        {"src/a/x.rs", calling("x", "crate::a::y::y")},
+        {"src/a/y.rs", calling("y", "crate::a::x::x")},
+        {"src/b.rs", calling("q", "crate::a::z")}},
+       {{}, {"also a tangle of 2 things: app::a::x::x, app::a::y::y"}},
+       0},
+      // The same cycle of a and b; w in a and x in a::x know each other,
+      // a circle below one member alone.
+      {"a tangle below one member is a finding of its own",
+       {{"src/lib.rs", "mod a;\nmod b;\n"},
+        {"src/a.rs", "pub mod x;\npub fn z() -> u8 {\n    1\n}\n" + calling("p", "crate::b::q") +
+                         calling("w", "crate::a::x::x")},
+        {"src/a/x.rs", calling("x", "crate::a::w")},
+        {"src/b.rs", calling("q", "crate::a::z")}},
+       {{}},
+       1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Model model = testing::model_of_crate(c.files);
+    Graph graph = Graph::build(model);
+    std::vector<ModuleCircle> cycles = module_circles(model);
+    Tangles tangles = find_tangles(model, graph, std::nullopt, cycles);
+    EXPECT_EQ(tangles.cycle_notes, c.cycle_notes);
+    EXPECT_EQ(tangles.found.size(), c.found);
+    // Without a module cycle reported, the tangle is a finding.
+    EXPECT_EQ(find_tangles(model, graph, std::nullopt, {}).found.size(), 1u);
+  }
+}
+
 }  // namespace
 }  // namespace ordwell
