@@ -79,6 +79,8 @@ struct Item {
   // module's only declaration of that name; places name it by the module
   // alone (`src/Client`, not `src/Client/Client`).
   bool named_by_module = false;
+  // An interface, trait or type alias (ItemDecl::is_interface).
+  bool is_interface = false;
   ItemKind kind = ItemKind::Module;
   NameForm form = NameForm::Plain;
 };

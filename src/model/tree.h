@@ -33,6 +33,9 @@ struct Node {
   // `cfg` (`#[cfg(unix)] mod imp;`): it is one build's pick of code that
   // belongs to its parent, not a part of its own. Set by discovery.
   bool cfg_selected = false;
+  // Rust: declared by `mod` without `pub`, so only its parent and the
+  // parent's descendants can name it.
+  bool private_module = false;
   NodeKind kind = NodeKind::Root;
   // Never changes after creation; absent for the root and for nodes created
   // without a language under a parent without one.

@@ -260,6 +260,9 @@ struct ItemDecl {
   // Rust only: never judged by the field-leak lint.
   bool exempt : 1 = false;
   bool in_test : 1 = false;
+  // An interface, trait or type alias: it declares a shape and holds no
+  // code of its own.
+  bool is_interface : 1 = false;
   bool operator==(const ItemDecl&) const = default;
 };
 static_assert(sizeof(ItemDecl) == 32);

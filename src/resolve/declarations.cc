@@ -107,6 +107,7 @@ void add_declarations(ResolverState& state) {
       item.trait_impl = decl.in_trait_impl;
       item.receiver = decl.has_receiver;
       item.exempt = decl.exempt;
+      item.is_interface = decl.is_interface;
       item.kind = decl.kind;
       ItemId id = append_item(state, item);
       if (decl.in_test) state.test_items[id] = true;

@@ -128,6 +128,7 @@ void Extractor::type_spec(TSNode node) {
   }
   index_.add_holder(span_of(node), id);
   TSNode type = child(node, k_.field.type);
+  summary_.decls[id].is_interface = is(node, k_.type_alias) || is(type, k_.interface_type);
   if (is(type, k_.struct_type) || is(type, k_.interface_type)) index_.add_parent(span_of(type), id);
 }
 

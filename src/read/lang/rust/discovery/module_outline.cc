@@ -39,6 +39,7 @@ FileOutline scope_outline(TSNode scope, std::string_view text, const std::vector
     decl.name = std::string(node_text(child(item, k.field.name), text));
     if (decl.name.empty()) return;
     decl.attributes = outer.of_last_item(text);
+    decl.is_public = has_child(item, k.visibility_modifier);
     if (!spans.empty()) {
       for (const MacroSpan* span : spans_around(spans, ts_node_start_byte(item))) {
         if (!span->macro.empty()) decl.macros.push_back(MacroUse{span->macro, span->meta});

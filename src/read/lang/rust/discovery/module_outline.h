@@ -27,6 +27,9 @@ struct ModDecl {
   std::vector<MacroUse> macros;
   // `mod a { ... }` rather than `mod a;`.
   bool has_body = false;
+  // Written with a visibility (`pub`, `pub(crate)`, ...): modules other
+  // than its parent and the parent's descendants may name it.
+  bool is_public = false;
   // The inner attributes of the body.
   std::vector<Attr> body_attributes;
   // The named `mod` declarations directly inside the body.

@@ -482,8 +482,8 @@ void Walker::walk_scope(const std::vector<ModDecl>& mods, NodeId module, std::st
     if (!found) continue;
     const ModStep& step = *found;
     bool production = !step.test_attr && !step.inner_test && !test;
-    NodeId child =
-        reach(module, step.decl->name, Builds{production, step.builds.test}, step.under_cfg);
+    NodeId child = reach(module, step.decl->name, Builds{production, step.builds.test},
+                         step.under_cfg, step.decl->is_public);
     if (step.file) {
       walk_file(*step.file, child, step.child_dir, step.path_attr_dir, test);
     } else {
@@ -494,10 +494,16 @@ void Walker::walk_scope(const std::vector<ModDecl>& mods, NodeId module, std::st
   --depth_;
 }
 
-NodeId Walker::reach(NodeId parent, std::string_view name, Builds builds, bool under_cfg) {
+NodeId Walker::reach(NodeId parent, std::string_view name, Builds builds, bool under_cfg,
+                     bool is_public) {
   NodeId child = layout_.tree.child_with_lang(parent, NodeKind::Module, name, std::nullopt);
   if (!under_cfg) without_cfg_.insert(child);
-  Builds& reached = reached_[child];
+  auto [at, first] = reached_.try_emplace(child);
+  Builds& reached = at->second;
+  // Private while no declaration of it (one per `cfg` branch, say) is
+  // public.
+  Node& node = layout_.tree.node(child);
+  node.private_module = !is_public && (first || node.private_module);
   reached.normal = reached.normal || builds.normal;
   reached.test = reached.test || builds.test;
   return child;

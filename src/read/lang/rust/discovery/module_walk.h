@@ -148,7 +148,7 @@ class Walker {
  private:
   void walk_scope(const std::vector<ModDecl>& mods, NodeId module, std::string_view child_dir,
                   std::string_view path_attr_dir, bool test);
-  NodeId reach(NodeId parent, std::string_view name, Builds builds, bool under_cfg);
+  NodeId reach(NodeId parent, std::string_view name, Builds builds, bool under_cfg, bool is_public);
   // The root-relative slash path of `file`, whose resolved path is `real`.
   std::string relative_path(std::string_view file, std::string_view real) const;
 

@@ -129,6 +129,7 @@ void Extractor::declarations(const Buckets& buckets) {
       decl.name = summary_.name(source_.text_of(name));
     }
     decl.kind = item_kind(site.kind);
+    decl.is_interface = is(node, k.trait_item) || is(node, k.type_item);
     decl.scope = index_.scope_at(start);
 
     TSNode parent = source_.parent(node);

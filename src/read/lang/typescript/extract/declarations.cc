@@ -76,10 +76,10 @@ void Extractor::declarations(const Buckets& buckets) {
     TSSymbol kind = ts_node_symbol(node);
     if (kind == k_.module_block || kind == k_.internal_module || kind == k_.interface_declaration ||
         kind == k_.type_alias_declaration) {
-      container(node, false);
+      container(node, false, kind == k_.interface_declaration || kind == k_.type_alias_declaration);
     } else if (kind == k_.enum_declaration || kind == k_.class_declaration ||
                kind == k_.abstract_class_declaration) {
-      container(node, true);
+      container(node, true, false);
     } else if (kind == k_.function_declaration || kind == k_.generator_function_declaration) {
       function(node, false);
     } else if (kind == k_.lexical_declaration || kind == k_.variable_declaration) {
@@ -110,13 +110,14 @@ void Extractor::declarations(const Buckets& buckets) {
   exports(buckets);
 }
 
-void Extractor::container(TSNode node, bool holds_members) {
+void Extractor::container(TSNode node, bool holds_members, bool is_interface) {
   TSNode name = child(node, k_.field.name);
   if (ts_node_is_null(name)) return;
   ExportFlags flags = export_flags(node, source_);
   ItemDecl decl;
   decl.name = summary_.name(property_name(name, source_));
   decl.kind = ItemKind::Type;
+  decl.is_interface = is_interface;
   decl.exported = flags.exported;
   decl.default_export = flags.default_export;
   LocalDeclId id = push_decl(decl, DeclFacts{});

@@ -144,7 +144,7 @@ class Extractor {
  private:
   // declarations.cc
   void declarations(const Buckets& buckets);
-  void container(TSNode node, bool holds_members);
+  void container(TSNode node, bool holds_members, bool is_interface);
   void function(TSNode node, bool default_flag);
   void variables(TSNode node);
   // Pushes `decl` as the Function declaration of `node` (a function-like
