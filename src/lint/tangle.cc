@@ -23,6 +23,10 @@ struct Written {
   // The members' nodes and the nodes the uses between members are written
   // in.
   std::set<NodeId> written_in;
+  // The same without the modules that count as part of their parent
+  // there (see part_of_parent): the modules the circle is counted and
+  // reported in.
+  std::set<NodeId> counted_in;
   // (user thing, used thing) -> their tie.
   std::map<std::pair<ThingId, ThingId>, Tie> ties;
 };
@@ -47,6 +51,58 @@ std::vector<Written> gather(const Model& model, const Graph& graph) {
     for (auto& [pair, tie] : written.ties) tie.settle();
   }
   return circles;
+}
+
+// Per node: it counts as part of its parent when a tangle's modules are
+// counted, since nothing but the parent sees it: a Rust module declared
+// without `pub`, or a module whose items no module but its parent uses
+// (uses from inside the module itself aside). A type and its table in a
+// private child are one piece of design, not two modules tangled. Only the
+// modules in `asked` are judged; the rest stay false.
+std::vector<bool> part_of_parent(const Model& model, const std::vector<bool>& asked) {
+  const Tree& tree = model.tree;
+  // Node ids grow downwards: a parent comes before its children.
+  std::vector<bool> below_asked(tree.size(), false);
+  for (NodeId node = 1; node < tree.size(); ++node) {
+    below_asked[node] = asked[node] || below_asked[*tree.node(node).parent];
+  }
+  std::vector<bool> used_beyond_parent(tree.size(), false);
+  for (const Reference& reference : model.references) {
+    if (reference.test || reference.type_only) continue;
+    const Item& used = model.items[reference.target];
+    if (used.kind == ItemKind::Module || !below_asked[used.module]) continue;
+    if (used.file && model.files[*used.file].counts_as_test()) continue;
+    NodeId common = tree.common_ancestor(reference.node, used.module);
+    for (NodeId at = used.module; at != common; at = *tree.node(at).parent) {
+      if (*tree.node(at).parent == common && reference.node == common) break;
+      used_beyond_parent[at] = true;
+    }
+  }
+  std::vector<bool> part(tree.size(), false);
+  for (NodeId node = 1; node < tree.size(); ++node) {
+    const Node& here = tree.node(node);
+    part[node] = asked[node] && here.kind == NodeKind::Module &&
+                 (here.private_module || !used_beyond_parent[node]);
+  }
+  return part;
+}
+
+// `written_in` without the modules that count as part of a parent in it:
+// those from which a chain of such modules leads up to one of the others.
+// Two private siblings stay two modules: the parent they belong to is not
+// where the circle is written.
+std::set<NodeId> counted_modules(const Tree& tree, const std::vector<bool>& part,
+                                 const std::set<NodeId>& written_in) {
+  std::set<NodeId> counted;
+  for (NodeId node : written_in) {
+    bool absorbed = false;
+    for (NodeId at = node; part[at] && !absorbed;) {
+      at = *tree.node(at).parent;
+      absorbed = written_in.contains(at);
+    }
+    if (!absorbed) counted.insert(node);
+  }
+  return counted;
 }
 
 // Each member of a module cycle handed in: (cycle, member) by member node.
@@ -140,17 +196,17 @@ Diagnostic report_circle(const Model& model, const Graph& graph,
   diagnostic.lint = Lint::Tangle;
   diagnostic.key = circle_key(std::move(keys));
   std::string count = std::to_string(members.size());
-  if (written.written_in.size() == 1) {
+  if (written.counted_in.size() == 1) {
     diagnostic.message = count + " things know each other in a circle, all in `" +
-                         model.tree.display(*written.written_in.begin()) + "`";
+                         model.tree.display(*written.counted_in.begin()) + "`";
   } else {
     diagnostic.message = count + " things know each other in a circle, across " +
-                         counted(written.written_in.size(), "module");
+                         counted(written.counted_in.size(), "module");
   }
   diagnostic.notes.push_back("members: " + listed(names));
-  if (written.written_in.size() > 1) {
+  if (written.counted_in.size() > 1) {
     std::vector<std::string> modules;
-    for (NodeId node : written.written_in) modules.push_back(model.tree.display(node));
+    for (NodeId node : written.counted_in) modules.push_back(model.tree.display(node));
     std::sort(modules.begin(), modules.end());
     diagnostic.notes.push_back("written in: " + listed(modules));
   }
@@ -212,6 +268,28 @@ AllowedLines accepted_tangle_lines(const Model& model, const Graph& graph) {
 Tangles find_tangles(const Model& model, const Graph& graph, std::optional<NodeId> focus,
                      const std::vector<ModuleCircle>& reported_cycles) {
   std::vector<Written> circles = gather(model, graph);
+  // Which modules count as their parents is asked only of the modules of
+  // circles spread over more than one: a pass over the references, made
+  // when a circle needs it.
+  std::vector<bool> asked(model.tree.size(), false);
+  bool any_asked = false;
+  for (const Written& written : circles) {
+    if (written.written_in.size() <= 1) continue;
+    // A module is counted as its parent, and that as its own parent: ask
+    // every module up to the root.
+    for (NodeId node : written.written_in) {
+      for (std::optional<NodeId> at = node; at; at = model.tree.node(*at).parent) {
+        if (asked[*at]) break;
+        asked[*at] = true;
+        any_asked = true;
+      }
+    }
+  }
+  std::vector<bool> part =
+      any_asked ? part_of_parent(model, asked) : std::vector<bool>(model.tree.size(), false);
+  for (Written& written : circles) {
+    written.counted_in = counted_modules(model.tree, part, written.written_in);
+  }
   Tangles tangles;
   tangles.cycle_notes.resize(reported_cycles.size());
   CycleMembers cycle_members = members_of(reported_cycles);
@@ -222,7 +300,13 @@ Tangles find_tangles(const Model& model, const Graph& graph, std::optional<NodeI
     });
     if (!kept || members.empty()) continue;
     // A small circle inside one module is ordinary cohesion.
-    if (circles[c].written_in.size() <= 1 && members.size() < kTangleMembers) continue;
+    if (circles[c].counted_in.size() <= 1 && members.size() < kTangleMembers) continue;
+    // Declarations that name each other, as typings copied from a library
+    // do, hold no code that could be untangled.
+    bool only_interfaces = std::all_of(members.begin(), members.end(), [&](ThingId member) {
+      return model.items[graph.things[member].item].is_interface;
+    });
+    if (only_interfaces) continue;
     if (members.size() < kTangleMembers) {
       if (std::optional<std::size_t> cycle = holding_cycle(model, cycle_members, circles[c])) {
         tangles.cycle_notes[*cycle].push_back("also a tangle of " +

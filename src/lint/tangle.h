@@ -1,7 +1,9 @@
 // The `tangle` lint: circles of things that use each other, reported when
 // the circle or the uses between its members span modules, or when it has 8
 // or more members. Smaller circles living in one module are skipped, and so
-// are those lying in a reported module cycle, which notes them instead.
+// are those lying in a reported module cycle, which notes them instead, and
+// circles of interfaces, traits and type aliases alone. A module that only
+// its parent sees counts as part of the parent.
 // Notes list the members, the modules written in when several, the ties to
 // cut, then the ties.
 #pragma once

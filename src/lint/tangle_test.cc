@@ -98,13 +98,14 @@ TEST(TangleTest, SmallTanglesInAModuleCycleAreNotedByIt) {
        {{}, {"also a tangle of 2 things: app::a::x::x, app::a::y::y"}},
        0},
       // The same cycle of a and b; w in a and x in a::x know each other,
-      // a circle below one member alone.
+      // a circle below one member alone. b uses x as well, so a::x is a
+      // module of its own, not a part of a.
       {"a tangle below one member is a finding of its own",
        {{"src/lib.rs", "mod a;\nmod b;\n"},
         {"src/a.rs", "pub mod x;\npub fn z() -> u8 {\n    1\n}\n" + calling("p", "crate::b::q") +
                          calling("w", "crate::a::x::x")},
         {"src/a/x.rs", calling("x", "crate::a::w")},
-        {"src/b.rs", calling("q", "crate::a::z")}},
+        {"src/b.rs", calling("q", "crate::a::z") + calling("r", "crate::a::x::x")}},
        {{}},
        1},
   };

@@ -1,5 +1,5 @@
 import type { Cart } from "../cart";
-import type { Promotion } from "../cart/promotion";
+import { Promotion } from "../cart/promotion";
 import { formatAddress, formatDeliveryWindow, formatPercent, formatPrice, type Address } from "../format";
 import { messagesFor } from "../locales";
 import { quoteShipping } from "../shipping";

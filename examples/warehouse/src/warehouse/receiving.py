@@ -3,6 +3,7 @@
 import csv
 from pathlib import Path
 
+from warehouse.locations.bins import Bin
 from warehouse.stock import Stock
 
 
@@ -14,3 +15,8 @@ def apply_delivery_note(stock: Stock, path: Path) -> int:
             stock.levels[sku] = stock.levels.get(sku, 0) + int(quantity)
             lines += 1
     return lines
+
+
+def shelve(bin: Bin, sku: str, quantity: int, kg_each: float) -> None:
+    """Puts a delivered line on the bin it was booked to."""
+    bin.add(sku, quantity, kg_each)

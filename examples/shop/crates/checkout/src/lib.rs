@@ -1,5 +1,5 @@
 //! The cart: what a customer is about to buy, with its discounts and shipping.
-mod discount;
+pub mod discount;
 mod locale;
 pub mod receipt;
 pub mod returns;

@@ -1,3 +1,4 @@
+use crate::discount::Discount;
 use crate::{locale, Cart};
 
 /// The receipt printed at the till, in the customer's language.
@@ -15,4 +16,10 @@ pub fn receipt(cart: &Cart, lang: &str) -> String {
     out += &format!("{:<24}{:>10}\n", words.shipping, cart.shipping().dollars());
     out += &format!("{:<24}{:>10}\n", words.total, cart.total().dollars());
     out
+}
+
+/// The line one discount adds under the subtotal.
+pub fn discount_line(discount: &Discount, cart: &Cart) -> String {
+    let off = discount.apply(cart);
+    format!("{:<24}{:>10}\n", "-", off.dollars())
 }

@@ -1,0 +1,3 @@
+mod orders;
+mod ship;
+mod stock;
