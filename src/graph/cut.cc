@@ -11,18 +11,15 @@
 namespace ordwell {
 namespace {
 
-// The price of a set of ties: weight first, then the number of ties.
-struct Price {
-  std::uint64_t weight = 0;
-  std::uint64_t ties = 0;
-  bool operator<(const Price& other) const {
-    if (weight != other.weight) return weight < other.weight;
-    return ties < other.ties;
-  }
-  Price operator+(const Price& other) const {
-    return Price{weight + other.weight, ties + other.ties};
-  }
-};
+// The price of a set of ties, weight first, then the number of ties, packed
+// into one word so that the exact search compares and adds single numbers
+// and its table of every set takes 8 bytes a set: the weight above
+// kTieBits, the ties below. exact_cut is used only where neither overflows.
+using Price = std::uint64_t;
+constexpr unsigned kTieBits = 20;
+constexpr std::uint64_t kMostExactWeight = std::uint64_t{1} << 40;
+
+Price price_of(std::uint64_t weight) { return (weight << kTieBits) | 1; }
 
 // One circle, renumbered: `ties` holds positions in the caller's list, and
 // `ends` their two ends as member numbers.
@@ -56,13 +53,12 @@ std::vector<std::size_t> exact_cut(const Circle& circle) {
   const std::size_t low_size = std::size_t{1} << low_bits;
   const std::size_t high_size = std::size_t{1} << high_bits;
   // price[v][x]: the ties from v to x.
-  std::vector<Price> price(n * n);
+  std::vector<Price> price(n * n, 0);
   for (std::size_t t = 0; t < circle.ties.size(); ++t) {
-    Price& at = price[circle.ends[t].first * n + circle.ends[t].second];
-    at = at + Price{circle.weights[t], 1};
+    price[circle.ends[t].first * n + circle.ends[t].second] += price_of(circle.weights[t]);
   }
-  std::vector<Price> low(n * low_size);
-  std::vector<Price> high(n * high_size);
+  std::vector<Price> low(n * low_size, 0);
+  std::vector<Price> high(n * high_size, 0);
   for (std::size_t v = 0; v < n; ++v) {
     for (std::size_t mask = 1; mask < low_size; ++mask) {
       std::size_t bit = static_cast<std::size_t>(__builtin_ctzll(mask));
@@ -75,18 +71,17 @@ std::vector<std::size_t> exact_cut(const Circle& circle) {
     }
   }
   const std::size_t all = (std::size_t{1} << n) - 1;
-  constexpr std::uint64_t kUnset = std::numeric_limits<std::uint64_t>::max();
-  std::vector<Price> best(all + 1, Price{kUnset, kUnset});
+  std::vector<Price> best(all + 1, std::numeric_limits<Price>::max());
   // The member placed last in the best ordering of each set.
   std::vector<std::uint8_t> last(all + 1, 0);
-  best[0] = Price{};
+  best[0] = 0;
   for (std::size_t set = 0; set < all; ++set) {
     const Price here = best[set];
     const std::size_t low_set = set & (low_size - 1);
     const std::size_t high_set = set >> low_bits;
-    for (std::size_t v = 0; v < n; ++v) {
+    for (std::size_t rest = all & ~set; rest != 0; rest &= rest - 1) {
+      const std::size_t v = static_cast<std::size_t>(__builtin_ctzll(rest));
       const std::size_t bit = std::size_t{1} << v;
-      if (set & bit) continue;
       Price next = here + low[v * low_size + low_set] + high[v * high_size + high_set];
       if (next < best[set | bit]) {
         best[set | bit] = next;
@@ -233,7 +228,10 @@ std::vector<std::size_t> return_needless(const Circle& circle, std::vector<std::
 }
 
 std::vector<std::size_t> cut_circle(const Circle& circle) {
-  if (circle.members <= kExactCutMembers) return exact_cut(circle);
+  std::uint64_t weight = 0;
+  for (std::uint64_t each : circle.weights) weight += std::min(each, kMostExactWeight);
+  bool fits = circle.ties.size() < (std::size_t{1} << kTieBits) && weight < kMostExactWeight;
+  if (circle.members <= kExactCutMembers && fits) return exact_cut(circle);
   return return_needless(circle, backward_ties(circle, greedy_order(circle)));
 }
 

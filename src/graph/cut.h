@@ -23,13 +23,14 @@ struct WeightedTie {
 };
 
 // A circle of up to this many members is cut exactly; at the limit the
-// search takes about a tenth of a second and 17 MB.
+// search takes some tens of milliseconds and 9 MB.
 inline constexpr std::size_t kExactCutMembers = 20;
 
 // Positions in `ties`, ascending, of a set of ties of least total weight
 // whose removal leaves the directed graph on vertices 0..vertices-1 without
 // any circle; of the sets of least weight, one with the fewest ties. Exact
-// for circles up to kExactCutMembers members, a close bound beyond. A tie
+// for circles up to kExactCutMembers members (whose total weight is below
+// 2^40), a close bound beyond. A tie
 // from a vertex to itself is always cut. Every end is below `vertices`.
 std::vector<std::size_t> smallest_cut(std::size_t vertices, const std::vector<WeightedTie>& ties);
 
