@@ -175,6 +175,73 @@ std::vector<std::size_t> greedy_order(const Circle& circle) {
   return place;
 }
 
+// Improves an ordering (a place per member) by moving one member at a
+// time to the place where its own backward ties weigh least, sweeping over
+// the members until no move helps. A sweep costs the square of the members,
+// so it runs on circles of up to kSiftedMembers members and stops after a
+// fixed amount of work, counted so that the result stays the same.
+std::vector<std::size_t> sifted(const Circle& circle, std::vector<std::size_t> place) {
+  constexpr std::size_t kSiftedMembers = 3000;
+  constexpr std::uint64_t kWork = 300'000'000;
+  const std::size_t n = circle.members;
+  if (n > kSiftedMembers) return place;
+  std::vector<std::vector<std::size_t>> out(n);
+  std::vector<std::vector<std::size_t>> in(n);
+  for (std::size_t t = 0; t < circle.ties.size(); ++t) {
+    out[circle.ends[t].first].push_back(t);
+    in[circle.ends[t].second].push_back(t);
+  }
+  std::vector<std::size_t> order(n);
+  for (std::size_t v = 0; v < n; ++v) order[place[v]] = v;
+  // Per member: the weight of v's ties to it and from it, during one move.
+  std::vector<std::int64_t> to(n, 0);
+  std::vector<std::int64_t> from(n, 0);
+  std::uint64_t work = 0;
+  for (bool moved = true; moved && work < kWork;) {
+    moved = false;
+    for (std::size_t v = 0; v < n && work < kWork; ++v) {
+      std::int64_t cost = 0;
+      for (std::size_t t : out[v])
+        to[circle.ends[t].second] += static_cast<std::int64_t>(circle.weights[t]);
+      for (std::size_t t : in[v]) {
+        from[circle.ends[t].first] += static_cast<std::int64_t>(circle.weights[t]);
+        cost += static_cast<std::int64_t>(circle.weights[t]);
+      }
+      // Placed before the q-th of the other members (q = 0: first): its
+      // ties from those after it and to those before it point backwards.
+      // `here` is its place now, counted the same way.
+      const std::size_t here = place[v];
+      std::int64_t best = cost;
+      std::int64_t current = cost;
+      std::size_t best_at = 0;
+      std::size_t q = 0;
+      for (std::size_t at = 0; at < n; ++at) {
+        if (at == here) continue;
+        std::size_t x = order[at];
+        cost += to[x] - from[x];
+        ++q;
+        if (q == here) current = cost;
+        if (cost < best) {
+          best = cost;
+          best_at = q;
+        }
+      }
+      if (best < current) {
+        order.erase(order.begin() + static_cast<std::ptrdiff_t>(here));
+        order.insert(order.begin() + static_cast<std::ptrdiff_t>(best_at), v);
+        for (std::size_t at = std::min(here, best_at); at <= std::max(here, best_at); ++at) {
+          place[order[at]] = at;
+        }
+        moved = true;
+      }
+      for (std::size_t t : out[v]) to[circle.ends[t].second] = 0;
+      for (std::size_t t : in[v]) from[circle.ends[t].first] = 0;
+      work += n + out[v].size() + in[v].size();
+    }
+  }
+  return place;
+}
+
 // Returns the cut ties, heaviest first, whose return closes no circle: the
 // used member cannot reach the user over the ties not cut. Each check is a
 // search over the circle, so the returns stop after a fixed amount of work
@@ -232,7 +299,7 @@ std::vector<std::size_t> cut_circle(const Circle& circle) {
   for (std::uint64_t each : circle.weights) weight += std::min(each, kMostExactWeight);
   bool fits = circle.ties.size() < (std::size_t{1} << kTieBits) && weight < kMostExactWeight;
   if (circle.members <= kExactCutMembers && fits) return exact_cut(circle);
-  return return_needless(circle, backward_ties(circle, greedy_order(circle)));
+  return return_needless(circle, backward_ties(circle, sifted(circle, greedy_order(circle))));
 }
 
 }  // namespace

@@ -4,8 +4,9 @@
 // programming over the orderings of its members, when it has at most
 // kExactCutMembers members (2^n·n steps whatever the number of ties), and
 // beyond that by a greedy ordering (sinks last, sources first, then the
-// member sending the most weight forward) whose backward ties are the cut,
-// after which every cut tie whose return closes no circle is returned.
+// member sending the most weight forward), improved by moving members one
+// at a time to their best place, whose backward ties are the cut; then
+// every cut tie whose return closes no circle is returned.
 // Deterministic: the same graph gives the same cut.
 #pragma once
 

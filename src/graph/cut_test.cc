@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
 
@@ -145,6 +146,41 @@ TEST(SmallestCutTest, TwoHundredMemberCircleIsCutInWellUnderASecond) {
   ties.push_back({n - 1, 0, 1});
   Positions cut = smallest_cut(n, ties);
   EXPECT_EQ(cut, Positions{ties.size() - 1});
+}
+
+// A planted cut: heavy ties run forward along a hidden order of the
+// members, each of a few light ties runs back along it, so cutting the
+// light ties is one answer. Beyond the exact limit the cut is a bound:
+// here it stays within twice the planted weight, where the greedy ordering
+// alone, before members are moved, came to two to three times it.
+TEST(SmallestCutTest, LargeCirclesWithAPlantedCutAreCutCloseToIt) {
+  std::mt19937 random(13);
+  for (std::uint32_t n : {30u, 60u, 150u}) {
+    SCOPED_TRACE(n);
+    std::vector<std::uint32_t> hidden(n);
+    for (std::uint32_t v = 0; v < n; ++v) hidden[v] = v;
+    std::shuffle(hidden.begin(), hidden.end(), random);
+    Ties ties;
+    for (std::uint32_t at = 0; at + 1 < n; ++at) ties.push_back({hidden[at], hidden[at + 1], 4});
+    for (std::uint32_t extra = 0; extra < 3 * n; ++extra) {
+      std::uint32_t a = random() % n;
+      std::uint32_t b = random() % n;
+      if (a < b) ties.push_back({hidden[a], hidden[b], 1 + random() % 4});
+    }
+    std::uint64_t planted = 0;
+    for (std::uint32_t back = 0; back < n / 10; ++back) {
+      std::uint32_t a = random() % n;
+      std::uint32_t b = random() % n;
+      if (a == b) continue;
+      ties.push_back({hidden[std::max(a, b)], hidden[std::min(a, b)], 1});
+      ++planted;
+    }
+    ties.push_back({hidden[n - 1], hidden[0], 1});
+    ++planted;
+    Positions cut = smallest_cut(n, ties);
+    EXPECT_TRUE(leaves_no_circle(n, ties, cut));
+    EXPECT_LE(weight_of(ties, cut), 2 * planted);
+  }
 }
 
 // Large circles are cut by the greedy ordering: every circle is still
