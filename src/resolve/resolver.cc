@@ -11,27 +11,39 @@
 
 namespace ordwell {
 
+const std::vector<ResolveStep>& bind_steps() {
+  static const std::vector<ResolveStep> steps = {
+      {"files", place_files},
+      {"test modules", mark_test_modules},
+      {"module items", add_module_items},
+      {"declarations", add_declarations},
+      {"import edges", collect_import_edges},
+      {"re-exports", apply_reexports},
+      {"imports", bind_imports},
+      {"type-only reach", mark_type_only_reach},
+      {"types", bind_types},
+  };
+  return steps;
+}
+
+const std::vector<ResolveStep>& use_steps() {
+  static const std::vector<ResolveStep> steps = {
+      {"references", resolve_references},    {"owner writes", keep_owner_writes},
+      {"wrappers", find_wrappers},           {"accessor copies", apply_accessor_copies},
+      {"known outside", mark_known_outside},
+  };
+  return steps;
+}
+
 ResolverState bind_names(WorkspaceLayout layout, std::vector<FileSummary> summaries, Interner names,
                          const std::vector<const LanguageFrontend*>& frontends) {
   ResolverState state(std::move(layout), std::move(summaries), std::move(names), frontends);
-  place_files(state);
-  mark_test_modules(state);
-  add_module_items(state);
-  add_declarations(state);
-  collect_import_edges(state);
-  apply_reexports(state);
-  bind_imports(state);
-  mark_type_only_reach(state);
-  bind_types(state);
+  for (const ResolveStep& step : bind_steps()) step.run(state);
   return state;
 }
 
 void resolve_uses(ResolverState& state) {
-  resolve_references(state);
-  keep_owner_writes(state);
-  find_wrappers(state);
-  apply_accessor_copies(state);
-  mark_known_outside(state);
+  for (const ResolveStep& step : use_steps()) step.run(state);
 }
 
 Model assemble_model(ResolverState state) {

@@ -12,6 +12,7 @@
 // and imports in list order.
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "model/model.h"
@@ -30,6 +31,17 @@ struct Resolver {
   static Model run(WorkspaceLayout layout, std::vector<FileSummary> summaries, Interner names,
                    const std::vector<const LanguageFrontend*>& frontends);
 };
+
+// ResolveStep: one step of the resolver under a name of its own, so that a
+// developer tool can time the steps one by one in the order they run.
+struct ResolveStep {
+  std::string_view name;
+  void (*run)(ResolverState& state);
+};
+
+// Steps 1 to 10, then step 11 and what follows it, in the order they run.
+const std::vector<ResolveStep>& bind_steps();
+const std::vector<ResolveStep>& use_steps();
 
 // Steps 1 to 10: every name table filled, no reference resolved yet.
 ResolverState bind_names(WorkspaceLayout layout, std::vector<FileSummary> summaries, Interner names,

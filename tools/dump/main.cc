@@ -3,11 +3,13 @@
 //
 //   ordwell-dump [files|summaries] [--json] [ordwell's Rust and --lang flags]
 //   ordwell-dump model [ordwell's Rust and --lang flags]
+//   ordwell-dump stages [ordwell's Rust and --lang flags]
 //   ordwell-dump extract [--json] [ordwell's Rust flags] <file>...
 //
 // Run inside a workspace, as ordwell is. "files" (the default) lists the
 // discovered files; "summaries" adds every file's summary; "model" prints
-// the resolver's items and name tables. "extract" skips
+// the resolver's items and name tables; "stages" runs every stage of a run
+// and prints each one's wall seconds. "extract" skips
 // discovery: it extracts the given files as they are (each its own file
 // module at the root, not test code) and prints their summaries, so
 // extraction tests need no workspace. Files named .ts, .tsx, .mts, .cts, .js,
@@ -29,6 +31,7 @@
 #include "read/pipeline.h"
 #include "resolve/resolver.h"
 #include "resolved.h"
+#include "stages.h"
 #include "treesitter/grammar.h"
 #include "util/files.h"
 #include "util/worker_pool.h"
@@ -40,6 +43,7 @@ using namespace ordwell;
 int usage() {
   std::cerr << "usage: ordwell-dump [files|summaries] [--json] [ordwell flags]\n"
                "       ordwell-dump model [ordwell flags]\n"
+               "       ordwell-dump stages [ordwell flags]\n"
                "       ordwell-dump extract [--json] [ordwell's Rust flags] <file>...\n";
   return 2;
 }
@@ -157,13 +161,15 @@ int dump(int argc, char** argv) {
   }
   bool summaries = false;
   bool model = false;
+  bool stages = false;
   bool json = false;
   std::vector<std::string> flags;
   for (int i = 1; i < argc; ++i) {
     std::string word = argv[i];
-    if (i == 1 && (word == "files" || word == "summaries" || word == "model")) {
+    if (i == 1 && (word == "files" || word == "summaries" || word == "model" || word == "stages")) {
       summaries = word == "summaries";
       model = word == "model";
+      stages = word == "stages";
     } else if (word == "--json") {
       json = true;
     } else {
@@ -177,6 +183,7 @@ int dump(int argc, char** argv) {
   std::error_code code;
   auto start = std::filesystem::current_path(code);
   if (code) return usage();
+  if (stages) return time_stages(start, options, std::cout);
   Result<Reading> reading = discover_workspace(start, options.configuration, options.languages);
   if (!reading.ok()) {
     std::cerr << "ordwell-dump: " << reading.error().message << '\n';
