@@ -1,6 +1,9 @@
 #include "resolve/references.h"
 
+#include <atomic>
+#include <cstddef>
 #include <limits>
+#include <mutex>
 #include <unordered_map>
 
 #include "resolve/containers.h"
@@ -195,17 +198,67 @@ FileUses resolve_file(const ResolverState& state, const std::vector<bool>& test_
   return out;
 }
 
+// The resolved files join the lists in file order, whichever worker
+// finished them: a worker that finds the join free appends every file
+// ready in order, so only the files resolved ahead of a slower one wait
+// (the others' uses are held once, not twice), and the lists keep the
+// files' order whatever the schedule. A file ready while another worker
+// holds the join waits for the next one to finish, or for `join_rest`.
+class FileJoin {
+ public:
+  FileJoin(ResolverState& state, std::size_t files) : state_(state), slots_(files), ready_(files) {}
+
+  void finish(std::size_t f, FileUses uses, std::size_t freed_bytes) {
+    slots_[f] = std::move(uses);
+    freed_.fetch_add(freed_bytes, std::memory_order_relaxed);
+    ready_[f].store(true, std::memory_order_release);
+    std::unique_lock<std::mutex> lock(mutex_, std::try_to_lock);
+    if (lock.owns_lock()) join_ready();
+  }
+
+  // Once every worker is done: the files no worker joined.
+  void join_rest() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    join_ready();
+  }
+
+ private:
+  void join_ready() {
+    for (; next_ < slots_.size() && ready_[next_].load(std::memory_order_acquire); ++next_) {
+      FileUses& uses = slots_[next_];
+      state_.references.insert(state_.references.end(), uses.references.begin(),
+                               uses.references.end());
+      state_.access_modes.insert(state_.access_modes.end(), uses.access_modes.begin(),
+                                 uses.access_modes.end());
+      for (const UnresolvedMember& member : uses.unresolved) {
+        state_.unresolved[member.name].push_back(member);
+      }
+      uses = FileUses{};
+    }
+    // The raw references were allocated by the extracting threads; every
+    // few megabytes freed, their pages are handed back, so that the
+    // resolved references take their place instead of coming on top.
+    constexpr std::size_t kReleaseEvery = std::size_t{4} << 20;
+    if (freed_.load(std::memory_order_relaxed) >= kReleaseEvery) {
+      freed_.store(0, std::memory_order_relaxed);
+      release_other_threads_free_memory();
+    }
+  }
+
+  ResolverState& state_;
+  std::vector<FileUses> slots_;
+  std::vector<std::atomic<bool>> ready_;
+  std::atomic<std::size_t> freed_{0};
+  std::mutex mutex_;
+  // The first file not joined yet; read and written under the mutex.
+  std::size_t next_ = 0;
+};
+
 }  // namespace
 
 void resolve_references(ResolverState& state) {
   std::vector<bool> test_nodes = test_subtrees(state.tree());
-  // A file's raw references are read here only, so each file's are freed
-  // once resolved, and every few megabytes the pages are handed back (they
-  // were allocated by the worker threads): the model's references then take
-  // their place instead of coming on top of them. What binding freed of the
-  // summaries goes back first.
-  constexpr std::size_t kReleaseEvery = std::size_t{4} << 20;
-  std::size_t freed = 0;
+  // What binding freed of the summaries goes back first.
   release_other_threads_free_memory();
   // The raw references bound the resolved ones. Room made once spares
   // copying the lists as they grow (and holding the old copy meanwhile);
@@ -214,45 +267,25 @@ void resolve_references(ResolverState& state) {
   for (const FileSummary& summary : state.summaries) most += summary.refs.size();
   state.references.reserve(most);
   state.access_modes.reserve(most);
-  // The files are resolved a wave at a time on the worker threads, against
-  // tables nothing changes meanwhile. Each wave's results join the lists in
-  // file order, so the order is the files' whatever the schedule, and only
-  // one wave's results are held twice.
-  constexpr std::size_t kWaveReferences = std::size_t{1} << 15;
-  // A few waves' worth are resolved on this thread, a file at a time: there
-  // the threads' start and the memory each keeps cost more than they save.
-  unsigned workers = most >= 4 * kWaveReferences ? default_worker_count() : 1;
-  std::size_t wave_references = workers > 1 ? kWaveReferences : 0;
+  // A small workspace is resolved on this thread: there the threads' start
+  // costs more than they save.
+  constexpr std::size_t kThreadedReferences = std::size_t{1} << 14;
+  unsigned workers = most >= kThreadedReferences ? default_worker_count() : 1;
   const ResolverState& tables = state;
   ImportedTraits traits = imported_traits(state);
-  std::vector<std::size_t> wave;
-  for (std::size_t begin = 0; begin < state.files.size();) {
-    wave.clear();
-    std::size_t references = 0;
-    for (; begin < state.files.size() && (wave.empty() || references < wave_references); ++begin) {
-      wave.push_back(begin);
-      references += state.summaries[begin].refs.size();
-    }
-    std::vector<FileUses> resolved = parallel_map(
-        wave, workers, [&](std::size_t f) { return resolve_file(tables, test_nodes, traits, f); });
-    for (std::size_t i = 0; i < wave.size(); ++i) {
-      const FileUses& uses = resolved[i];
-      state.references.insert(state.references.end(), uses.references.begin(),
-                              uses.references.end());
-      state.access_modes.insert(state.access_modes.end(), uses.access_modes.begin(),
-                                uses.access_modes.end());
-      for (const UnresolvedMember& member : uses.unresolved) {
-        state.unresolved[member.name].push_back(member);
-      }
-      FileSummary& summary = state.summaries[wave[i]];
-      freed += summary.refs.memory_bytes();
-      summary.refs = RefList{};
-    }
-    if (freed >= kReleaseEvery) {
-      release_other_threads_free_memory();
-      freed = 0;
-    }
-  }
+  // Every file is resolved on whichever worker takes it, against tables
+  // nothing changes meanwhile, with no barrier between files. A file's raw
+  // references are read by its own resolution only, so they are freed as
+  // soon as it is done.
+  FileJoin join(state, state.files.size());
+  parallel_for(state.files.size(), workers, [&](std::size_t f) {
+    FileUses uses = resolve_file(tables, test_nodes, traits, f);
+    RefList& refs = state.summaries[f].refs;
+    std::size_t freed = refs.memory_bytes();
+    refs = RefList{};
+    join.finish(f, std::move(uses), freed);
+  });
+  join.join_rest();
 }
 
 namespace {

@@ -32,6 +32,17 @@ void run_on_threads(unsigned threads, const Work& work) {
   for (auto& thread : pool) thread.join();
 }
 
+// Calls `fn(i)` once for every i below `count`, on up to `workers` threads
+// that each take the next index as they finish one, in no fixed order.
+template <typename Fn>
+void parallel_for(std::size_t count, unsigned workers, const Fn& fn) {
+  std::atomic<std::size_t> next{0};
+  auto work = [&] {
+    for (std::size_t i = next.fetch_add(1); i < count; i = next.fetch_add(1)) fn(i);
+  };
+  run_on_threads(std::max(1u, static_cast<unsigned>(std::min<std::size_t>(workers, count))), work);
+}
+
 template <typename In, typename Fn>
 auto parallel_map(const std::vector<In>& inputs, unsigned workers, Fn&& fn)
     -> std::vector<decltype(fn(inputs[0]))> {
@@ -46,18 +57,13 @@ auto parallel_map(const std::vector<In>& inputs, unsigned workers, Fn&& fn)
   } else {
     slots.resize(inputs.size());
   }
-  std::atomic<std::size_t> next{0};
-  auto work = [&] {
-    for (std::size_t i = next.fetch_add(1); i < inputs.size(); i = next.fetch_add(1)) {
-      if constexpr (in_place) {
-        results[i] = fn(inputs[i]);
-      } else {
-        slots[i].emplace(fn(inputs[i]));
-      }
+  parallel_for(inputs.size(), workers, [&](std::size_t i) {
+    if constexpr (in_place) {
+      results[i] = fn(inputs[i]);
+    } else {
+      slots[i].emplace(fn(inputs[i]));
     }
-  };
-  run_on_threads(std::max(1u, std::min<unsigned>(workers, static_cast<unsigned>(inputs.size()))),
-                 work);
+  });
   if constexpr (!in_place) {
     results.reserve(slots.size());
     for (auto& slot : slots) results.push_back(std::move(*slot));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sched.h>
 
+#include <atomic>
 #include <string>
 #include <thread>
 
@@ -27,6 +28,22 @@ TEST(WorkerPoolTest, ResultsKeepInputOrderWhateverTheSchedule) {
 TEST(WorkerPoolTest, EmptyInputGivesEmptyOutput) {
   std::vector<int> none;
   EXPECT_TRUE(parallel_map(none, 4, [](int v) { return v; }).empty());
+}
+
+// Each index is visited once, whatever the worker count, and none is
+// left over when there are more workers than indices.
+TEST(WorkerPoolTest, EveryIndexIsVisitedOnce) {
+  for (unsigned workers : {1u, 4u, 64u}) {
+    std::vector<std::atomic<int>> visits(37);
+    parallel_for(visits.size(), workers, [&](std::size_t i) {
+      if (i % 5 == 0) std::this_thread::yield();
+      visits[i].fetch_add(1);
+    });
+    for (std::size_t i = 0; i < visits.size(); ++i) {
+      EXPECT_EQ(visits[i].load(), 1) << "index " << i << " with " << workers << " workers";
+    }
+  }
+  parallel_for(0, 4, [](std::size_t) { ADD_FAILURE() << "no index to visit"; });
 }
 
 // A run pinned to some CPUs (taskset, a container's cpuset) starts one worker
