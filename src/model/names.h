@@ -45,6 +45,11 @@ class Interner {
   Interner& operator=(Interner&&) = default;
 
   Symbol intern(std::string_view text);
+  // Makes room for `more` new texts at once, sparing the table its growth.
+  void reserve(std::size_t more) {
+    texts_.reserve(texts_.size() + more);
+    symbols_.reserve(symbols_.size() + more);
+  }
   std::optional<Symbol> find(std::string_view text) const;
   std::string_view text(Symbol symbol) const { return texts_[symbol]; }
   std::size_t size() const { return texts_.size(); }

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "model/bulk_intern.h"
 #include "read/lang/go/frontend.h"
 #include "read/lang/python/frontend.h"
 #include "read/lang/rust/frontend.h"
@@ -106,7 +107,32 @@ void mark_generated(Reading& reading, const std::vector<std::string>& globs) {
   }
 }
 
+namespace {
+
+// The summaries' name tables as the lists bulk interning reads.
+struct SummaryNames {
+  std::vector<FileSummary>& summaries;
+  std::size_t size() const { return summaries.size(); }
+  std::size_t count(std::size_t file) const { return summaries[file].names.size(); }
+  std::string_view text(std::size_t file, std::uint32_t name) const {
+    return summaries[file].text(name);
+  }
+  std::vector<Symbol>& symbols(std::size_t file) { return summaries[file].symbols; }
+};
+
+}  // namespace
+
 void intern_names(Reading& reading) {
+  std::size_t names = 0;
+  for (const FileSummary& summary : reading.summaries) names += summary.names.size();
+  // A small workspace is interned on this thread: there the threads' start
+  // costs more than they save.
+  constexpr std::size_t kThreadedNames = std::size_t{1} << 16;
+  if (names >= kThreadedNames) {
+    SummaryNames lists{reading.summaries};
+    intern_in_bulk(reading.names, lists, default_worker_count());
+    return;
+  }
   for (FileSummary& summary : reading.summaries) {
     summary.symbols.resize(summary.names.size());
     for (NameId id = 0; id < summary.names.size(); ++id) {

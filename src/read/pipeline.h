@@ -48,8 +48,9 @@ Result<Reading> discover_workspace(const std::filesystem::path& start,
 // text.
 void extract_all(Reading& reading, const Configuration& configuration, unsigned workers);
 
-// Interns every summary's names into `reading.names`, file after file on
-// the calling thread, and gives each summary the symbols of its names.
+// Interns every summary's names into `reading.names` and gives each summary
+// the symbols of its names: those of interning file after file, also when a
+// large workspace is interned on every CPU the process may use.
 void intern_names(Reading& reading);
 
 // Marks as generated every summary whose file's path relative to the root

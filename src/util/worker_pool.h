@@ -33,14 +33,20 @@ void run_on_threads(unsigned threads, const Work& work) {
 }
 
 // Calls `fn(i)` once for every i below `count`, on up to `workers` threads
-// that each take the next index as they finish one, in no fixed order.
+// that each take the next `grain` indices as they finish theirs, in no fixed
+// order. A grain of many indices spares small steps the threads' contention
+// over the counter.
 template <typename Fn>
-void parallel_for(std::size_t count, unsigned workers, const Fn& fn) {
+void parallel_for(std::size_t count, unsigned workers, const Fn& fn, std::size_t grain = 1) {
   std::atomic<std::size_t> next{0};
   auto work = [&] {
-    for (std::size_t i = next.fetch_add(1); i < count; i = next.fetch_add(1)) fn(i);
+    for (std::size_t begin = next.fetch_add(grain); begin < count; begin = next.fetch_add(grain)) {
+      std::size_t end = std::min(count, begin + grain);
+      for (std::size_t i = begin; i < end; ++i) fn(i);
+    }
   };
-  run_on_threads(std::max(1u, static_cast<unsigned>(std::min<std::size_t>(workers, count))), work);
+  std::size_t steps = (count + grain - 1) / grain;
+  run_on_threads(std::max(1u, static_cast<unsigned>(std::min<std::size_t>(workers, steps))), work);
 }
 
 template <typename In, typename Fn>
