@@ -173,6 +173,9 @@ struct Resolved {
   std::vector<std::tuple<EdgeKind, Symbol, Symbol, NodeId, NodeId, bool, bool>> edges;
   std::size_t raw_references = 0;
   std::size_t raw_imports = 0;
+  std::size_t raw_names = 0;
+  // Every interned text, in symbol order.
+  std::vector<std::string> names;
   bool operator==(const Resolved&) const = default;
 };
 
@@ -199,6 +202,7 @@ Resolved resolve_in(const std::filesystem::path& root) {
   for (const FileSummary& summary : read.summaries) {
     out.raw_references += summary.refs.size();
     out.raw_imports += summary.imports.size();
+    out.raw_names += summary.names.size();
   }
   ResolverState state = bind_names(std::move(read.layout), std::move(read.summaries),
                                    std::move(read.names), read.selected);
@@ -213,7 +217,29 @@ Resolved resolve_in(const std::filesystem::path& root) {
                                 r.copies, r.test);
   }
   for (const Item& item : model.items) out.known_outside.push_back(item.known_outside);
+  for (Symbol symbol = 0; symbol < model.names.size(); ++symbol) {
+    out.names.emplace_back(model.names.text(symbol));
+  }
   return out;
+}
+
+// What `resolve_in` gives on the first CPU this process may use alone, and
+// then on all of them.
+std::pair<Resolved, Resolved> resolve_alone_and_on_all(const std::filesystem::path& root) {
+  cpu_set_t original;
+  EXPECT_EQ(sched_getaffinity(0, sizeof original, &original), 0);
+  cpu_set_t one;
+  CPU_ZERO(&one);
+  for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+    if (CPU_ISSET(cpu, &original)) {
+      CPU_SET(cpu, &one);
+      break;
+    }
+  }
+  EXPECT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
+  Resolved alone = resolve_in(root);
+  EXPECT_EQ(sched_setaffinity(0, sizeof original, &original), 0);
+  return {std::move(alone), resolve_in(root)};
 }
 
 // A workspace with enough imports and uses to be resolved on several
@@ -255,18 +281,7 @@ TEST(ResolverTest, ManyReferencesResolveOnSeveralThreadsAsOnOne) {
   }
   dir.write("src/lib.rs", lib);
 
-  cpu_set_t one;
-  CPU_ZERO(&one);
-  for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
-    if (CPU_ISSET(cpu, &original)) {
-      CPU_SET(cpu, &one);
-      break;
-    }
-  }
-  ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
-  Resolved alone = resolve_in(dir.path());
-  ASSERT_EQ(sched_setaffinity(0, sizeof original, &original), 0);
-  Resolved several = resolve_in(dir.path());
+  auto [alone, several] = resolve_alone_and_on_all(dir.path());
 
   // Enough raw references for several waves of them, and enough imports
   // for threads.
@@ -279,6 +294,79 @@ TEST(ResolverTest, ManyReferencesResolveOnSeveralThreadsAsOnOne) {
   std::size_t known = std::count(alone.known_outside.begin(), alone.known_outside.end(), true);
   EXPECT_EQ(known, std::size_t{3} * modules);
   EXPECT_TRUE(alone == several);
+}
+
+// One workspace per language, large enough that its names are interned
+// and its references resolved on several threads: each module's functions
+// call the next module's and their own. One CPU and all of them give the
+// same symbols for the same texts, the same import edges and references in
+// the same order, and the same fields known outside.
+TEST(ResolverTest, EveryLanguageResolvesOnSeveralThreadsAsOnOne) {
+  cpu_set_t original;
+  ASSERT_EQ(sched_getaffinity(0, sizeof original, &original), 0);
+  if (CPU_COUNT(&original) < 2) GTEST_SKIP() << "one CPU only";
+  struct Workspace {
+    const char* language;
+    const char* manifest;
+    const char* manifest_text;
+    // Each module's file, its header and its k-th function ("#" is k, "$"
+    // is k - 1).
+    const char* file;
+    const char* header;
+    const char* function;
+  };
+  const Workspace workspaces[] = {
+      {"rust", "Cargo.toml", "[package]\nname = \"app\"\n", "src/m@.rs",
+       "pub fn f_@_0(x: u32) -> u32 {\n    x\n}\n",
+       "pub fn f_@_#(x: u32) -> u32 {\n    crate::m%::f_%_#(x) + f_@_$(x)\n}\n"},
+      {"typescript", "package.json", "{\"name\": \"app\"}\n", "src/m@.ts",
+       "import * as next from \"./m%\";\nexport function f_@_0(x: number): number {\n  return "
+       "x;\n}\n",
+       "export function f_@_#(x: number): number {\n  return next.f_%_#(x) + f_@_$(x);\n}\n"},
+      {"go", "go.mod", "module example.com/app\n", "m@.go",
+       "package app\n\nfunc F_@_0(x int) int { return x }\n",
+       "func F_@_#(x int) int { return F_%_#(x) + F_@_$(x) }\n"},
+      {"python", "pyproject.toml", "[project]\nname = \"app\"\n", "app/m@.py",
+       "from app import m%\n\ndef f_@_0(x):\n    return x\n",
+       "def f_@_#(x):\n    return m%.f_%_#(x) + f_@_$(x)\n"},
+  };
+  const int modules = 300;
+  const int functions = 120;
+  for (const Workspace& workspace : workspaces) {
+    TempDir dir;
+    dir.write(workspace.manifest, workspace.manifest_text);
+    std::string lib;
+    for (int m = 0; m < modules; ++m) {
+      std::string n = std::to_string(m);
+      std::string next = std::to_string((m + 1) % modules);
+      lib += fill("pub mod m@;\n", n, next);
+      std::string text = fill(workspace.header, n, next);
+      for (int k = 1; k <= functions; ++k) {
+        std::string function = fill(workspace.function, n, next);
+        std::string numbered;
+        for (char c : function) {
+          if (c == '#') {
+            numbered += std::to_string(k);
+          } else if (c == '$') {
+            numbered += std::to_string(k - 1);
+          } else {
+            numbered += c;
+          }
+        }
+        text += numbered;
+      }
+      dir.write(fill(workspace.file, n, next), text);
+    }
+    if (std::string_view(workspace.language) == "rust") dir.write("src/lib.rs", lib);
+    if (std::string_view(workspace.language) == "python") dir.write("app/__init__.py", "");
+
+    auto [alone, several] = resolve_alone_and_on_all(dir.path());
+    // Enough names and references for the threads, and most calls found.
+    EXPECT_GE(alone.raw_names, std::size_t{1} << 16) << workspace.language;
+    EXPECT_GE(alone.raw_references, std::size_t{1} << 14) << workspace.language;
+    EXPECT_GE(alone.references.size(), std::size_t{modules} * functions * 2) << workspace.language;
+    EXPECT_TRUE(alone == several) << workspace.language;
+  }
 }
 
 }  // namespace
