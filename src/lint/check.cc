@@ -1,6 +1,7 @@
 #include "lint/check.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "graph/graph.h"
@@ -10,6 +11,7 @@
 #include "lint/module_cycle.h"
 #include "lint/shallow_module.h"
 #include "lint/tangle.h"
+#include "util/worker_pool.h"
 
 namespace ordwell {
 namespace {
@@ -73,9 +75,15 @@ constexpr LintFunction kLints[] = {
 
 Checked check_all(const Model& model, std::optional<NodeId> focus, const LintSettings& settings) {
   Graph graph = Graph::build(model);
+  // The lints only read the model and the graph, so they run side by side,
+  // each on a worker of its own; their findings join in the table's order.
+  std::vector<std::vector<Diagnostic>> by_lint(std::size(kLints));
+  parallel_for(by_lint.size(), default_worker_count(), [&](std::size_t lint) {
+    by_lint[lint] = kLints[lint](model, graph, focus, settings);
+  });
   std::vector<Diagnostic> found;
-  for (LintFunction lint : kLints) {
-    for (Diagnostic& diagnostic : lint(model, graph, focus, settings)) {
+  for (std::vector<Diagnostic>& diagnostics : by_lint) {
+    for (Diagnostic& diagnostic : diagnostics) {
       if (settings.runs(wire_name(diagnostic.lint))) found.push_back(std::move(diagnostic));
     }
   }

@@ -1,5 +1,6 @@
-// The lint driver: builds the graph once, runs every lint in the fixed
-// order of the table in check.cc, and sorts the findings.
+// The lint driver: builds the graph once, runs every lint of the table in
+// check.cc (side by side on the workers), joins their findings in the
+// table's fixed order, and sorts them.
 #pragma once
 
 #include <optional>
