@@ -1,12 +1,15 @@
 #include "resolve/wrappers.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "resolve/lookup.h"
 #include "resolve/receivers.h"
 #include "resolve/references.h"
 #include "resolve/type_predicates.h"
+#include "util/worker_pool.h"
 
 namespace ordwell {
 namespace {
@@ -75,25 +78,28 @@ bool closes_cycle(const ResolverState& state, ItemId function, ItemId callee) {
   return false;
 }
 
-void find_forwarder(ResolverState& state, const FileCtx& file, const FileSummary& summary,
-                    const ItemDecl& decl) {
+// The forwarder a function would be, before the test against cycles of
+// forwarders, which needs the forwarders found before it.
+std::optional<ForwardWrapper> forward_candidate(const ResolverState& state, const FileCtx& file,
+                                                const FileSummary& summary, const ItemDecl& decl) {
   ItemId function = decl_item(file, summary.id_of(decl));
-  if (state.items[function].trait_impl || decl.body == kNone) return;
+  if (state.items[function].trait_impl || decl.body == kNone) return std::nullopt;
   const FunctionBodySummary& body = summary.bodies[decl.body];
-  if (body.forwarding == kNone) return;
+  if (body.forwarding == kNone) return std::nullopt;
   const ForwardingCandidate& candidate = summary.forwardings[body.forwarding];
   std::optional<ItemId> callee =
       forward_callee(state, file, summary, decl, function, candidate.callee);
-  if (!callee || *callee == function || state.items[*callee].kind != ItemKind::Function) return;
+  if (!callee || *callee == function || state.items[*callee].kind != ItemKind::Function) {
+    return std::nullopt;
+  }
   std::vector<ItemId> fields;
   if (!candidate.fields.empty()) {
     std::optional<std::vector<ItemId>> chain =
         field_chain(state, function, summary, candidate.fields);
-    if (!chain) return;
+    if (!chain) return std::nullopt;
     fields = std::move(*chain);
   }
-  if (closes_cycle(state, function, *callee)) return;
-  state.wrappers.emplace(function, ForwardWrapper{*callee, std::move(fields)});
+  return ForwardWrapper{*callee, std::move(fields)};
 }
 
 // The signature's declared types: parameters, then the return type.
@@ -148,17 +154,19 @@ bool is_setter(const ResolverState& state, const FileSummary& summary, const Ite
          state.names.text(last) == "this";
 }
 
-void find_accessor(ResolverState& state, const FileCtx& file, const FileSummary& summary,
-                   const ItemDecl& decl) {
+// The accessor a method is when it is no forwarder.
+std::optional<AccessorWrapper> accessor_candidate(const ResolverState& state, const FileCtx& file,
+                                                  const FileSummary& summary,
+                                                  const ItemDecl& decl) {
   ItemId method = decl_item(file, summary.id_of(decl));
   const Item& item = state.items[method];
-  if (item.trait_impl || state.wrappers.contains(method) || decl.body == kNone) return;
+  if (item.trait_impl || decl.body == kNone) return std::nullopt;
   const FunctionBodySummary& body = summary.bodies[decl.body];
-  if (body.computes || body.accessor == kNone) return;
+  if (body.computes || body.accessor == kNone) return std::nullopt;
   const AccessorCandidate& candidate = summary.accessors[body.accessor];
-  if (candidate.ops.empty() || !item.parent) return;
+  if (candidate.ops.empty() || !item.parent) return std::nullopt;
   ItemId owner = *item.parent;
-  if (state.items[owner].kind != ItemKind::Type) return;
+  if (state.items[owner].kind != ItemKind::Type) return std::nullopt;
 
   AccessorWrapper accessor;
   bool assigned = false;
@@ -166,14 +174,14 @@ void find_accessor(ResolverState& state, const FileCtx& file, const FileSummary&
   for (std::uint32_t i = 0; i < candidate.ops.count; ++i) {
     const AccessorFieldOp& op = summary.accessor_ops[candidate.ops.first + i];
     const ItemId* field = state.fields.find(owner, summary.symbol(op.field));
-    if (field == nullptr) return;
+    if (field == nullptr) return std::nullopt;
     TypeId written = written_field_type(state, *field);
     std::optional<TypeRef> field_type;
     if (written != kNone) {
       field_type = TypeRef{&state.summaries[*state.items[*field].file], written};
-      if (decl.signature == kNone) return;
+      if (decl.signature == kNone) return std::nullopt;
       const FunctionSig& signature = summary.signatures[decl.signature];
-      if (!accessor_type_mentioned(state, summary, signature, *field_type)) return;
+      if (!accessor_type_mentioned(state, summary, signature, *field_type)) return std::nullopt;
     }
     assigned = assigned || op.replaced;
     assigns_only = assigns_only && op.replaced;
@@ -193,26 +201,66 @@ void find_accessor(ResolverState& state, const FileCtx& file, const FileSummary&
       keeps.push_back(*field);
     }
   }
-  if (accessor.hands.empty() && accessor.keeps.empty()) return;
+  if (accessor.hands.empty() && accessor.keeps.empty()) return std::nullopt;
   accessor.shared_view = decl.accessor_hint && !assigned && !candidate.hands_out_mut &&
                          (accessor.hands.empty() || summary.language == Language::Rust);
   accessor.hands_out_mut = candidate.hands_out_mut;
   accessor.setter = assigns_only && is_setter(state, summary, decl, owner);
-  state.wrappers.emplace(method, std::move(accessor));
+  return accessor;
 }
 
 }  // namespace
 
 void find_wrappers(ResolverState& state) {
-  // One pass: a method is an accessor only if it is no forwarder, which its
-  // own forwarder test has settled just before, and the forwarder tests
-  // follow forwarders alone, never accessors.
-  for (std::size_t f = 0; f < state.files.size(); ++f) {
-    for (const ItemDecl& decl : state.summaries[f].decls) {
+  // What each function would be is worked out file by file on the workers,
+  // against tables nothing changes meanwhile. Then, in file order: a
+  // function is a forwarder unless that closes a cycle of the forwarders
+  // before it, and a method is an accessor only if it is no forwarder; the
+  // cycle test follows forwarders alone, never accessors.
+  struct Candidates {
+    std::vector<std::pair<ItemId, ForwardWrapper>> forwarders;
+    std::vector<std::pair<ItemId, AccessorWrapper>> accessors;
+  };
+  const ResolverState& tables = state;
+  std::vector<Candidates> found(state.files.size());
+  constexpr std::size_t kThreadedFiles = 256;
+  unsigned workers = state.files.size() >= kThreadedFiles ? default_worker_count() : 1;
+  parallel_for(state.files.size(), workers, [&](std::size_t f) {
+    const FileCtx& file = tables.files[f];
+    const FileSummary& summary = tables.summaries[f];
+    Candidates& out = found[f];
+    for (const ItemDecl& decl : summary.decls) {
       if (decl.kind != ItemKind::Function) continue;
-      find_forwarder(state, state.files[f], state.summaries[f], decl);
-      if (decl.has_receiver) find_accessor(state, state.files[f], state.summaries[f], decl);
+      ItemId function = decl_item(file, summary.id_of(decl));
+      if (std::optional<ForwardWrapper> forward = forward_candidate(tables, file, summary, decl)) {
+        out.forwarders.emplace_back(function, std::move(*forward));
+      }
+      if (!decl.has_receiver) continue;
+      if (std::optional<AccessorWrapper> accessor =
+              accessor_candidate(tables, file, summary, decl)) {
+        out.accessors.emplace_back(function, std::move(*accessor));
+      }
     }
+  });
+  for (Candidates& candidates : found) {
+    // A file's functions are items in declaration order, so the two lists
+    // merge back into that order by item.
+    auto accessor = candidates.accessors.begin();
+    auto accessors_before = [&](ItemId limit) {
+      for (; accessor != candidates.accessors.end() && accessor->first < limit; ++accessor) {
+        state.wrappers.emplace(accessor->first, std::move(accessor->second));
+      }
+    };
+    for (auto& [function, forward] : candidates.forwarders) {
+      accessors_before(function);
+      bool forwards = !closes_cycle(state, function, forward.target);
+      if (forwards) state.wrappers.emplace(function, std::move(forward));
+      if (accessor != candidates.accessors.end() && accessor->first == function) {
+        if (!forwards) state.wrappers.emplace(function, std::move(accessor->second));
+        ++accessor;
+      }
+    }
+    accessors_before(kNone);
   }
 }
 
