@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <utility>
+#include <variant>
 #include <vector>
 
 #include "read/pipeline.h"
@@ -174,6 +176,10 @@ struct Resolved {
   std::size_t raw_references = 0;
   std::size_t raw_imports = 0;
   std::size_t raw_names = 0;
+  // The forwarders (by name, then what they forward to) and the accessors
+  // (item, handed fields), by item.
+  std::vector<std::pair<std::string, ItemId>> forwarders;
+  std::vector<std::pair<ItemId, std::vector<ItemId>>> accessors;
   // Every interned text, in symbol order.
   std::vector<std::string> names;
   bool operator==(const Resolved&) const = default;
@@ -220,6 +226,15 @@ Resolved resolve_in(const std::filesystem::path& root) {
   for (Symbol symbol = 0; symbol < model.names.size(); ++symbol) {
     out.names.emplace_back(model.names.text(symbol));
   }
+  for (const auto& [item, wrapper] : model.wrappers) {
+    if (const auto* forward = std::get_if<ForwardWrapper>(&wrapper)) {
+      out.forwarders.emplace_back(model.item_name(item), forward->target);
+    } else {
+      out.accessors.emplace_back(item, std::get<AccessorWrapper>(wrapper).hands);
+    }
+  }
+  std::sort(out.forwarders.begin(), out.forwarders.end());
+  std::sort(out.accessors.begin(), out.accessors.end());
   return out;
 }
 
@@ -314,21 +329,37 @@ TEST(ResolverTest, EveryLanguageResolvesOnSeveralThreadsAsOnOne) {
     const char* file;
     const char* header;
     const char* function;
+    // The forwarder met last in file order, which would close the cycle.
+    const char* last_forwarder;
   };
   const Workspace workspaces[] = {
       {"rust", "Cargo.toml", "[package]\nname = \"app\"\n", "src/m@.rs",
-       "pub fn f_@_0(x: u32) -> u32 {\n    x\n}\n",
-       "pub fn f_@_#(x: u32) -> u32 {\n    crate::m%::f_%_#(x) + f_@_$(x)\n}\n"},
+       "pub fn f_@_0(x: u32) -> u32 {\n    x\n}\n"
+       "pub fn w_@(x: u32) -> u32 {\n    crate::m%::w_%(x)\n}\n"
+       "pub struct S@ {\n    v: Vec<u32>,\n}\n"
+       "impl S@ {\n    pub fn v(&mut self) -> &mut Vec<u32> {\n        &mut self.v\n    }\n}\n",
+       "pub fn f_@_#(x: u32) -> u32 {\n    crate::m%::f_%_#(x) + f_@_$(x)\n}\n", "w_299"},
       {"typescript", "package.json", "{\"name\": \"app\"}\n", "src/m@.ts",
-       "import * as next from \"./m%\";\nexport function f_@_0(x: number): number {\n  return "
-       "x;\n}\n",
-       "export function f_@_#(x: number): number {\n  return next.f_%_#(x) + f_@_$(x);\n}\n"},
+       "import * as next from \"./m%\";\nimport { w_% } from \"./m%\";\nexport function f_@_0(x: "
+       "number): number {\n  return "
+       "x;\n}\n"
+       "export function w_@(x: number): number {\n  return w_%(x);\n}\n"
+       "export class S@ {\n  v: number[] = [];\n  items(): number[] {\n    return this.v;\n  "
+       "}\n}\n",
+       "export function f_@_#(x: number): number {\n  return next.f_%_#(x) + f_@_$(x);\n}\n",
+       "w_99"},
       {"go", "go.mod", "module example.com/app\n", "m@.go",
-       "package app\n\nfunc F_@_0(x int) int { return x }\n",
-       "func F_@_#(x int) int { return F_%_#(x) + F_@_$(x) }\n"},
+       "package app\n\nfunc F_@_0(x int) int { return x }\n"
+       "func W_@(x int) int { return W_%(x) }\n"
+       "type S@ struct {\n\tv []int\n}\n"
+       "func (s *S@) V() []int { return s.v }\n",
+       "func F_@_#(x int) int { return F_%_#(x) + F_@_$(x) }\n", "W_99"},
       {"python", "pyproject.toml", "[project]\nname = \"app\"\n", "app/m@.py",
-       "from app import m%\n\ndef f_@_0(x):\n    return x\n",
-       "def f_@_#(x):\n    return m%.f_%_#(x) + f_@_$(x)\n"},
+       "from app import m%\nfrom app.m% import w_%\n\ndef f_@_0(x):\n    return x\n\n"
+       "def w_@(x):\n    return w_%(x)\n\n"
+       "class S@:\n    def __init__(self):\n        self.v = []\n\n"
+       "    def items(self):\n        return self.v\n\n",
+       "def f_@_#(x):\n    return m%.f_%_#(x) + f_@_$(x)\n", "w_99"},
   };
   const int modules = 300;
   const int functions = 120;
@@ -365,6 +396,14 @@ TEST(ResolverTest, EveryLanguageResolvesOnSeveralThreadsAsOnOne) {
     EXPECT_GE(alone.raw_names, std::size_t{1} << 16) << workspace.language;
     EXPECT_GE(alone.raw_references, std::size_t{1} << 14) << workspace.language;
     EXPECT_GE(alone.references.size(), std::size_t{modules} * functions * 2) << workspace.language;
+    // The forwarders close one cycle through every module, which the last
+    // one met in file order leaves open (Rust's files come in module order,
+    // the others' in path order). Every accessor is found.
+    EXPECT_EQ(alone.forwarders.size(), std::size_t{modules} - 1) << workspace.language;
+    for (const auto& [name, target] : alone.forwarders) {
+      EXPECT_NE(name, workspace.last_forwarder) << workspace.language;
+    }
+    EXPECT_EQ(alone.accessors.size(), std::size_t{modules}) << workspace.language;
     EXPECT_TRUE(alone == several) << workspace.language;
   }
 }
