@@ -77,8 +77,12 @@ Checked check_all(const Model& model, std::optional<NodeId> focus, const LintSet
   Graph graph = Graph::build(model);
   // The lints only read the model and the graph, so they run side by side,
   // each on a worker of its own; their findings join in the table's order.
+  // A small model's lints take less time than starting threads can on a
+  // busy machine, so they run here one after another.
+  constexpr std::size_t kThreadedReferences = std::size_t{1} << 17;
+  unsigned workers = model.references.size() >= kThreadedReferences ? default_worker_count() : 1;
   std::vector<std::vector<Diagnostic>> by_lint(std::size(kLints));
-  parallel_for(by_lint.size(), default_worker_count(), [&](std::size_t lint) {
+  parallel_for(by_lint.size(), workers, [&](std::size_t lint) {
     by_lint[lint] = kLints[lint](model, graph, focus, settings);
   });
   std::vector<Diagnostic> found;
