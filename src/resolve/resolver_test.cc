@@ -176,6 +176,7 @@ struct Resolved {
   std::size_t raw_references = 0;
   std::size_t raw_imports = 0;
   std::size_t raw_names = 0;
+  std::size_t raw_declarations = 0;
   // The forwarders (by name, then what they forward to) and the accessors
   // (item, handed fields), by item.
   std::vector<std::pair<std::string, ItemId>> forwarders;
@@ -209,6 +210,7 @@ Resolved resolve_in(const std::filesystem::path& root) {
     out.raw_references += summary.refs.size();
     out.raw_imports += summary.imports.size();
     out.raw_names += summary.names.size();
+    out.raw_declarations += summary.decls.size();
   }
   ResolverState state = bind_names(std::move(read.layout), std::move(read.summaries),
                                    std::move(read.names), read.selected);
@@ -392,8 +394,10 @@ TEST(ResolverTest, EveryLanguageResolvesOnSeveralThreadsAsOnOne) {
     if (std::string_view(workspace.language) == "python") dir.write("app/__init__.py", "");
 
     auto [alone, several] = resolve_alone_and_on_all(dir.path());
-    // Enough names and references for the threads, and most calls found.
+    // Enough names, declarations and references for the threads, and most
+    // calls found.
     EXPECT_GE(alone.raw_names, std::size_t{1} << 16) << workspace.language;
+    EXPECT_GE(alone.raw_declarations, std::size_t{1} << 15) << workspace.language;
     EXPECT_GE(alone.raw_references, std::size_t{1} << 14) << workspace.language;
     EXPECT_GE(alone.references.size(), std::size_t{modules} * functions * 2) << workspace.language;
     // The forwarders close one cycle through every module, which the last

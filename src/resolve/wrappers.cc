@@ -223,8 +223,12 @@ void find_wrappers(ResolverState& state) {
   };
   const ResolverState& tables = state;
   std::vector<Candidates> found(state.files.size());
-  constexpr std::size_t kThreadedFiles = 256;
-  unsigned workers = state.files.size() >= kThreadedFiles ? default_worker_count() : 1;
+  // A workspace of fewer declarations is worked out on this thread: there
+  // starting threads on a busy machine costs more than the work.
+  constexpr std::size_t kThreadedDeclarations = std::size_t{1} << 15;
+  std::size_t declarations = 0;
+  for (const FileSummary& summary : state.summaries) declarations += summary.decls.size();
+  unsigned workers = declarations >= kThreadedDeclarations ? default_worker_count() : 1;
   parallel_for(state.files.size(), workers, [&](std::size_t f) {
     const FileCtx& file = tables.files[f];
     const FileSummary& summary = tables.summaries[f];
