@@ -20,8 +20,11 @@
 #include <vector>
 
 #include "cli/options.h"
+#include "configuration/config_file.h"
+#include "lint/diagnostic.h"
 #include "read/pipeline.h"
 #include "read/summary.h"
+#include "read/workspace/root_search.h"
 #include "treesitter/grammar.h"
 #include "util/files.h"
 #include "util/utf8.h"
@@ -114,8 +117,18 @@ int main(int argc, char** argv) {
   } else if (use_walk) {
     inputs = walk(fs::current_path());
   } else {
-    Result<Reading> reading =
-        discover_workspace(fs::current_path(), options.configuration, options.languages);
+    // The files a run reads: what the configuration file excludes is left
+    // out here too.
+    fs::path root = find_workspace_root(fs::current_path());
+    std::vector<std::string_view> lint_names;
+    for (Lint lint : kAllLints) lint_names.push_back(wire_name(lint));
+    Result<ConfigFile> config = read_config_file(root, lint_names);
+    if (!config.ok()) {
+      std::fprintf(stderr, "parse_only: %s\n", config.error().message.c_str());
+      return 2;
+    }
+    Result<Reading> reading = discover_workspace(root, options.configuration, options.languages,
+                                                 config.value().exclude);
     if (!reading.ok()) {
       std::fprintf(stderr, "parse_only: %s\n", reading.error().message.c_str());
       return 2;

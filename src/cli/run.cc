@@ -20,6 +20,7 @@
 #include "map/finding_packages.h"
 #include "map/module_graph.h"
 #include "read/pipeline.h"
+#include "read/workspace/root_search.h"
 #include "report/dot.h"
 #include "report/github.h"
 #include "report/html.h"
@@ -120,12 +121,16 @@ int run(const std::vector<std::string>& words, std::ostream& out, std::ostream& 
     if (code) return fail(err, Error{"cannot read current directory: " + code.message()});
   }
 
-  Result<Reading> reading = read_workspace(start, options.configuration, options.languages);
-  if (!reading.ok()) return fail(err, reading.error());
+  // The configuration says what discovery leaves out, so it is read first,
+  // from the root the search finds.
+  std::filesystem::path root = find_workspace_root(start);
   std::vector<std::string_view> lint_names;
   for (Lint lint : kAllLints) lint_names.push_back(wire_name(lint));
-  Result<ConfigFile> config = read_config_file(reading.value().layout.root, lint_names);
+  Result<ConfigFile> config = read_config_file(root, lint_names);
   if (!config.ok()) return fail(err, config.error());
+  Result<Reading> reading =
+      read_workspace(root, options.configuration, options.languages, config.value().exclude);
+  if (!reading.ok()) return fail(err, reading.error());
   mark_generated(reading.value(), config.value().generated);
   SourceRoot source_root = find_source_root(reading.value().layout.root);
   std::filesystem::path reading_root = reading.value().layout.root;

@@ -146,8 +146,9 @@ Result<ConfigFile> parse_config_file(std::string_view text, std::string_view sho
       if (!read.ok()) return read.error();
       continue;
     }
-    if (key.str() == "generated") {
-      Status read = reader.read_globs(key.str(), value, config.generated);
+    if (key.str() == "exclude" || key.str() == "generated") {
+      std::vector<std::string>& globs = key.str() == "exclude" ? config.exclude : config.generated;
+      Status read = reader.read_globs(key.str(), value, globs);
       if (!read.ok()) return read.error();
       continue;
     }

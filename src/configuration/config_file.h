@@ -33,6 +33,9 @@ struct LintSettings {
 
 struct ConfigFile {
   LintSettings lints;
+  // Path globs, relative to the root, of files and directories no
+  // discovery reads.
+  std::vector<std::string> exclude;
   // Path globs, relative to the root, of files that count as generated
   // besides those whose header says so.
   std::vector<std::string> generated;

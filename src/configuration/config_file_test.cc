@@ -46,10 +46,13 @@ TEST(ConfigFileTest, GoodFilesSetLevelsAndLimits) {
   }
 }
 
-TEST(ConfigFileTest, GeneratedGlobsAreKeptInOrder) {
+TEST(ConfigFileTest, GlobListsAreKeptInOrderEachUnderItsKey) {
   Result<ConfigFile> read = parse_config_file(
-      "generated = [\"gen/**\", \"**/*_pb2.py\", \"src/schema.rs\"]\n", "ordwell.toml", kLints);
+      "exclude = [\"examples/**\", \"vendor\"]\n"
+      "generated = [\"gen/**\", \"**/*_pb2.py\", \"src/schema.rs\"]\n",
+      "ordwell.toml", kLints);
   ASSERT_TRUE(read.ok()) << read.error().message;
+  EXPECT_EQ(read.value().exclude, (std::vector<std::string>{"examples/**", "vendor"}));
   EXPECT_EQ(read.value().generated,
             (std::vector<std::string>{"gen/**", "**/*_pb2.py", "src/schema.rs"}));
   EXPECT_EQ(read.value().lints, LintSettings{});
@@ -95,6 +98,12 @@ TEST(ConfigFileTest, MistakesNameTheFileAndLine) {
       {"generated = [\"gen/**.rs\"]\n",
        "ordwell.toml:1: path glob `gen/**.rs` has `**` inside a segment: write it alone between "
        "slashes"},
+      {"exclude = \"examples\"\n", "ordwell.toml:1: `exclude` must be an array of path globs"},
+      {"generated = []\nexclude = [\n  \"examples/**\",\n  \"../shared\",\n]\n",
+       "ordwell.toml:4: path glob `../shared` has a `..` segment"},
+      {"exclude = [\"**/fixtures**\"]\n",
+       "ordwell.toml:1: path glob `**/fixtures**` has `**` inside a segment: write it alone "
+       "between slashes"},
       {"[lints\n", "ordwell.toml:1: Error while parsing table header: expected ']', saw '\\n'"},
   };
   for (const Case& c : cases) {

@@ -13,6 +13,7 @@
 #include "model/language.h"
 #include "model/tree.h"
 #include "read/summary.h"
+#include "read/workspace/excluded_paths.h"
 
 namespace ordwell {
 
@@ -34,6 +35,8 @@ struct DiscoveredFile {
 // WorkspaceLayout: the shared product of discovery.
 struct WorkspaceLayout {
   std::filesystem::path root;
+  // What no discovery reads; relative to `root`.
+  ExcludedPaths excluded;
   // Starts with the root node only; grown by discovery.
   Tree tree;
   // In discovery order: grouped by frontend, then each frontend's walk order.
@@ -49,7 +52,7 @@ struct WorkspaceLayout {
   std::vector<std::unique_ptr<FileSummary>> extracted;
 
   explicit WorkspaceLayout(std::filesystem::path workspace_root)
-      : root(std::move(workspace_root)) {}
+      : root(std::move(workspace_root)), excluded{root, {}} {}
 };
 
 }  // namespace ordwell

@@ -9,7 +9,6 @@
 #include "read/lang/rust/frontend.h"
 #include "read/lang/typescript/frontend.h"
 #include "read/workspace/path_glob.h"
-#include "read/workspace/root_search.h"
 #include "util/files.h"
 #include "util/free_memory.h"
 #include "util/utf8.h"
@@ -51,11 +50,12 @@ std::vector<std::unique_ptr<LanguageFrontend>> all_frontends() {
   return frontends;
 }
 
-Result<Reading> discover_workspace(const std::filesystem::path& start,
+Result<Reading> discover_workspace(const std::filesystem::path& root,
                                    const Configuration& configuration,
-                                   const std::vector<Language>& languages) {
-  std::filesystem::path root = find_workspace_root(start);
+                                   const std::vector<Language>& languages,
+                                   const std::vector<std::string>& exclude) {
   Reading reading{all_frontends(), {}, WorkspaceLayout(root), {}, Interner()};
+  reading.layout.excluded.globs = exclude;
   std::vector<LanguageFrontend*> chosen;
   for (const auto& frontend : reading.frontends) {
     if (wanted(languages, frontend->language()) && frontend->detect(root)) {
@@ -141,10 +141,11 @@ void intern_names(Reading& reading) {
   }
 }
 
-Result<Reading> read_workspace(const std::filesystem::path& start,
+Result<Reading> read_workspace(const std::filesystem::path& root,
                                const Configuration& configuration,
-                               const std::vector<Language>& languages) {
-  Result<Reading> reading = discover_workspace(start, configuration, languages);
+                               const std::vector<Language>& languages,
+                               const std::vector<std::string>& exclude) {
+  Result<Reading> reading = discover_workspace(root, configuration, languages, exclude);
   if (!reading.ok()) return reading;
   // Extraction, and Rust's discovery, parse on worker threads, whose freed
   // trees would otherwise stay mapped under what the next stage allocates.

@@ -35,12 +35,15 @@ struct Reading {
 // The four frontends in the fixed order Rust, TypeScript, Go, Python.
 std::vector<std::unique_ptr<LanguageFrontend>> all_frontends();
 
-// Finds the root, selects the frontends (restricted to `languages` when not
-// empty) and runs their discovery. Fails with "no {} workspace found in `{}`"
-// when no frontend is selected, or with the first discovery error.
-Result<Reading> discover_workspace(const std::filesystem::path& start,
+// Selects the frontends of the workspace at `root`, as find_workspace_root
+// gives it (restricted to `languages` when not empty), and runs their
+// discovery, which reads nothing that `exclude` (path globs relative to the
+// root) matches. Fails with "no {} workspace found in `{}`" when no frontend
+// is selected, or with the first discovery error.
+Result<Reading> discover_workspace(const std::filesystem::path& root,
                                    const Configuration& configuration,
-                                   const std::vector<Language>& languages);
+                                   const std::vector<Language>& languages,
+                                   const std::vector<std::string>& exclude = {});
 
 // Gives every discovered file its summary, on `workers` threads: the one its
 // discovery already extracted, or else the file read and extracted by its
@@ -59,8 +62,9 @@ void mark_generated(Reading& reading, const std::vector<std::string>& globs);
 
 // discover_workspace, extract_all on every hardware thread, then
 // intern_names.
-Result<Reading> read_workspace(const std::filesystem::path& start,
+Result<Reading> read_workspace(const std::filesystem::path& root,
                                const Configuration& configuration,
-                               const std::vector<Language>& languages);
+                               const std::vector<Language>& languages,
+                               const std::vector<std::string>& exclude = {});
 
 }  // namespace ordwell

@@ -22,13 +22,16 @@
 #include <vector>
 
 #include "cli/options.h"
+#include "configuration/config_file.h"
 #include "dump.h"
 #include "read/lang/go/extract/extract.h"
 #include "read/lang/python/extract/extract.h"
 #include "read/lang/rust/cfg/contexts.h"
 #include "read/lang/rust/extract/extract.h"
 #include "read/lang/typescript/extract/extract.h"
+#include "lint/diagnostic.h"
 #include "read/pipeline.h"
+#include "read/workspace/root_search.h"
 #include "resolve/resolver.h"
 #include "resolved.h"
 #include "stages.h"
@@ -183,8 +186,18 @@ int dump(int argc, char** argv) {
   std::error_code code;
   auto start = std::filesystem::current_path(code);
   if (code) return usage();
-  if (stages) return time_stages(start, options, std::cout);
-  Result<Reading> reading = discover_workspace(start, options.configuration, options.languages);
+  std::filesystem::path root = find_workspace_root(start);
+  if (stages) return time_stages(root, options, std::cout);
+  // What the configuration file excludes is not read, as in a run.
+  std::vector<std::string_view> lint_names;
+  for (Lint lint : kAllLints) lint_names.push_back(wire_name(lint));
+  Result<ConfigFile> config = read_config_file(root, lint_names);
+  if (!config.ok()) {
+    std::cerr << "ordwell-dump: " << config.error().message << '\n';
+    return 2;
+  }
+  Result<Reading> reading = discover_workspace(root, options.configuration, options.languages,
+                                               config.value().exclude);
   if (!reading.ok()) {
     std::cerr << "ordwell-dump: " << reading.error().message << '\n';
     return 2;

@@ -35,9 +35,9 @@ class StageClock {
 
 }  // namespace
 
-int time_stages(const std::filesystem::path& start, const Options& options, std::ostream& out) {
+int time_stages(const std::filesystem::path& root, const Options& options, std::ostream& out) {
   StageClock clock(out);
-  Result<Reading> reading = discover_workspace(start, options.configuration, options.languages);
+  Result<Reading> reading = discover_workspace(root, options.configuration, options.languages);
   if (!reading.ok()) {
     std::cerr << "ordwell-dump: " << reading.error().message << '\n';
     return 2;

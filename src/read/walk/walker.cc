@@ -13,8 +13,10 @@
 
 #include "read/walk/git_paths.h"
 #include "read/walk/ignore_rules.h"
+#include "read/workspace/path_glob.h"
 #include "read/workspace/relative_path.h"
 #include "util/files.h"
+#include "util/path_text.h"
 
 namespace ordwell {
 namespace {
@@ -114,7 +116,11 @@ Listing list_children(const fs::path& dir, std::error_code& code) {
 
 class Walker {
  public:
-  explicit Walker(const WalkOptions& options) : options_(options) {}
+  // `exclude_prefix` is the walk root's path from the workspace root that
+  // `options.excluded` is relative to ("" or ending in "/"); none when the
+  // walk excludes nothing.
+  Walker(const WalkOptions& options, std::optional<std::string> exclude_prefix)
+      : options_(options), exclude_prefix_(std::move(exclude_prefix)) {}
 
   // `hidden` tells which ignore files the directory holds; without it they
   // are looked for.
@@ -131,6 +137,7 @@ class Walker {
   const std::optional<std::string>& global_ignore_text();
 
   const WalkOptions& options_;
+  const std::optional<std::string> exclude_prefix_;
   std::vector<WalkEntry> entries_;
   bool global_read_ = false;
   std::optional<std::string> global_text_;
@@ -189,6 +196,11 @@ bool Walker::visit(const Directory& dir, const Listing& listing, const Directory
     if (match_ignore_files(rules.in_force, absolute, child.directory) == IgnoreMatch::Ignored) {
       continue;
     }
+    // The directories above were let through, so the entry alone is asked.
+    if (exclude_prefix_ && matches_any_exclude(*exclude_prefix_ + dir.relative + child.name,
+                                               options_.excluded->globs)) {
+      continue;
+    }
     WalkEntry entry{dir.path / child.name, dir.relative + child.name, child.directory, dir.depth};
     if (!child.directory) {
       entries_.push_back(std::move(entry));
@@ -220,9 +232,29 @@ Error walk_error(const WalkOptions& options, const fs::path& root, const fs::pat
   return Error{"cannot walk " + quoted_path(base, dir) + ": " + code.message()};
 }
 
+// The walk root's path from the workspace root when the walk excludes
+// anything: "" for the workspace root itself, else ending in "/". None for
+// no globs and for a walk root outside the workspace root, which no glob
+// relative to it can match.
+std::optional<std::string> exclude_prefix(const WalkOptions& options, const fs::path& root) {
+  if (!options.excluded || options.excluded->globs.empty()) return std::nullopt;
+  auto normal = [](const fs::path& path) {
+    fs::path normal = path.lexically_normal();
+    if (!normal.has_filename() && normal.has_relative_path()) normal = normal.parent_path();
+    return normal;
+  };
+  fs::path workspace = normal(options.excluded->root);
+  fs::path walked = normal(root);
+  if (!path_text_within(walked.native(), workspace.native())) return std::nullopt;
+  std::string prefix = relative_path(workspace, walked);
+  if (!prefix.empty()) prefix += '/';
+  return prefix;
+}
+
 }  // namespace
 
 Result<std::vector<WalkEntry>> walk(const fs::path& root, const WalkOptions& options) {
+  if (options.excluded && options.excluded->excludes(root)) return std::vector<WalkEntry>{};
   std::error_code code;
   auto failure = [&] { return walk_error(options, root, root, code); };
   Listing children = list_children(root, code);
@@ -239,7 +271,7 @@ Result<std::vector<WalkEntry>> walk(const fs::path& root, const WalkOptions& opt
     dir = dir.parent_path();
     parents.push_back(dir);
   }
-  Walker walker(options);
+  Walker walker(options, exclude_prefix(options, root));
   std::vector<DirectoryRules> levels(1);
   for (auto dir = parents.rbegin(); dir != parents.rend(); ++dir) {
     levels.push_back(walker.rules_for(*dir, directory_prefix(*dir), levels.back(), nullptr));

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "read/workspace/excluded_paths.h"
 #include "util/error.h"
 
 namespace ordwell {
@@ -35,6 +36,10 @@ struct WalkOptions {
   // before anything else is done with it (most files of a tree are not
   // sources). Empty: every file is kept.
   std::function<bool(std::string_view name)> keep_file;
+  // What the run's configuration leaves out, matched against each entry's
+  // path from the workspace root; an excluded directory is not listed.
+  // Null: nothing is excluded.
+  const ExcludedPaths* excluded = nullptr;
   // What a failure names its directory relative to (the workspace root, as
   // `quoted_path` shows paths); empty: the walk's root.
   std::filesystem::path shown_from;
@@ -53,7 +58,7 @@ struct WalkOptions {
 //     ignore file (see `global_git_ignore_file`). A nested work tree starts
 //     afresh: the outer one's files stop at its top.
 // Which file wins is `match_ignore_files`' order. The root itself is always
-// walked. A directory that cannot be listed (unreadable, or a path too long
+// walked, unless `excluded` leaves it out, when the walk lists nothing. A directory that cannot be listed (unreadable, or a path too long
 // to open), the root included, stops the walk with the error "cannot walk
 // `{}`: {}" naming that directory and the system's reason: the files below
 // it would be missing from every result. One that vanished while the walk

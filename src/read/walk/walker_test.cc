@@ -112,6 +112,28 @@ TEST_F(WalkerTest, FileFilterLeavesOutFilesOnly) {
   EXPECT_EQ(asked, (Names{"a.go", "a.txt", "x.go", "y.md", "d.go"}));
 }
 
+TEST_F(WalkerTest, ExcludedPathsAreLeftOutFromTheWorkspaceRoot) {
+  write_all("ws/", {"a.go", "gen/x.go", "pkg/b.go", "pkg/gen/y.go", "pkg/testdata/t.go",
+                    "pkg/z.pb.go"});
+  fs::path ws = dir_.path() / "ws";
+  ExcludedPaths excluded{ws, {"gen", "**/testdata/**", "**/*.pb.go"}};
+  WalkOptions options;
+  options.excluded = &excluded;
+  EXPECT_EQ(listing(ws, options), (Names{"a.go", "pkg/", "pkg/b.go", "pkg/gen/", "pkg/gen/y.go"}));
+  // A walk below the root matches the globs from the root all the same.
+  EXPECT_EQ(listing(ws / "pkg", options), (Names{"b.go", "gen/", "gen/y.go"}));
+  // An excluded walk root lists nothing.
+  EXPECT_EQ(listing(ws / "gen", options), Names{});
+  // A walk outside the workspace root excludes nothing.
+  write_all("other/", {"gen/x.go"});
+  EXPECT_EQ(listing(dir_.path() / "other", options), (Names{"gen/", "gen/x.go"}));
+
+  // An excluded directory is never opened: one too deep to open stops no walk.
+  dir_.mkdir_beyond_path_max("ws/gen/deep");
+  EXPECT_FALSE(walk(ws).ok());
+  EXPECT_EQ(listing(ws, options), (Names{"a.go", "pkg/", "pkg/b.go", "pkg/gen/", "pkg/gen/y.go"}));
+}
+
 TEST_F(WalkerTest, OutsideAWorkTreeOnlyDotIgnoreCounts) {
   dir_.write(".ignore", "skip.me\n");  // a parent of the walk's roots
   dir_.write("tree/.ignore", "[oops\n*.gen\n");

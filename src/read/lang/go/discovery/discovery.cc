@@ -40,13 +40,15 @@ std::vector<std::string_view> split_slashes(std::string_view text) {
 // the walk never asks about its root, so the module's own go.mod stops
 // nothing.
 Result<std::vector<SourceFile>> source_files(const std::filesystem::path& root,
-                                             const GoModule& module) {
+                                             const GoModule& module,
+                                             const ExcludedPaths& excluded) {
   WalkOptions options;
   options.enter_directory = [](const WalkEntry& entry) {
     return !is_skipped_directory(entry.path) && !is_file(entry.path / "go.mod");
   };
   options.keep_file = [](std::string_view name) { return name.ends_with(".go"); };
   options.shown_from = root;
+  options.excluded = &excluded;
   Result<std::vector<WalkEntry>> entries = walk(module.dir, options);
   if (!entries.ok()) return entries.error();
   std::vector<SourceFile> files;
@@ -89,13 +91,13 @@ bool is_skipped_directory(const std::filesystem::path& path) {
 }
 
 Status discover(const std::filesystem::path& root, WorkspaceLayout& layout) {
-  Result<std::vector<GoModule>> modules = go_modules(root);
+  Result<std::vector<GoModule>> modules = go_modules(root, layout.excluded);
   if (!modules.ok()) return modules.error();
   for (const GoModule& module : modules.value()) {
     NodeId package =
         layout.tree.child_with_lang(kRootNode, NodeKind::Package, module.import_path, Language::Go);
     layout.package_roots.emplace(module.import_path, package);
-    Result<std::vector<SourceFile>> files = source_files(root, module);
+    Result<std::vector<SourceFile>> files = source_files(root, module, layout.excluded);
     if (!files.ok()) return files.error();
     for (const SourceFile& file : files.value()) add_file(file, package, layout);
   }

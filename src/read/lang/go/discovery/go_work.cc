@@ -49,7 +49,8 @@ std::vector<std::string> use_paths(std::string_view text) {
   return paths;
 }
 
-Result<std::vector<GoModule>> go_modules(const std::filesystem::path& root) {
+Result<std::vector<GoModule>> go_modules(const std::filesystem::path& root,
+                                         const ExcludedPaths& excluded) {
   std::vector<std::filesystem::path> directories;
   std::filesystem::path work = root / "go.work";
   if (is_file(work)) {
@@ -70,6 +71,7 @@ Result<std::vector<GoModule>> go_modules(const std::filesystem::path& root) {
 
   std::vector<GoModule> modules;
   for (const std::filesystem::path& dir : directories) {
+    if (excluded.excludes(dir)) continue;
     Result<std::optional<std::string>> import_path = module_import_path(root, dir);
     if (!import_path.ok()) return import_path.error();
     if (import_path.value()) modules.push_back(GoModule{dir, *import_path.value()});

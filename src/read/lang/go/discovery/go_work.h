@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "read/workspace/excluded_paths.h"
 #include "util/error.h"
 
 namespace ordwell::go {
@@ -24,11 +25,14 @@ struct GoModule {
 std::vector<std::string> use_paths(std::string_view text);
 
 // The modules of the workspace at `root`, in order:
-//  1. each `use` directory of the root's go.work whose go.mod names a module;
+//  1. each `use` directory of the root's go.work that `excluded` does not
+//     leave out and whose go.mod names a module;
 //  2. when that gives none (no go.work, or no usable go.mod among its
 //     directories), the root's own module;
 //  3. otherwise none, which is no error.
-// A go.work or go.mod that cannot be read is an error.
-Result<std::vector<GoModule>> go_modules(const std::filesystem::path& root);
+// A go.work or go.mod that cannot be read is an error; an excluded one is
+// never read.
+Result<std::vector<GoModule>> go_modules(const std::filesystem::path& root,
+                                         const ExcludedPaths& excluded);
 
 }  // namespace ordwell::go

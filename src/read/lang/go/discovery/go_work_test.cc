@@ -45,8 +45,9 @@ TEST(GoWorkTest, UsePaths) {
 
 // "<import path> <dir relative to the root>" per module, or the error text.
 // The dir is the use path made normal.
-std::vector<std::string> modules_of(const fs::path& root) {
-  Result<std::vector<GoModule>> found = go_modules(root);
+std::vector<std::string> modules_of(const fs::path& root,
+                                    const std::vector<std::string>& exclude = {}) {
+  Result<std::vector<GoModule>> found = go_modules(root, ExcludedPaths{root, exclude});
   if (!found.ok()) return {found.error().message};
   std::vector<std::string> lines;
   for (const GoModule& module : found.value()) {
@@ -95,6 +96,22 @@ TEST(GoWorkTest, UnreadableFilesAreErrors) {
   fs::create_symlink(unreadable, members.path() / "bad/go.mod");
   EXPECT_EQ(modules_of(members.path()),
             std::vector<std::string>{"cannot read `bad/go.mod`: " + reason});
+  // An excluded member is never read.
+  EXPECT_EQ(modules_of(members.path(), {"bad"}),
+            std::vector<std::string>{"example.com/good good"});
+}
+
+TEST(GoWorkTest, ExcludedUseDirectoriesAreNoModules) {
+  TempDir temp;
+  temp.write("go.mod", "module example.com/root\n");
+  temp.write("go.work", "use ./app\nuse ./tools/gen\n");
+  temp.write("app/go.mod", "module example.com/app\n");
+  temp.write("tools/gen/go.mod", "module example.com/gen\n");
+  EXPECT_EQ(modules_of(temp.path(), {"tools/**"}),
+            std::vector<std::string>{"example.com/app app"});
+  // With every one excluded the root's own module is left, as with none usable.
+  EXPECT_EQ(modules_of(temp.path(), {"app", "tools"}),
+            std::vector<std::string>{"example.com/root ."});
 }
 
 }  // namespace

@@ -48,8 +48,10 @@ std::string root_name(const fs::path& import_root) {
 // The workspace's .py files in walk order. Excluded directories are left out
 // with everything below them, whatever their files are named.
 Result<std::vector<WalkEntry>> python_files(const fs::path& root,
-                                            const std::vector<std::string>& excludes) {
+                                            const std::vector<std::string>& excludes,
+                                            const ExcludedPaths& excluded) {
   WalkOptions options;
+  options.excluded = &excluded;
   options.enter_directory = [&root, &excludes](const WalkEntry& entry) {
     if (is_skipped_directory(entry.path)) return false;
     if (excludes.empty()) return true;
@@ -204,9 +206,10 @@ std::optional<ModuleNames> module_names(std::string_view module_path, const fs::
 }
 
 Status discover(const fs::path& root, WorkspaceLayout& layout) {
-  Result<ImportRoots> projects = import_roots_and_excludes(root);
+  Result<ImportRoots> projects = import_roots_and_excludes(root, layout.excluded);
   if (!projects.ok()) return projects.error();
-  Result<std::vector<WalkEntry>> files = python_files(root, projects.value().excludes);
+  Result<std::vector<WalkEntry>> files =
+      python_files(root, projects.value().excludes, layout.excluded);
   if (!files.ok()) return files.error();
   const std::vector<fs::path>& import_roots = projects.value().roots;
   std::optional<std::vector<RootPrefix>> prefixes = root_prefixes(root, import_roots);

@@ -57,8 +57,10 @@ bool src_holds_python(const fs::path& src) {
 // The member directories, relative to the root: the directories of the walk
 // that match a member pattern and no exclude, sorted and without repeats.
 Result<std::vector<std::string>> candidate_directories(const fs::path& root,
-                                                       const MemberPatterns& patterns) {
+                                                       const MemberPatterns& patterns,
+                                                       const ExcludedPaths& excluded) {
   WalkOptions options;
+  options.excluded = &excluded;
   options.max_depth = member_depth(patterns.members);
   options.enter_directory = [](const WalkEntry& entry) {
     return !is_skipped_directory(entry.path);
@@ -156,13 +158,14 @@ std::optional<std::size_t> member_depth(const std::vector<std::string>& members)
   return depth;
 }
 
-Result<ImportRoots> import_roots_and_excludes(const fs::path& root) {
+Result<ImportRoots> import_roots_and_excludes(const fs::path& root,
+                                              const ExcludedPaths& excluded) {
   Result<MemberPatterns> patterns = workspace_patterns(root);
   if (!patterns.ok()) return patterns.error();
 
   std::vector<fs::path> projects;
   if (!patterns.value().members.empty()) {
-    Result<std::vector<std::string>> members = candidate_directories(root, patterns.value());
+    Result<std::vector<std::string>> members = candidate_directories(root, patterns.value(), excluded);
     if (!members.ok()) return members.error();
     for (const std::string& member : members.value()) {
       fs::path dir = root / member;
@@ -176,7 +179,7 @@ Result<ImportRoots> import_roots_and_excludes(const fs::path& root) {
   found.excludes = std::move(patterns.value().excludes);
   for (const fs::path& project : projects) {
     fs::path src = project / "src";
-    if (src_holds_python(src)) found.roots.push_back(std::move(src));
+    if (!excluded.excludes(src) && src_holds_python(src)) found.roots.push_back(std::move(src));
     found.roots.push_back(project);
   }
   return found;

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "read/workspace/excluded_paths.h"
 #include "util/error.h"
 
 namespace ordwell::python {
@@ -59,8 +60,10 @@ struct ImportRoots {
 //  1. the uv workspace members (directories below the root matching a member
 //     pattern and no exclude, in path order) holding a pyproject.toml;
 //  2. when there are none, the root alone.
-// An unreadable or invalid root pyproject.toml and a failed member search
-// are errors.
-Result<ImportRoots> import_roots_and_excludes(const std::filesystem::path& root);
+// The member search does not enter what `excluded` leaves out, and an
+// excluded `src` is no import root. An unreadable or invalid root
+// pyproject.toml and a failed member search are errors.
+Result<ImportRoots> import_roots_and_excludes(const std::filesystem::path& root,
+                                              const ExcludedPaths& excluded);
 
 }  // namespace ordwell::python

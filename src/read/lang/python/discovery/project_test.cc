@@ -18,8 +18,8 @@ using Texts = std::vector<std::string>;
 
 // The import roots relative to `root` ("." for the root itself), then
 // "exclude <text>" per exclude; or the error text.
-Texts roots_of(const fs::path& root) {
-  Result<ImportRoots> found = import_roots_and_excludes(root);
+Texts roots_of(const fs::path& root, const std::vector<std::string>& exclude = {}) {
+  Result<ImportRoots> found = import_roots_and_excludes(root, ExcludedPaths{root, exclude});
   if (!found.ok()) return {found.error().message};
   Texts lines;
   for (const fs::path& dir : found.value().roots) {
@@ -177,6 +177,11 @@ TEST(PythonProjectTest, UvWorkspaceMembers) {
   EXPECT_EQ(roots_of(temp.path()),
             (Texts{"packages/a/src", "packages/a", "packages/b", "packages/legacy2", "tools/x/y",
                    "exclude packages/old", "exclude packages/legacy"}));
+  // What the configuration excludes is no member, and an excluded `src` no
+  // import root.
+  EXPECT_EQ(roots_of(temp.path(), {"tools", "packages/b/**", "packages/a/src"}),
+            (Texts{"packages/a", "packages/legacy2", "exclude packages/old",
+                   "exclude packages/legacy"}));
 }
 
 TEST(PythonProjectTest, WorkspaceWithoutProjectMembersFallsBackToTheRoot) {

@@ -63,7 +63,7 @@ struct PackagePlan {
 };
 
 std::optional<PackagePlan> plan_package(const fs::path& dir, const toml::table& manifest,
-                                        CfgContexts& contexts) {
+                                        const ExcludedPaths& excluded, CfgContexts& contexts) {
   const toml::value<std::string>* name = manifest["package"]["name"].as_string();
   if (!name) return std::nullopt;
   std::string crate_name;
@@ -73,7 +73,9 @@ std::optional<PackagePlan> plan_package(const fs::path& dir, const toml::table& 
     crate_name = name->get();
     std::replace(crate_name.begin(), crate_name.end(), '-', '_');
   }
-  return PackagePlan{name->get(), std::move(crate_name), target_roots(dir, manifest),
+  std::vector<Root> roots = target_roots(dir, manifest);
+  std::erase_if(roots, [&](const Root& root) { return excluded.excludes(root.path); });
+  return PackagePlan{name->get(), std::move(crate_name), std::move(roots),
                      &contexts.for_manifest(dir / "Cargo.toml", manifest)};
 }
 
@@ -214,6 +216,9 @@ Status discover_rust(const fs::path& given_root, WorkspaceLayout& layout, CfgCon
     std::vector<fs::path> members =
         member_directories(root, strings_of(manifest["workspace"]["members"]),
                            strings_of(manifest["workspace"]["exclude"]));
+    // A member the configuration excludes is no package: its manifest is
+    // not read.
+    std::erase_if(members, [&](const fs::path& dir) { return layout.excluded.excludes(dir); });
     dirs.insert(dirs.end(), members.begin(), members.end());
   }
   if (dirs.empty()) {
@@ -232,11 +237,11 @@ Status discover_rust(const fs::path& given_root, WorkspaceLayout& layout, CfgCon
   for (const fs::path& dir : unique) {
     std::optional<PackagePlan> plan;
     if (dir == root) {
-      plan = plan_package(dir, manifest, contexts);
+      plan = plan_package(dir, manifest, layout.excluded, contexts);
     } else {
       Result<toml::table> member = read_manifest(root, dir);
       if (!member.ok()) return member.error();
-      plan = plan_package(dir, member.value(), contexts);
+      plan = plan_package(dir, member.value(), layout.excluded, contexts);
     }
     if (plan) plans.emplace_back(dir, std::move(*plan));
   }
@@ -251,7 +256,8 @@ Status discover_rust(const fs::path& given_root, WorkspaceLayout& layout, CfgCon
   }
   FileProbe probe;
   Outlines outlines =
-      read_outlines(root, starts, extract ? &contexts : nullptr, default_worker_count(), probe);
+      read_outlines(root, starts, layout.excluded, extract ? &contexts : nullptr,
+                    default_worker_count(), probe);
   std::size_t first = layout.files.size();
   std::vector<std::string> walked;
   for (const auto& [dir, plan] : plans) {

@@ -157,15 +157,16 @@ bool macros_known(const ModDecl& decl, const Wraps* wraps) {
 // macro that is not known is put there instead.
 void named_walks(const std::vector<ModDecl>& mods, std::string_view child_dir,
                  std::string_view path_attr_dir, const CfgContext& cfg, const Wraps* wraps,
-                 std::string_view real_root, FileProbe& probe, std::vector<Walk>& out,
-                 std::vector<Deferred>* deferred) {
+                 std::string_view real_root, const ExcludedPaths& excluded, FileProbe& probe,
+                 std::vector<Walk>& out, std::vector<Deferred>* deferred) {
   for (const ModDecl& decl : mods) {
     if (deferred && !macros_known(decl, wraps)) {
       deferred->push_back(
           Deferred{&decl, std::string(child_dir), std::string(path_attr_dir), &cfg});
       continue;
     }
-    std::optional<ModStep> step = mod_step(decl, child_dir, path_attr_dir, cfg, probe, wraps);
+    std::optional<ModStep> step =
+        mod_step(decl, child_dir, path_attr_dir, cfg, probe, excluded, wraps);
     if (!step) continue;
     if (step->file) {
       std::optional<std::string> real = resolved_inside(*step->file, real_root, probe);
@@ -174,20 +175,21 @@ void named_walks(const std::vector<ModDecl>& mods, std::string_view child_dir,
                                    std::move(step->path_attr_dir), &cfg},
                          std::move(*real)});
     } else {
-      named_walks(decl.body, step->child_dir, step->path_attr_dir, cfg, wraps, real_root, probe,
-                  out, deferred);
+      named_walks(decl.body, step->child_dir, step->path_attr_dir, cfg, wraps, real_root,
+                  excluded, probe, out, deferred);
     }
   }
 }
 
 // The walks a file read from `start` leads to.
 std::vector<Walk> walks_from(const std::optional<ReadFile>& file, const WalkStart& start,
-                             const Wraps* wraps, std::string_view real_root, FileProbe& probe,
+                             const Wraps* wraps, std::string_view real_root,
+                             const ExcludedPaths& excluded, FileProbe& probe,
                              std::vector<Deferred>& deferred) {
   std::vector<Walk> walks;
   if (file && builds_of(file->outline.inner, *start.cfg).any()) {
     named_walks(file->outline.mods, start.child_dir, start.path_attr_dir, *start.cfg, wraps,
-                real_root, probe, walks, &deferred);
+                real_root, excluded, probe, walks, &deferred);
   }
   return walks;
 }
@@ -207,8 +209,12 @@ std::vector<Walk> walks_from(const std::optional<ReadFile>& file, const WalkStar
 // the order changes no result.
 class OutlineReader {
  public:
-  OutlineReader(std::string real_root, CfgContexts* extract_with, FileProbe& probe)
-      : real_root_(std::move(real_root)), extract_with_(extract_with), probe_(probe) {}
+  OutlineReader(std::string real_root, const ExcludedPaths& excluded, CfgContexts* extract_with,
+                FileProbe& probe)
+      : real_root_(std::move(real_root)),
+        excluded_(excluded),
+        extract_with_(extract_with),
+        probe_(probe) {}
 
   Outlines read(const std::vector<Walk>& roots, unsigned workers) {
     for (const Walk& root : roots) {
@@ -297,7 +303,7 @@ class OutlineReader {
         std::vector<Deferred> deferred;
         lock.unlock();
         std::vector<Walk> named =
-            walks_from(outline, from->start, &known, real_root_, probe_, deferred);
+            walks_from(outline, from->start, &known, real_root_, excluded_, probe_, deferred);
         lock.lock();
         deferred_.insert(deferred_.end(), deferred.begin(), deferred.end());
         std::size_t queued = to_read_.size();
@@ -321,7 +327,7 @@ class OutlineReader {
     for (const Deferred& each : deferred) {
       std::vector<Walk> named;
       named_walks({*each.decl}, each.child_dir, each.path_attr_dir, *each.cfg, &wraps_[each.cfg],
-                  real_root_, probe_, named, nullptr);
+                  real_root_, excluded_, probe_, named, nullptr);
       for (const Walk& next : named) add(next, &ready);
     }
     std::reverse(to_read_.begin() + static_cast<std::ptrdiff_t>(queued), to_read_.end());
@@ -331,7 +337,8 @@ class OutlineReader {
       ready.pop_back();
       std::vector<Deferred> more;
       std::vector<Walk> named = walks_from(reads_.at(from->real).file, from->start,
-                                           &wraps_[from->start.cfg], real_root_, probe_, more);
+                                           &wraps_[from->start.cfg], real_root_, excluded_,
+                                           probe_, more);
       deferred_.insert(deferred_.end(), more.begin(), more.end());
       for (const Walk& next : named) add(next, &ready);
     }
@@ -339,6 +346,7 @@ class OutlineReader {
   }
 
   const std::string real_root_;
+  const ExcludedPaths& excluded_;
   CfgContexts* const extract_with_;
   FileProbe& probe_;
   // The cfgs of the packages walked: every walk is one package's.
@@ -365,7 +373,8 @@ class OutlineReader {
 
 std::optional<ModStep> mod_step(const ModDecl& decl, std::string_view child_dir,
                                 std::string_view path_attr_dir, const CfgContext& cfg,
-                                FileProbe& probe, const Wraps* wraps) {
+                                FileProbe& probe, const ExcludedPaths& excluded,
+                                const Wraps* wraps) {
   const std::vector<Attr>* attributes = &decl.attributes;
   std::vector<Attr> wrapped;
   if (wraps && !decl.macros.empty()) {
@@ -391,7 +400,7 @@ std::optional<ModStep> mod_step(const ModDecl& decl, std::string_view child_dir,
     step.path_attr_dir = join_path(path_attr_dir, decl.name);
   } else {
     step.file = module_file(decl.name, *attributes, child_dir, path_attr_dir, cfg, probe);
-    if (!step.file) return std::nullopt;
+    if (!step.file || excluded.excludes(*step.file)) return std::nullopt;
     step.builds = builds;
     step.child_dir = child_dir_of(*step.file);
     step.path_attr_dir = parent_text(*step.file);
@@ -401,10 +410,11 @@ std::optional<ModStep> mod_step(const ModDecl& decl, std::string_view child_dir,
 
 std::vector<ModStep> mod_steps(const std::vector<ModDecl>& mods, std::string_view child_dir,
                                std::string_view path_attr_dir, const CfgContext& cfg,
-                               FileProbe& probe) {
+                               FileProbe& probe, const ExcludedPaths& excluded) {
   std::vector<ModStep> steps;
   for (const ModDecl& decl : mods) {
-    if (std::optional<ModStep> step = mod_step(decl, child_dir, path_attr_dir, cfg, probe)) {
+    if (std::optional<ModStep> step =
+            mod_step(decl, child_dir, path_attr_dir, cfg, probe, excluded)) {
       steps.push_back(std::move(*step));
     }
   }
@@ -412,7 +422,8 @@ std::vector<ModStep> mod_steps(const std::vector<ModDecl>& mods, std::string_vie
 }
 
 Outlines read_outlines(const fs::path& root, const std::vector<WalkStart>& starts,
-                       CfgContexts* extract_with, unsigned workers, FileProbe& probe) {
+                       const ExcludedPaths& excluded, CfgContexts* extract_with,
+                       unsigned workers, FileProbe& probe) {
   std::string real_root = real_root_of(normal_directory(root));
   std::vector<Walk> roots;
   for (const WalkStart& start : starts) {
@@ -420,7 +431,7 @@ Outlines read_outlines(const fs::path& root, const std::vector<WalkStart>& start
       roots.push_back(Walk{start, std::move(*real)});
     }
   }
-  return OutlineReader(std::move(real_root), extract_with, probe).read(roots, workers);
+  return OutlineReader(std::move(real_root), excluded, extract_with, probe).read(roots, workers);
 }
 
 Walker::Walker(WorkspaceLayout& layout, const fs::path& root, NodeId package, const CfgContext& cfg,
@@ -478,7 +489,8 @@ void Walker::walk_scope(const std::vector<ModDecl>& mods, NodeId module, std::st
   // One declaration at a time: walking one can define the macros that the
   // next are written in.
   for (const ModDecl& decl : mods) {
-    std::optional<ModStep> found = mod_step(decl, child_dir, path_attr_dir, cfg_, probe_, &wraps_);
+    std::optional<ModStep> found =
+        mod_step(decl, child_dir, path_attr_dir, cfg_, probe_, layout_.excluded, &wraps_);
     if (!found) continue;
     const ModStep& step = *found;
     bool production = !step.test_attr && !step.inner_test && !test;

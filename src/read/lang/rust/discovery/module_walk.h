@@ -31,6 +31,7 @@
 #include "read/lang/rust/discovery/module_outline.h"
 #include "read/layout.h"
 #include "read/summary.h"
+#include "read/workspace/excluded_paths.h"
 #include "util/file_probe.h"
 
 namespace ordwell::rust {
@@ -58,18 +59,22 @@ struct ModStep {
 };
 
 // Where one declaration leads when the build keeps it: when its `cfg`s
-// hold in some build and, for `mod a;`, its file exists. A declaration
-// written inside a macro of `wraps` is read under the macro's attributes
-// too; without `wraps` (before any walk knows them), under its own alone.
+// hold in some build and, for `mod a;`, its file exists and `excluded`
+// does not leave it out (an excluded module file is as good as missing, so
+// the module and everything below it are left out, as the configuration
+// asks). A declaration written inside a macro of `wraps` is read under the
+// macro's attributes too; without `wraps` (before any walk knows them),
+// under its own alone.
 std::optional<ModStep> mod_step(const ModDecl& decl, std::string_view child_dir,
                                 std::string_view path_attr_dir, const CfgContext& cfg,
-                                FileProbe& probe, const Wraps* wraps = nullptr);
+                                FileProbe& probe, const ExcludedPaths& excluded,
+                                const Wraps* wraps = nullptr);
 
 // The declarations of one scope that the build keeps, in order, each read
 // by mod_step without wraps.
 std::vector<ModStep> mod_steps(const std::vector<ModDecl>& mods, std::string_view child_dir,
                                std::string_view path_attr_dir, const CfgContext& cfg,
-                               FileProbe& probe);
+                               FileProbe& probe, const ExcludedPaths& excluded);
 
 // WalkStart: a file to walk from, with the directories its `mod a;` files
 // and its `#[path]` values are relative to, and its package's cfgs. Kept as
@@ -109,7 +114,8 @@ using Outlines = std::unordered_map<std::string, std::optional<ReadFile>>;
 // from the same parse, with the cfg context of its nearest manifest. The
 // walks that follow should ask `probe` too, so that they see the same files.
 Outlines read_outlines(const std::filesystem::path& root, const std::vector<WalkStart>& starts,
-                       CfgContexts* extract_with, unsigned workers, FileProbe& probe);
+                       const ExcludedPaths& excluded, CfgContexts* extract_with,
+                       unsigned workers, FileProbe& probe);
 
 // Walker: the walk of one package, filling `layout` with its files and
 // module nodes. Lives for one package, so a file reached from two packages

@@ -74,8 +74,10 @@ std::unordered_set<std::string> nested_packages(std::string_view package,
 // to its innermost package alone.
 Result<std::vector<SourceFile>> source_files(const std::filesystem::path& root,
                                              const PackageDir& package,
-                                             const std::unordered_set<std::string>& nested) {
+                                             const std::unordered_set<std::string>& nested,
+                                             const ExcludedPaths& excluded) {
   WalkOptions options;
+  options.excluded = &excluded;
   options.enter_directory = [&nested](const WalkEntry& entry) {
     return !is_skipped_directory(entry.path.filename().native()) &&
            !nested.contains(entry.relative);
@@ -144,10 +146,13 @@ bool is_tsx_file(std::string_view name) {
 
 Status discover(const std::filesystem::path& root, const ConfigFor& config_for,
                 WorkspaceLayout& layout) {
-  Result<std::vector<PackageDir>> found = packages(root);
+  Result<std::vector<PackageDir>> found = packages(root, layout.excluded);
   if (!found.ok()) return found.error();
   std::vector<PackageDir> all = found.value();
   std::vector<PackageDir> aliased = alias_packages(root, all, config_for);
+  // A directory an alias names may lie where the configuration excludes.
+  std::erase_if(aliased,
+                [&](const PackageDir& package) { return layout.excluded.excludes(package.dir); });
   std::size_t discovered = all.size();
   all.insert(all.end(), aliased.begin(), aliased.end());
 
@@ -157,7 +162,8 @@ Status discover(const std::filesystem::path& root, const ConfigFor& config_for,
   for (std::size_t i = 0; i < all.size(); ++i) {
     const PackageDir& package = all[i];
     Result<std::vector<SourceFile>> files =
-        source_files(root, package, nested_packages(package_paths[i], package_paths));
+        source_files(root, package, nested_packages(package_paths[i], package_paths),
+                     layout.excluded);
     if (!files.ok()) return files.error();
     // A directory only an alias names is a package only when it holds sources.
     if (i >= discovered && files.value().empty()) continue;

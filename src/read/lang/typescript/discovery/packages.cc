@@ -123,7 +123,8 @@ void add_pnpm_patterns(std::string_view yaml, MemberPatterns& patterns) {
   }
 }
 
-Result<std::vector<PackageDir>> packages(const std::filesystem::path& root) {
+Result<std::vector<PackageDir>> packages(const std::filesystem::path& root,
+                                         const ExcludedPaths& excluded) {
   Result<std::optional<nlohmann::json>> root_document = read_package_json(root, root);
   if (!root_document.ok()) return root_document.error();
   const std::optional<nlohmann::json>& document = root_document.value();
@@ -158,6 +159,7 @@ Result<std::vector<PackageDir>> packages(const std::filesystem::path& root) {
   if (patterns.include.empty()) return root_alone;
 
   WalkOptions options;
+  options.excluded = &excluded;
   options.max_depth = member_depth(patterns.include);
   options.enter_directory = [](const WalkEntry& entry) {
     return !is_skipped_directory(entry.path.filename().native());

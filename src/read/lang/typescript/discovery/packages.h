@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "read/workspace/excluded_paths.h"
 #include "util/error.h"
 
 namespace ordwell::typescript {
@@ -49,7 +50,9 @@ void add_member_pattern(std::string_view entry, MemberPatterns& patterns);
 // line by line without a YAML parser.
 void add_pnpm_patterns(std::string_view yaml, MemberPatterns& patterns);
 
-// The packages of the workspace at `root`, members in path order.
-Result<std::vector<PackageDir>> packages(const std::filesystem::path& root);
+// The packages of the workspace at `root`, members in path order. The
+// member search does not enter what `excluded` leaves out.
+Result<std::vector<PackageDir>> packages(const std::filesystem::path& root,
+                                         const ExcludedPaths& excluded);
 
 }  // namespace ordwell::typescript

@@ -98,8 +98,9 @@ TEST(TypeScriptPackagesTest, PackageJsonErrors) {
 }
 
 // "<name> <dir relative to the root>" per package.
-std::vector<std::string> packages_of(const fs::path& root) {
-  Result<std::vector<PackageDir>> found = packages(root);
+std::vector<std::string> packages_of(const fs::path& root,
+                                     const std::vector<std::string>& exclude = {}) {
+  Result<std::vector<PackageDir>> found = packages(root, ExcludedPaths{root, exclude});
   if (!found.ok()) return {found.error().message};
   std::vector<std::string> lines;
   for (const PackageDir& package : found.value()) {
@@ -140,6 +141,13 @@ TEST(TypeScriptPackagesTest, MembersFromWorkspacesAndPnpm) {
   // Patterns that match nothing leave the root alone as the package.
   temp.write("ws/pnpm-workspace.yaml", "packages:\n  - nothing/*\n");
   EXPECT_EQ(packages_of(root), (std::vector<std::string>{"top ."}));
+
+  // What the configuration excludes is not searched; its manifests are not
+  // read, a broken one included.
+  temp.write("ws/pnpm-workspace.yaml", "packages:\n  - packages/**\n");
+  temp.write("ws/packages/deep/broken/package.json", "not json");
+  EXPECT_EQ(packages_of(root, {"packages/deep"}),
+            (std::vector<std::string>{"web-app packages/a"}));
 
   temp.write("ws/packages/a/package.json", "not json");
   temp.write("ws/pnpm-workspace.yaml", "packages:\n  - packages/*\n");
