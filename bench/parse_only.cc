@@ -127,8 +127,8 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "parse_only: %s\n", config.error().message.c_str());
       return 2;
     }
-    Result<Reading> reading = discover_workspace(root, options.configuration, options.languages,
-                                                 config.value().exclude);
+    Result<Reading> reading =
+        discover_workspace(root, options.configuration, options.languages, config.value().exclude);
     if (!reading.ok()) {
       std::fprintf(stderr, "parse_only: %s\n", reading.error().message.c_str());
       return 2;

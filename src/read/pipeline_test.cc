@@ -130,6 +130,10 @@ TEST(PipelineTest, ASourceDirectoryThatCannotBeListedStopsDiscovery) {
     std::string shown = deep.native().substr(dir.path().native().size() + 1);
     EXPECT_EQ(reading.error().message, "cannot walk `" + shown + "`: File name too long")
         << c.manifest;
+    // Excluded, it is never opened.
+    EXPECT_TRUE(
+        discover_workspace(dir.path(), Configuration{}, {c.language}, {"src/generated"}).ok())
+        << c.manifest;
   }
 }
 

@@ -24,12 +24,12 @@
 #include "cli/options.h"
 #include "configuration/config_file.h"
 #include "dump.h"
+#include "lint/diagnostic.h"
 #include "read/lang/go/extract/extract.h"
 #include "read/lang/python/extract/extract.h"
 #include "read/lang/rust/cfg/contexts.h"
 #include "read/lang/rust/extract/extract.h"
 #include "read/lang/typescript/extract/extract.h"
-#include "lint/diagnostic.h"
 #include "read/pipeline.h"
 #include "read/workspace/root_search.h"
 #include "resolve/resolver.h"
@@ -196,8 +196,8 @@ int dump(int argc, char** argv) {
     std::cerr << "ordwell-dump: " << config.error().message << '\n';
     return 2;
   }
-  Result<Reading> reading = discover_workspace(root, options.configuration, options.languages,
-                                               config.value().exclude);
+  Result<Reading> reading =
+      discover_workspace(root, options.configuration, options.languages, config.value().exclude);
   if (!reading.ok()) {
     std::cerr << "ordwell-dump: " << reading.error().message << '\n';
     return 2;

@@ -58,8 +58,9 @@ struct WalkOptions {
 //     ignore file (see `global_git_ignore_file`). A nested work tree starts
 //     afresh: the outer one's files stop at its top.
 // Which file wins is `match_ignore_files`' order. The root itself is always
-// walked, unless `excluded` leaves it out, when the walk lists nothing. A directory that cannot be listed (unreadable, or a path too long
-// to open), the root included, stops the walk with the error "cannot walk
+// walked, unless `excluded` leaves it out, when the walk lists nothing. A directory that cannot be
+// listed (unreadable, or a path too long to open), the root included, stops the walk with the error
+// "cannot walk
 // `{}`: {}" naming that directory and the system's reason: the files below
 // it would be missing from every result. One that vanished while the walk
 // ran is passed over. An ignore file that cannot be read, is not a regular

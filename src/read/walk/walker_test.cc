@@ -113,8 +113,8 @@ TEST_F(WalkerTest, FileFilterLeavesOutFilesOnly) {
 }
 
 TEST_F(WalkerTest, ExcludedPathsAreLeftOutFromTheWorkspaceRoot) {
-  write_all("ws/", {"a.go", "gen/x.go", "pkg/b.go", "pkg/gen/y.go", "pkg/testdata/t.go",
-                    "pkg/z.pb.go"});
+  write_all("ws/",
+            {"a.go", "gen/x.go", "pkg/b.go", "pkg/gen/y.go", "pkg/testdata/t.go", "pkg/z.pb.go"});
   fs::path ws = dir_.path() / "ws";
   ExcludedPaths excluded{ws, {"gen", "**/testdata/**", "**/*.pb.go"}};
   WalkOptions options;

@@ -1,6 +1,4 @@
 mod cart;
+mod legacy;
 mod price;
 mod schema;
-pub fn total() -> u32 {
-    cart::sum()
-}

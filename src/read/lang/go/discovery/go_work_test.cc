@@ -97,8 +97,7 @@ TEST(GoWorkTest, UnreadableFilesAreErrors) {
   EXPECT_EQ(modules_of(members.path()),
             std::vector<std::string>{"cannot read `bad/go.mod`: " + reason});
   // An excluded member is never read.
-  EXPECT_EQ(modules_of(members.path(), {"bad"}),
-            std::vector<std::string>{"example.com/good good"});
+  EXPECT_EQ(modules_of(members.path(), {"bad"}), std::vector<std::string>{"example.com/good good"});
 }
 
 TEST(GoWorkTest, ExcludedUseDirectoriesAreNoModules) {
@@ -107,8 +106,7 @@ TEST(GoWorkTest, ExcludedUseDirectoriesAreNoModules) {
   temp.write("go.work", "use ./app\nuse ./tools/gen\n");
   temp.write("app/go.mod", "module example.com/app\n");
   temp.write("tools/gen/go.mod", "module example.com/gen\n");
-  EXPECT_EQ(modules_of(temp.path(), {"tools/**"}),
-            std::vector<std::string>{"example.com/app app"});
+  EXPECT_EQ(modules_of(temp.path(), {"tools/**"}), std::vector<std::string>{"example.com/app app"});
   // With every one excluded the root's own module is left, as with none usable.
   EXPECT_EQ(modules_of(temp.path(), {"app", "tools"}),
             std::vector<std::string>{"example.com/root ."});

@@ -158,14 +158,14 @@ std::optional<std::size_t> member_depth(const std::vector<std::string>& members)
   return depth;
 }
 
-Result<ImportRoots> import_roots_and_excludes(const fs::path& root,
-                                              const ExcludedPaths& excluded) {
+Result<ImportRoots> import_roots_and_excludes(const fs::path& root, const ExcludedPaths& excluded) {
   Result<MemberPatterns> patterns = workspace_patterns(root);
   if (!patterns.ok()) return patterns.error();
 
   std::vector<fs::path> projects;
   if (!patterns.value().members.empty()) {
-    Result<std::vector<std::string>> members = candidate_directories(root, patterns.value(), excluded);
+    Result<std::vector<std::string>> members =
+        candidate_directories(root, patterns.value(), excluded);
     if (!members.ok()) return members.error();
     for (const std::string& member : members.value()) {
       fs::path dir = root / member;

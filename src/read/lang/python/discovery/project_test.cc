@@ -179,9 +179,9 @@ TEST(PythonProjectTest, UvWorkspaceMembers) {
                    "exclude packages/old", "exclude packages/legacy"}));
   // What the configuration excludes is no member, and an excluded `src` no
   // import root.
-  EXPECT_EQ(roots_of(temp.path(), {"tools", "packages/b/**", "packages/a/src"}),
-            (Texts{"packages/a", "packages/legacy2", "exclude packages/old",
-                   "exclude packages/legacy"}));
+  EXPECT_EQ(
+      roots_of(temp.path(), {"tools", "packages/b/**", "packages/a/src"}),
+      (Texts{"packages/a", "packages/legacy2", "exclude packages/old", "exclude packages/legacy"}));
 }
 
 TEST(PythonProjectTest, WorkspaceWithoutProjectMembersFallsBackToTheRoot) {

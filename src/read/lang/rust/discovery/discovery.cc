@@ -255,9 +255,8 @@ Status discover_rust(const fs::path& given_root, WorkspaceLayout& layout, CfgCon
     }
   }
   FileProbe probe;
-  Outlines outlines =
-      read_outlines(root, starts, layout.excluded, extract ? &contexts : nullptr,
-                    default_worker_count(), probe);
+  Outlines outlines = read_outlines(root, starts, layout.excluded, extract ? &contexts : nullptr,
+                                    default_worker_count(), probe);
   std::size_t first = layout.files.size();
   std::vector<std::string> walked;
   for (const auto& [dir, plan] : plans) {

@@ -175,8 +175,8 @@ void named_walks(const std::vector<ModDecl>& mods, std::string_view child_dir,
                                    std::move(step->path_attr_dir), &cfg},
                          std::move(*real)});
     } else {
-      named_walks(decl.body, step->child_dir, step->path_attr_dir, cfg, wraps, real_root,
-                  excluded, probe, out, deferred);
+      named_walks(decl.body, step->child_dir, step->path_attr_dir, cfg, wraps, real_root, excluded,
+                  probe, out, deferred);
     }
   }
 }
@@ -336,9 +336,9 @@ class OutlineReader {
       const Walk* from = ready.back();
       ready.pop_back();
       std::vector<Deferred> more;
-      std::vector<Walk> named = walks_from(reads_.at(from->real).file, from->start,
-                                           &wraps_[from->start.cfg], real_root_, excluded_,
-                                           probe_, more);
+      std::vector<Walk> named =
+          walks_from(reads_.at(from->real).file, from->start, &wraps_[from->start.cfg], real_root_,
+                     excluded_, probe_, more);
       deferred_.insert(deferred_.end(), more.begin(), more.end());
       for (const Walk& next : named) add(next, &ready);
     }
@@ -422,8 +422,8 @@ std::vector<ModStep> mod_steps(const std::vector<ModDecl>& mods, std::string_vie
 }
 
 Outlines read_outlines(const fs::path& root, const std::vector<WalkStart>& starts,
-                       const ExcludedPaths& excluded, CfgContexts* extract_with,
-                       unsigned workers, FileProbe& probe) {
+                       const ExcludedPaths& excluded, CfgContexts* extract_with, unsigned workers,
+                       FileProbe& probe) {
   std::string real_root = real_root_of(normal_directory(root));
   std::vector<Walk> roots;
   for (const WalkStart& start : starts) {

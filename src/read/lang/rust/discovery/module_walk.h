@@ -114,8 +114,8 @@ using Outlines = std::unordered_map<std::string, std::optional<ReadFile>>;
 // from the same parse, with the cfg context of its nearest manifest. The
 // walks that follow should ask `probe` too, so that they see the same files.
 Outlines read_outlines(const std::filesystem::path& root, const std::vector<WalkStart>& starts,
-                       const ExcludedPaths& excluded, CfgContexts* extract_with,
-                       unsigned workers, FileProbe& probe);
+                       const ExcludedPaths& excluded, CfgContexts* extract_with, unsigned workers,
+                       FileProbe& probe);
 
 // Walker: the walk of one package, filling `layout` with its files and
 // module nodes. Lives for one package, so a file reached from two packages

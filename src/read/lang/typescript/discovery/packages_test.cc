@@ -146,8 +146,7 @@ TEST(TypeScriptPackagesTest, MembersFromWorkspacesAndPnpm) {
   // read, a broken one included.
   temp.write("ws/pnpm-workspace.yaml", "packages:\n  - packages/**\n");
   temp.write("ws/packages/deep/broken/package.json", "not json");
-  EXPECT_EQ(packages_of(root, {"packages/deep"}),
-            (std::vector<std::string>{"web-app packages/a"}));
+  EXPECT_EQ(packages_of(root, {"packages/deep"}), (std::vector<std::string>{"web-app packages/a"}));
 
   temp.write("ws/packages/a/package.json", "not json");
   temp.write("ws/pnpm-workspace.yaml", "packages:\n  - packages/*\n");
