@@ -73,9 +73,7 @@ std::optional<PackagePlan> plan_package(const fs::path& dir, const toml::table& 
     crate_name = name->get();
     std::replace(crate_name.begin(), crate_name.end(), '-', '_');
   }
-  std::vector<Root> roots = target_roots(dir, manifest);
-  std::erase_if(roots, [&](const Root& root) { return excluded.excludes(root.path); });
-  return PackagePlan{name->get(), std::move(crate_name), std::move(roots),
+  return PackagePlan{name->get(), std::move(crate_name), target_roots(dir, manifest, excluded),
                      &contexts.for_manifest(dir / "Cargo.toml", manifest)};
 }
 
@@ -213,12 +211,11 @@ Status discover_rust(const fs::path& given_root, WorkspaceLayout& layout, CfgCon
   if (manifest.contains("package")) dirs.push_back(root);
   bool workspace = manifest.contains("workspace");
   if (workspace) {
-    std::vector<fs::path> members =
-        member_directories(root, strings_of(manifest["workspace"]["members"]),
-                           strings_of(manifest["workspace"]["exclude"]));
     // A member the configuration excludes is no package: its manifest is
     // not read.
-    std::erase_if(members, [&](const fs::path& dir) { return layout.excluded.excludes(dir); });
+    std::vector<fs::path> members =
+        member_directories(root, strings_of(manifest["workspace"]["members"]),
+                           strings_of(manifest["workspace"]["exclude"]), layout.excluded);
     dirs.insert(dirs.end(), members.begin(), members.end());
   }
   if (dirs.empty()) {

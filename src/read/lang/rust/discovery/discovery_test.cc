@@ -60,6 +60,8 @@ TEST(RustMembersTest, MembersExpandAndExclude) {
     std::vector<std::string> members;
     std::vector<std::string> exclude;
     const char* expected;  // slash paths relative to the root, one per line
+    // What the configuration file excludes, which is not even listed.
+    std::vector<std::string> configured = {};
   };
   const Case kCases[] = {
       // `*` enters hidden directories, not directories without a manifest,
@@ -83,6 +85,13 @@ TEST(RustMembersTest, MembersExpandAndExclude) {
        {},
        ".\ncrates/a\ncrates/b\ncrates/bb\ncrates/old\ncrates/old/inner\ncrates/older\ntools/x\n"},
       {{"tools/**"}, {}, "tools/x\n"},
+      // The configuration's excludes leave members out however they are named.
+      {{"**"}, {}, ".\ncrates/a\ncrates/b\ncrates/bb\n", {"crates/old*", "tools"}},
+      {{"crates/*", "crates/old/inner"},
+       {},
+       "crates/a\ncrates/b\ncrates/bb\ncrates/old\n",
+       {"**/inner", "crates/.hidden", "crates/older"}},
+      {{"crates/a", "crates/b"}, {}, "crates/b\n", {"crates/a/**"}},
       {{"**/inner"}, {}, "crates/old/inner\n"},
       // Patterns that climb out of the root find nothing.
       {{"../o*"}, {}, ""},
@@ -90,7 +99,8 @@ TEST(RustMembersTest, MembersExpandAndExclude) {
   };
   for (const Case& c : kCases) {
     std::vector<std::string> lines;
-    for (const fs::path& dir : member_directories(root, c.members, c.exclude)) {
+    for (const fs::path& dir :
+         member_directories(root, c.members, c.exclude, ExcludedPaths{root, c.configured})) {
       std::string relative = slash_path(dir.lexically_relative(root));
       lines.push_back(relative);
     }
@@ -132,7 +142,7 @@ TEST(RustMembersTest, PatternsFollowNoLinks) {
   };
   for (const Case& c : kCases) {
     std::vector<std::string> lines;
-    for (const fs::path& dir : member_directories(root, {c.member}, {})) {
+    for (const fs::path& dir : member_directories(root, {c.member}, {}, ExcludedPaths{root, {}})) {
       lines.push_back(slash_path(dir.lexically_relative(root)));
     }
     EXPECT_EQ(join(lines), c.expected) << c.member;
@@ -151,7 +161,8 @@ TEST(RustMembersTest, RepeatedDoubleStarsAreLinearInTheTree) {
   temp.write("ws/d/Cargo.toml", "");
   std::ofstream(deep / "Cargo.toml") << "";
   for (const char* pattern : {"**/**", "**/**/**/**", "d/**/**/d/**"}) {
-    std::vector<fs::path> members = member_directories(root, {pattern}, {});
+    std::vector<fs::path> members =
+        member_directories(root, {pattern}, {}, ExcludedPaths{root, {}});
     std::vector<fs::path> expected = {root / "d", deep};
     if (std::string_view(pattern).starts_with("d/")) expected = {deep};
     EXPECT_EQ(members, expected) << pattern;
@@ -174,6 +185,8 @@ TEST(RustTargetsTest, RootsFollowManifestAndConventions) {
     const char* manifest;
     std::vector<const char*> files;
     const char* expected;  // "<path> <test flag>" per root, in order
+    // What the configuration file excludes.
+    std::vector<std::string> configured = {};
   };
   const Case kCases[] = {
       {"conventional layout",
@@ -210,6 +223,13 @@ TEST(RustTargetsTest, RootsFollowManifestAndConventions) {
        "\"src/main.rs\"\n",
        {"src/main.rs", "tests/both.rs", "tests/only.rs"},
        "tests/both.rs 0\nsrc/main.rs 0\ntests/only.rs 1\n"},
+      // Excluded roots and folders of targets are no roots, listed or not.
+      {"excluded roots",
+       "[package]\nname = \"p\"\n[[example]]\npath = \"demo/show.rs\"\n",
+       {"src/lib.rs", "src/bin/tool.rs", "demo/show.rs", "examples/a.rs", "benches/b.rs",
+        "tests/t.rs"},
+       "src/lib.rs 0\ntests/t.rs 1\n",
+       {"src/bin", "demo/*.rs", "examples/**", "**/benches"}},
   };
   for (const Case& c : kCases) {
     TempDir temp;
@@ -218,7 +238,8 @@ TEST(RustTargetsTest, RootsFollowManifestAndConventions) {
     std::optional<toml::table> manifest = parse_toml(c.manifest, error);
     ASSERT_TRUE(manifest) << c.title << ": " << error;
     std::vector<std::string> lines;
-    for (const Root& root : target_roots(temp.path(), *manifest)) {
+    for (const Root& root :
+         target_roots(temp.path(), *manifest, ExcludedPaths{temp.path(), c.configured})) {
       lines.push_back(slash_path(root.path.lexically_relative(temp.path())) +
                       (root.test ? " 1" : " 0"));
     }

@@ -60,7 +60,7 @@ bool path_within(const fs::path& path, const fs::path& dir) {
 
 // Iterative, so a deep tree cannot exhaust the stack; links are never
 // followed, so a link cycle cannot make it loop.
-std::vector<fs::path> collect_directories(const fs::path& dir) {
+std::vector<fs::path> collect_directories(const fs::path& dir, const ExcludedPaths& excluded) {
   std::vector<fs::path> out;
   std::vector<fs::path> pending{dir};
   while (!pending.empty()) {
@@ -70,7 +70,7 @@ std::vector<fs::path> collect_directories(const fs::path& dir) {
     out.push_back(std::move(next));
     for (auto it = below.rbegin(); it != below.rend(); ++it) {
       std::string name = it->filename().string();
-      if (name.starts_with('.') || name == "target") continue;
+      if (name.starts_with('.') || name == "target" || excluded.excludes(*it)) continue;
       pending.push_back(*it);
     }
   }
@@ -82,7 +82,8 @@ std::vector<fs::path> collect_directories(const fs::path& dir) {
 // pass over the directories it meets: a directory that an earlier `**` of
 // the same piece collected has its own below it collected already, so
 // `**/**` collects each directory once, not once per directory above it.
-std::vector<fs::path> expand_glob(const fs::path& root, std::string_view pattern) {
+std::vector<fs::path> expand_glob(const fs::path& root, std::string_view pattern,
+                                  const ExcludedPaths& excluded) {
   std::vector<fs::path> current{root};
   for (std::string_view piece : glob_segments(pattern)) {
     std::vector<fs::path> next;
@@ -90,20 +91,23 @@ std::vector<fs::path> expand_glob(const fs::path& root, std::string_view pattern
     for (const fs::path& dir : current) {
       if (piece == "**") {
         if (collected.contains(dir.native())) continue;
-        for (fs::path& below : collect_directories(dir)) {
+        for (fs::path& below : collect_directories(dir, excluded)) {
           collected.insert(below.native());
           next.push_back(std::move(below));
         }
       } else if (!has_wildcard(piece)) {
         fs::path candidate = normal_directory(dir / piece);
         std::error_code code;
-        if (fs::symlink_status(candidate, code).type() == fs::file_type::directory) {
+        if (!excluded.excludes(candidate) &&
+            fs::symlink_status(candidate, code).type() == fs::file_type::directory) {
           next.push_back(std::move(candidate));
         }
       } else {
         for (fs::path& sub : subdirectories(dir)) {
           std::string name = sub.filename().string();
-          if (is_valid_utf8(name) && wildcard_match(piece, name)) next.push_back(std::move(sub));
+          if (is_valid_utf8(name) && wildcard_match(piece, name) && !excluded.excludes(sub)) {
+            next.push_back(std::move(sub));
+          }
         }
       }
     }
@@ -117,7 +121,8 @@ std::vector<fs::path> expand_glob(const fs::path& root, std::string_view pattern
 
 std::vector<fs::path> member_directories(const fs::path& root,
                                          const std::vector<std::string>& members,
-                                         const std::vector<std::string>& exclude) {
+                                         const std::vector<std::string>& exclude,
+                                         const ExcludedPaths& excluded) {
   std::error_code code;
   fs::path real_root = fs::canonical(root, code);
   if (code) real_root = normal_directory(root);
@@ -129,10 +134,10 @@ std::vector<fs::path> member_directories(const fs::path& root,
     if (!has_wildcard(member)) {
       if (matches_any_exclude(slash_path(member), exclude)) continue;
       fs::path dir = normal_directory(root / member);
-      if (is_file(dir / "Cargo.toml")) out.push_back(std::move(dir));
+      if (!excluded.excludes(dir) && is_file(dir / "Cargo.toml")) out.push_back(std::move(dir));
       continue;
     }
-    for (fs::path& dir : expand_glob(root, member)) {
+    for (fs::path& dir : expand_glob(root, member, excluded)) {
       // A pattern may climb out with ".." or through a link; such members
       // are not part of this workspace.
       fs::path real = fs::canonical(dir, code);

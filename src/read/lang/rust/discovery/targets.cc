@@ -63,8 +63,12 @@ std::vector<fs::path> bin_files(const fs::path& dir) {
   return files;
 }
 
-std::vector<Root> target_roots(const fs::path& dir, const toml::table& manifest) {
+std::vector<Root> target_roots(const fs::path& dir, const toml::table& manifest,
+                               const ExcludedPaths& excluded) {
   std::vector<Root> roots;
+  auto listed = [&excluded](const fs::path& folder) {
+    return excluded.excludes(folder) ? std::vector<fs::path>{} : bin_files(folder);
+  };
   const std::string* package_name = string_at(manifest["package"]["name"]);
   std::string name = package_name ? *package_name : std::string();
 
@@ -83,7 +87,7 @@ std::vector<Root> target_roots(const fs::path& dir, const toml::table& manifest)
     add_root(roots, dir / "src/bin" / target / "main.rs", false);
   });
   add_root(roots, dir / "src/main.rs", false);
-  for (const fs::path& file : bin_files(dir / "src/bin")) add_root(roots, file, false);
+  for (const fs::path& file : listed(dir / "src/bin")) add_root(roots, file, false);
 
   toml::node_view<const toml::node> build = manifest["package"]["build"];
   if (const std::string* script = string_at(build)) {
@@ -97,19 +101,20 @@ std::vector<Root> target_roots(const fs::path& dir, const toml::table& manifest)
   each_target(manifest, "example", [&](const toml::table& example) {
     if (const std::string* path = string_at(example["path"])) add_root(roots, dir / *path, true);
   });
-  for (const fs::path& file : bin_files(dir / "examples")) add_root(roots, file, true);
+  for (const fs::path& file : listed(dir / "examples")) add_root(roots, file, true);
 
   for (auto [key, folder] : {std::pair{"test", "tests"}, std::pair{"bench", "benches"}}) {
     each_target(manifest, key, [&](const toml::table& target) {
       if (const std::string* path = string_at(target["path"])) add_root(roots, dir / *path, true);
     });
-    for (const fs::path& file : bin_files(dir / folder)) {
+    for (const fs::path& file : listed(dir / folder)) {
       fs::path normal = file.lexically_normal();
       bool listed = std::any_of(roots.begin(), roots.end(),
                                 [&](const Root& root) { return root.path == normal; });
       if (!listed) roots.push_back(Root{std::move(normal), true});
     }
   }
+  std::erase_if(roots, [&excluded](const Root& root) { return excluded.excludes(root.path); });
   return roots;
 }
 

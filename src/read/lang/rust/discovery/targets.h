@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <vector>
 
+#include "read/workspace/excluded_paths.h"
+
 namespace ordwell {
 
 // Root: one target root file.
@@ -31,6 +33,9 @@ std::vector<std::filesystem::path> bin_files(const std::filesystem::path& dir);
 
 // Every target root of the package in `dir` with manifest `manifest`, in the
 // order lib, bins, build script, examples, tests, benches; no path twice.
-std::vector<Root> target_roots(const std::filesystem::path& dir, const toml::table& manifest);
+// What `excluded` leaves out is no root, and an excluded folder of targets
+// is not listed.
+std::vector<Root> target_roots(const std::filesystem::path& dir, const toml::table& manifest,
+                               const ExcludedPaths& excluded);
 
 }  // namespace ordwell
