@@ -35,50 +35,69 @@ std::string_view name_of(std::string_view plain) { return plain.substr(plain.rfi
 
 }  // namespace
 
-std::shared_ptr<const FileProbe::Listing> FileProbe::listing(const std::string& dir) {
+FileProbe::Entry FileProbe::entry_of_type(unsigned char d_type) {
+  switch (d_type) {
+    case DT_REG:
+      return Entry::kFile;
+    case DT_DIR:
+      return Entry::kDirectory;
+    case DT_LNK:
+      return Entry::kLink;
+    case DT_UNKNOWN:
+      return Entry::kUnknown;
+    default:
+      return Entry::kOther;
+  }
+}
+
+namespace {
+
+void settle(FileProbe::Listing& listing) {
+  std::sort(listing.entries.begin(), listing.entries.end());
+  listing.entries.shrink_to_fit();
+}
+
+}  // namespace
+
+const FileProbe::Listing& FileProbe::listing(std::string_view dir) {
   return listings_.get(dir, [&] {
-    auto listing = std::make_shared<Listing>();
-    DIR* stream = ::opendir(dir.c_str());
-    if (stream == nullptr) return std::shared_ptr<const Listing>(std::move(listing));
+    Listing listing;
+    DIR* stream = ::opendir(std::string(dir).c_str());
+    if (stream == nullptr) return listing;
     while (const dirent* found = ::readdir(stream)) {
       std::string_view name = found->d_name;
       if (name == "." || name == "..") continue;
-      Entry entry = Entry::kUnknown;
-      switch (found->d_type) {
-        case DT_REG:
-          entry = Entry::kFile;
-          break;
-        case DT_DIR:
-          entry = Entry::kDirectory;
-          break;
-        case DT_LNK:
-          entry = Entry::kLink;
-          break;
-        case DT_UNKNOWN:
-          break;
-        default:
-          entry = Entry::kOther;
-          break;
-      }
-      listing->entries.emplace_back(name, entry);
+      listing.entries.emplace_back(name, entry_of_type(found->d_type));
     }
     ::closedir(stream);
-    listing->readable = true;
-    std::sort(listing->entries.begin(), listing->entries.end());
-    listing->entries.shrink_to_fit();
-    return std::shared_ptr<const Listing>(std::move(listing));
+    listing.readable = true;
+    settle(listing);
+    return listing;
   });
+}
+
+void FileProbe::add_listing(std::string_view dir, Listing listing) {
+  // Keys are what entry() asks: plain paths, or the top itself.
+  if (dir != "/" && !is_plain(dir)) return;
+  settle(listing);
+  listings_.put(dir, std::move(listing));
+}
+
+void FileProbe::freeze() {
+  listings_.freeze();
+  kinds_.freeze();
+  real_paths_.freeze();
 }
 
 FileProbe::Entry FileProbe::entry(std::string_view path) {
   if (!is_plain(path)) return Entry::kUnknown;
-  std::shared_ptr<const Listing> in = listing(std::string(parent_of(path)));
-  if (!in->readable) return Entry::kUnknown;
+  const Listing& in = listing(parent_of(path));
+  if (!in.readable) return Entry::kUnknown;
   std::string_view name = name_of(path);
-  auto found = std::lower_bound(in->entries.begin(), in->entries.end(), name,
+  auto found = std::lower_bound(in.entries.begin(), in.entries.end(), name,
                                 [](const std::pair<std::string, Entry>& entry,
                                    std::string_view key) { return entry.first < key; });
-  if (found == in->entries.end() || found->first != name) return Entry::kMissing;
+  if (found == in.entries.end() || found->first != name) return Entry::kMissing;
   return found->second;
 }
 

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 #include "support/temp_dir.h"
@@ -106,6 +107,50 @@ TEST(FileProbeTest, AnUnlistableDirectoryIsAskedPathByPath) {
   fs::permissions(top / "d", fs::perms::owner_all);
   ASSERT_TRUE(real);
   EXPECT_EQ(*real, top / "d/a.rs");
+}
+
+// A listing handed over answers in place of the directory's own, sorted or
+// not; freezing keeps every answer, and what is asked after it is still
+// found and kept, from several threads at once.
+TEST(FileProbeTest, HandedListingsAndFreezingKeepTheAnswers) {
+  testing::TempDir dir;
+  const fs::path top = fs::canonical(dir.path());
+  dir.write("handed/real.ts", "");
+  dir.write("own/a.ts", "");
+  dir.write("later/b.ts", "");
+  FileProbe probe;
+  FileProbe::Listing handed;
+  handed.readable = true;
+  handed.entries = {{"z.ts", FileProbe::Entry::kFile}, {"sub", FileProbe::Entry::kDirectory}};
+  probe.add_listing((top / "handed").string(), handed);
+  using Kind = FileProbe::Kind;
+  EXPECT_EQ(probe.kind(top / "handed/z.ts"), Kind::kFile);
+  EXPECT_EQ(probe.kind(top / "handed/sub"), Kind::kDirectory);
+  // The handed listing stands for the directory: its real file is unknown.
+  EXPECT_EQ(probe.kind(top / "handed/real.ts"), Kind::kNothing);
+  EXPECT_EQ(probe.kind(top / "own/a.ts"), Kind::kFile);
+  probe.freeze();
+  // A listing handed after the directory was listed changes nothing.
+  probe.add_listing((top / "own").string(), handed);
+  fs::remove(top / "own/a.ts");
+  std::vector<std::vector<Kind>> kinds(4);
+  std::vector<std::thread> threads;
+  threads.reserve(kinds.size());
+  for (auto& found : kinds) {
+    threads.emplace_back([&] {
+      for (const char* path : {"handed/z.ts", "own/a.ts", "own/z.ts", "later/b.ts", "later/c.ts"}) {
+        found.push_back(probe.kind(top / path));
+      }
+    });
+  }
+  for (auto& thread : threads) thread.join();
+  fs::remove(top / "later/b.ts");
+  for (const auto& found : kinds) {
+    EXPECT_EQ(found, (std::vector<Kind>{Kind::kFile, Kind::kFile, Kind::kNothing, Kind::kFile,
+                                        Kind::kNothing}));
+  }
+  // Listed after freezing, and kept: the file is gone but the answer stays.
+  EXPECT_EQ(probe.kind(top / "later/b.ts"), Kind::kFile);
 }
 
 }  // namespace

@@ -79,8 +79,8 @@ unsigned char entry_type(int dir_fd, const dirent64& entry) {
 // out, sorted by name. The directory is read straight into one buffer per
 // thread, and the entry types come with the listing where the file system
 // gives them, so most entries cost no call of their own and no path is built
-// for an entry that is left out.
-Listing list_children(const fs::path& dir, std::error_code& code) {
+// for an entry that is left out. `whole`, when given, gets every entry.
+Listing list_children(const fs::path& dir, std::error_code& code, FileProbe::Listing* whole) {
   Listing listing;
   int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) {
@@ -101,9 +101,14 @@ Listing list_children(const fs::path& dir, std::error_code& code) {
         listing.hidden.git = listing.hidden.git || name == ".git";
         listing.hidden.ignore = listing.hidden.ignore || name == ".ignore";
         listing.hidden.gitignore = listing.hidden.gitignore || name == ".gitignore";
+        // Not typed here: the probe asks about a hidden one itself.
+        if (whole && name != "." && name != "..") {
+          whole->entries.emplace_back(name, FileProbe::entry_of_type(entry.d_type));
+        }
         continue;
       }
       unsigned char type = entry_type(fd, entry);
+      if (whole) whole->entries.emplace_back(name, FileProbe::entry_of_type(type));
       if (type == DT_DIR || type == DT_REG)
         listing.children.push_back({std::string(name), type == DT_DIR});
     }
@@ -112,6 +117,15 @@ Listing list_children(const fs::path& dir, std::error_code& code) {
   std::sort(listing.children.begin(), listing.children.end(),
             [](const Child& a, const Child& b) { return a.name < b.name; });
   return listing;
+}
+
+// Hands a directory's whole listing to the walk's probe, named as the probe
+// names directories: absolute, no separator at the end.
+void share_listing(const WalkOptions& options, std::string_view absolute,
+                   FileProbe::Listing whole) {
+  if (absolute.size() > 1) absolute.remove_suffix(1);
+  whole.readable = true;
+  options.listings->add_listing(absolute, std::move(whole));
 }
 
 class Walker {
@@ -211,7 +225,8 @@ bool Walker::visit(const Directory& dir, const Listing& listing, const Directory
     entries_.push_back(std::move(entry));
     if (options_.max_depth && below.depth > *options_.max_depth) continue;
     std::error_code code;
-    Listing grandchildren = list_children(below.path, code);
+    FileProbe::Listing whole;
+    Listing grandchildren = list_children(below.path, code, options_.listings ? &whole : nullptr);
     // Gone since its parent was listed: nothing of it is missed.
     if (code == std::errc::no_such_file_or_directory || code == std::errc::not_a_directory) {
       continue;
@@ -221,6 +236,7 @@ bool Walker::visit(const Directory& dir, const Listing& listing, const Directory
       failure = code;
       return false;
     }
+    if (options_.listings) share_listing(options_, below.absolute, std::move(whole));
     if (!visit(below, grandchildren, rules)) return false;
   }
   return true;
@@ -257,11 +273,13 @@ Result<std::vector<WalkEntry>> walk(const fs::path& root, const WalkOptions& opt
   if (options.excluded && options.excluded->excludes(root)) return std::vector<WalkEntry>{};
   std::error_code code;
   auto failure = [&] { return walk_error(options, root, root, code); };
-  Listing children = list_children(root, code);
+  FileProbe::Listing whole;
+  Listing children = list_children(root, code, options.listings ? &whole : nullptr);
   if (code) return failure();
   fs::path absolute = fs::absolute(root, code).lexically_normal();
   if (code) return failure();
   if (absolute.has_relative_path() && !absolute.has_filename()) absolute = absolute.parent_path();
+  if (options.listings) share_listing(options, directory_prefix(absolute), std::move(whole));
   if (options.max_depth == std::size_t{0}) return std::vector<WalkEntry>{};
 
   // The parents' rules come first, from the file-system root down; each

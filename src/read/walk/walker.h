@@ -13,6 +13,7 @@
 
 #include "read/workspace/excluded_paths.h"
 #include "util/error.h"
+#include "util/file_probe.h"
 
 namespace ordwell {
 
@@ -43,6 +44,10 @@ struct WalkOptions {
   // What a failure names its directory relative to (the workspace root, as
   // `quoted_path` shows paths); empty: the walk's root.
   std::filesystem::path shown_from;
+  // When set, each directory the walk lists is handed to it whole, hidden
+  // entries and links included, so that questions about the paths in it
+  // later cost no listing of their own.
+  FileProbe* listings = nullptr;
 };
 
 // The regular files and directories below `root`, depth first: each

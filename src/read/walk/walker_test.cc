@@ -134,6 +134,39 @@ TEST_F(WalkerTest, ExcludedPathsAreLeftOutFromTheWorkspaceRoot) {
   EXPECT_EQ(listing(ws, options), (Names{"a.go", "pkg/", "pkg/b.go", "pkg/gen/", "pkg/gen/y.go"}));
 }
 
+// A walk given a probe hands it every directory it lists, whole: the probe
+// answers from those listings for files gone since, for hidden names and
+// links the walk itself leaves out, and for an ignored directory's name;
+// a directory the walk never entered is listed by the probe itself.
+TEST_F(WalkerTest, HandsEveryListingWholeToAProbe) {
+  fs::path root = dir_.mkdir("tree");
+  write_all("tree/", {"a.ts", "src/b.ts", "src/.env", "skipped/c.ts", "node_modules/d.js"});
+  dir_.write("tree/.ignore", "skipped/\n");
+  fs::create_symlink(root / "src" / "b.ts", root / "src" / "link.ts");
+  FileProbe probe;
+  WalkOptions options;
+  options.listings = &probe;
+  options.enter_directory = [](const WalkEntry& entry) {
+    return entry.path.filename() != "node_modules";
+  };
+  EXPECT_EQ(listing(root, options), (Names{"a.ts", "src/", "src/b.ts"}));
+  const fs::path top = fs::absolute(root);
+  for (const char* gone : {"a.ts", "src/b.ts", "src/.env", "node_modules/d.js"}) {
+    fs::remove(top / gone);
+  }
+  using Kind = FileProbe::Kind;
+  EXPECT_EQ(probe.kind(top / "a.ts"), Kind::kFile);
+  EXPECT_EQ(probe.kind(top / "src/b.ts"), Kind::kFile);
+  EXPECT_EQ(probe.kind(top / "src/.env"), Kind::kFile);
+  EXPECT_EQ(probe.kind(top / "src/missing.ts"), Kind::kNothing);
+  EXPECT_EQ(probe.kind(top / "skipped"), Kind::kDirectory);
+  // A link is followed when asked: its target is gone.
+  EXPECT_EQ(probe.kind(top / "src/link.ts"), Kind::kNothing);
+  // Not entered by the walk, so listed now.
+  EXPECT_EQ(probe.kind(top / "node_modules/d.js"), Kind::kNothing);
+  EXPECT_EQ(probe.kind(top / "skipped/c.ts"), Kind::kFile);
+}
+
 TEST_F(WalkerTest, OutsideAWorkTreeOnlyDotIgnoreCounts) {
   dir_.write(".ignore", "skip.me\n");  // a parent of the walk's roots
   dir_.write("tree/.ignore", "[oops\n*.gen\n");

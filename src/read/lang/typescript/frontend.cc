@@ -18,7 +18,8 @@ bool TypeScriptFrontend::detect(const std::filesystem::path& root) const {
 Status TypeScriptFrontend::discover(const std::filesystem::path& root, const Configuration&,
                                     WorkspaceLayout& layout) {
   return typescript::discover(
-      root, [this](const std::filesystem::path& dir) { return resolver_.config_for(dir); }, layout);
+      root, [this](const std::filesystem::path& dir) { return resolver_.config_for(dir); }, layout,
+      &resolver_.probe());
 }
 
 FileSummary TypeScriptFrontend::extract_file(const DiscoveredFile& file, std::string_view text,

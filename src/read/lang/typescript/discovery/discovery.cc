@@ -75,7 +75,7 @@ std::unordered_set<std::string> nested_packages(std::string_view package,
 Result<std::vector<SourceFile>> source_files(const std::filesystem::path& root,
                                              const PackageDir& package,
                                              const std::unordered_set<std::string>& nested,
-                                             const ExcludedPaths& excluded) {
+                                             const ExcludedPaths& excluded, FileProbe* listings) {
   WalkOptions options;
   options.excluded = &excluded;
   options.enter_directory = [&nested](const WalkEntry& entry) {
@@ -84,6 +84,7 @@ Result<std::vector<SourceFile>> source_files(const std::filesystem::path& root,
   };
   options.keep_file = [](std::string_view name) { return is_source_file(lossy_utf8(name)); };
   options.shown_from = root;
+  options.listings = listings;
   Result<std::vector<WalkEntry>> entries = walk(package.dir, options);
   if (!entries.ok()) return entries.error();
   std::vector<SourceFile> files;
@@ -145,7 +146,7 @@ bool is_tsx_file(std::string_view name) {
 }
 
 Status discover(const std::filesystem::path& root, const ConfigFor& config_for,
-                WorkspaceLayout& layout) {
+                WorkspaceLayout& layout, FileProbe* listings) {
   Result<std::vector<PackageDir>> found = packages(root, layout.excluded);
   if (!found.ok()) return found.error();
   std::vector<PackageDir> all = found.value();
@@ -161,8 +162,9 @@ Status discover(const std::filesystem::path& root, const ConfigFor& config_for,
   for (const PackageDir& package : all) package_paths.push_back(relative_path(root, package.dir));
   for (std::size_t i = 0; i < all.size(); ++i) {
     const PackageDir& package = all[i];
-    Result<std::vector<SourceFile>> files = source_files(
-        root, package, nested_packages(package_paths[i], package_paths), layout.excluded);
+    Result<std::vector<SourceFile>> files =
+        source_files(root, package, nested_packages(package_paths[i], package_paths),
+                     layout.excluded, listings);
     if (!files.ok()) return files.error();
     // A directory only an alias names is a package only when it holds sources.
     if (i >= discovered && files.value().empty()) continue;

@@ -11,6 +11,7 @@
 #include "read/lang/typescript/discovery/path_aliases.h"
 #include "read/layout.h"
 #include "util/error.h"
+#include "util/file_probe.h"
 
 namespace ordwell::typescript {
 
@@ -23,8 +24,9 @@ bool is_tsx_file(std::string_view name);
 
 // The npm packages (`packages`), then the directories that only the `paths`
 // of their configurations reach (`alias_packages`; `config_for` gives the
-// configuration of a directory).
+// configuration of a directory). The walks of the packages hand what they
+// list to `listings` when given.
 Status discover(const std::filesystem::path& root, const ConfigFor& config_for,
-                WorkspaceLayout& layout);
+                WorkspaceLayout& layout, FileProbe* listings = nullptr);
 
 }  // namespace ordwell::typescript

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "read/lang/typescript/resolve/package_json.h"
@@ -82,7 +83,7 @@ struct PackageFile {
 // Scope: the nearest directory above a file that holds a package.json.
 struct Scope {
   fs::path dir;
-  std::shared_ptr<const PackageFile> package;
+  const PackageFile* package = nullptr;
 };
 
 // Step: the answer of one resolution step; an undecided step lets the next
@@ -111,6 +112,33 @@ class ModuleResolver::Impl {
     return real_path(*found);
   }
 
+  // Every directory is asked what resolving from a file in it would ask
+  // first: its package.json, its configuration, its real path and whether
+  // it holds node_modules. Each of those also asks the parents, so a
+  // directory met before stops the climb.
+  void settle(const std::vector<std::string_view>& directories) {
+    std::unordered_set<std::string> seen;
+    for (std::string_view directory : directories) {
+      std::error_code code;
+      fs::path dir = fs::absolute(fs::path(directory), code);
+      if (code) continue;
+      for (fs::path current = normal_path(dir);; current = current.parent_path()) {
+        if (!seen.insert(current.native()).second) break;
+        package_file(current);
+        config_for(current);
+        probe_.real_text(current.native());
+        kind(current / "node_modules");
+        if (!current.has_relative_path()) break;
+      }
+    }
+    probe_.freeze();
+    packages_.freeze();
+    configs_.freeze();
+    config_files_.freeze();
+  }
+
+  FileProbe& probe() { return probe_; }
+
   std::shared_ptr<const TsConfig> config_of(const fs::path& dir) {
     std::error_code code;
     fs::path absolute = fs::absolute(dir, code);
@@ -125,7 +153,7 @@ class ModuleResolver::Impl {
   }
 
   std::optional<fs::path> resolve_bare(const fs::path& dir, std::string_view specifier) {
-    std::shared_ptr<const TsConfig> config = config_for(dir);
+    const TsConfig* config = config_for(dir).get();
     if (config) {
       for (const std::string& substitution : match_paths(config->paths, specifier)) {
         if (auto file = load_path(normal_path(config->paths_base / substitution),
@@ -180,10 +208,10 @@ class ModuleResolver::Impl {
   }
 
   Step resolve_in_package(const fs::path& package_dir, const std::string& subpath) {
-    std::shared_ptr<const PackageFile> package = package_file(package_dir);
-    if (package->broken()) return decided(std::nullopt);
-    if (package->json && !package->json->exports().is_null()) {
-      return decided(first_target(package_dir, export_targets(package->json->exports(), subpath)));
+    const PackageFile& package = package_file(package_dir);
+    if (package.broken()) return decided(std::nullopt);
+    if (package.json && !package.json->exports().is_null()) {
+      return decided(first_target(package_dir, export_targets(package.json->exports(), subpath)));
     }
     fs::path target = subpath == "." ? package_dir : normal_path(package_dir / subpath.substr(2));
     if (auto file = load_path(target, subpath.ends_with('/'))) return decided(file);
@@ -216,8 +244,8 @@ class ModuleResolver::Impl {
   std::optional<Scope> package_scope(const fs::path& dir) {
     for (fs::path current = dir;; current = current.parent_path()) {
       if (current.filename() == "node_modules") return std::nullopt;
-      std::shared_ptr<const PackageFile> package = package_file(current);
-      if (package->present) return Scope{current, package};
+      const PackageFile& package = package_file(current);
+      if (package.present) return Scope{current, &package};
       if (!current.has_relative_path()) return std::nullopt;
     }
   }
@@ -253,10 +281,10 @@ class ModuleResolver::Impl {
 
   std::optional<fs::path> load_directory(const fs::path& dir) {
     if (kind(dir) != Kind::kDirectory) return std::nullopt;
-    std::shared_ptr<const PackageFile> package = package_file(dir);
-    if (package->broken()) return std::nullopt;
-    if (package->json) {
-      for (const std::string& main : package->json->main_targets) {
+    const PackageFile& package = package_file(dir);
+    if (package.broken()) return std::nullopt;
+    if (package.json) {
+      for (const std::string& main : package.json->main_targets) {
         fs::path target = normal_path(dir / main);
         if (auto file = load_file(target)) return file;
         if (auto file = load_index(target)) return file;
@@ -291,16 +319,16 @@ class ModuleResolver::Impl {
       if (current.filename() == "node_modules" || kind(package_dir) != Kind::kDirectory) {
         return std::nullopt;
       }
-      std::shared_ptr<const PackageFile> file = package_file(package_dir);
-      if (file->json && !file->json->exports().is_null()) {
-        for (const std::string& target : export_targets(file->json->exports(), package->subpath)) {
+      const PackageFile& file = package_file(package_dir);
+      if (file.json && !file.json->exports().is_null()) {
+        for (const std::string& target : export_targets(file.json->exports(), package->subpath)) {
           if (auto found = json_file(normal_path(package_dir / target))) return found;
         }
         return std::nullopt;
       }
       if (package->subpath == ".") {
-        if (file->json && !file->json->tsconfig.empty()) {
-          if (auto found = json_file(normal_path(package_dir / file->json->tsconfig))) return found;
+        if (file.json && !file.json->tsconfig.empty()) {
+          if (auto found = json_file(normal_path(package_dir / file.json->tsconfig))) return found;
         }
         return json_file(package_dir / "tsconfig.json");
       }
@@ -311,7 +339,7 @@ class ModuleResolver::Impl {
   }
 
   // The configuration of the nearest directory holding one; null when none.
-  std::shared_ptr<const TsConfig> config_for(const fs::path& dir) {
+  const std::shared_ptr<const TsConfig>& config_for(const fs::path& dir) {
     return configs_.get(dir.native(), [&]() -> std::shared_ptr<const TsConfig> {
       for (std::string_view name : kConfigFileNames) {
         fs::path file = dir / name;
@@ -331,17 +359,17 @@ class ModuleResolver::Impl {
     });
   }
 
-  std::shared_ptr<const PackageFile> package_file(const fs::path& dir) {
+  const PackageFile& package_file(const fs::path& dir) {
     return packages_.get(dir.native(), [&] {
-      auto package = std::make_shared<PackageFile>();
+      PackageFile package;
       fs::path file = dir / "package.json";
-      package->present = is_file(file);
-      if (package->present) {
+      package.present = is_file(file);
+      if (package.present) {
         if (std::optional<std::string> text = read_file(file)) {
-          package->json = parse_package_json(*text);
+          package.json = parse_package_json(*text);
         }
       }
-      return std::shared_ptr<const PackageFile>(std::move(package));
+      return package;
     });
   }
 
@@ -350,7 +378,7 @@ class ModuleResolver::Impl {
   std::optional<fs::path> real_path(const fs::path& path) { return probe_.real_path(path); }
 
   FileProbe probe_;
-  SharedCache<std::shared_ptr<const PackageFile>> packages_;
+  SharedCache<PackageFile> packages_;
   SharedCache<std::shared_ptr<const TsConfig>> configs_;
   ConfigFiles config_files_;
 };
@@ -363,6 +391,12 @@ std::optional<std::filesystem::path> ModuleResolver::resolve(
     const std::filesystem::path& importing_file, std::string_view specifier) const {
   return impl_->resolve(importing_file, specifier);
 }
+
+void ModuleResolver::settle(const std::vector<std::string_view>& directories) const {
+  impl_->settle(directories);
+}
+
+FileProbe& ModuleResolver::probe() { return impl_->probe(); }
 
 std::shared_ptr<const TsConfig> ModuleResolver::config_for(const std::filesystem::path& dir) const {
   return impl_->config_of(dir);

@@ -13,13 +13,20 @@
 // nothing) and real paths; a file changed during the run is not read again.
 // Each cache sits behind its own shared_mutex, so worker threads may call
 // resolve() at once. Entries are computed outside the lock; when two threads
-// compute the same entry, the first one stored wins and both agree.
+// compute the same entry, the first one stored wins and both agree. Before
+// many threads resolve at once, settle() reads on one thread what they will
+// mostly ask and fixes it, so that they read it without taking any lock;
+// what it did not foresee (installed packages, paths far from the files)
+// is still found, behind the locks.
 #pragma once
 
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <vector>
+
+#include "util/file_probe.h"
 
 namespace ordwell::typescript {
 
@@ -53,6 +60,16 @@ class ModuleResolver {
   // The configuration that steps 3 and 6 read for the files of `dir`: that
   // of the nearest directory at or above it holding one; null when none does.
   std::shared_ptr<const TsConfig> config_for(const std::filesystem::path& dir) const;
+
+  // Reads, on the calling thread, what resolving from files in
+  // `directories` asks of them and of their parents (listings, package.json
+  // files, configurations, real paths), then fixes everything read so far.
+  // Only while no other thread uses the resolver.
+  void settle(const std::vector<std::string_view>& directories) const;
+
+  // The probe behind every question about paths, to which a directory walk
+  // may hand the listings it reads (FileProbe::add_listing).
+  FileProbe& probe();
 
  private:
   class Impl;

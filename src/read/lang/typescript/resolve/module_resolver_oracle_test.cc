@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "read/lang/typescript/resolve/module_resolver.h"
 #include "support/process.h"
@@ -117,6 +119,12 @@ TEST(ModuleResolverOracleTest, AgreesWithTypeScript) {
   ASSERT_EQ(answers.size(), std::size(cases));
 
   ModuleResolver resolver;
+  // Settled on the importing directories, as a run settles it before its
+  // threads resolve: the answers must not change.
+  ModuleResolver settled;
+  std::vector<std::string> directories;
+  for (const Case& c : cases) directories.push_back((temp.path() / c.from).parent_path());
+  settled.settle(std::vector<std::string_view>(directories.begin(), directories.end()));
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     const Case& c = cases[i];
     std::optional<fs::path> typescript;
@@ -127,6 +135,9 @@ TEST(ModuleResolverOracleTest, AgreesWithTypeScript) {
     EXPECT_EQ(relative_to(temp.path(), resolver.resolve(temp.path() / c.from, c.specifier)),
               expected)
         << c.specifier << " from " << c.from;
+    EXPECT_EQ(relative_to(temp.path(), settled.resolve(temp.path() / c.from, c.specifier)),
+              expected)
+        << "settled: " << c.specifier << " from " << c.from;
   }
 }
 

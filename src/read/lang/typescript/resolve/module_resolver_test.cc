@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <span>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -28,12 +29,39 @@ std::string relative_to(const fs::path& root, const std::optional<fs::path>& fil
   return file ? file->lexically_relative(root).string() : "";
 }
 
+// Each case is asked of a fresh resolver, and of one settled first on the
+// directories of the importing files, as the run settles it, then asked
+// from several threads at once: what settling read and fixed must answer
+// as the caches filled on demand do, and what it did not foresee
+// (installed packages, `paths` targets, directories above) still answer.
 void expect_cases(const TempDir& temp, std::span<const Case> cases) {
   ModuleResolver resolver;
   for (const Case& c : cases) {
     EXPECT_EQ(relative_to(temp.path(), resolver.resolve(temp.path() / c.from, c.specifier)),
               c.reaches)
         << c.specifier << " from " << c.from;
+  }
+  std::vector<std::string> directories;
+  for (const Case& c : cases) directories.push_back((temp.path() / c.from).parent_path());
+  ModuleResolver settled;
+  settled.settle(std::vector<std::string_view>(directories.begin(), directories.end()));
+  std::vector<std::vector<std::string>> answers(4);
+  std::vector<std::thread> threads;
+  threads.reserve(answers.size());
+  for (auto& answer : answers) {
+    threads.emplace_back([&] {
+      for (const Case& c : cases) {
+        answer.push_back(
+            relative_to(temp.path(), settled.resolve(temp.path() / c.from, c.specifier)));
+      }
+    });
+  }
+  for (auto& thread : threads) thread.join();
+  for (const auto& answer : answers) {
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+      EXPECT_EQ(answer[i], cases[i].reaches)
+          << "settled: " << cases[i].specifier << " from " << cases[i].from;
+    }
   }
 }
 
@@ -387,25 +415,31 @@ TEST(ModuleResolverTest, ThreadsShareOneResolver) {
     }
   }
   EXPECT_EQ(std::count(sequential.begin(), sequential.end(), std::nullopt), 3);
-  // A fresh resolver fills its caches from all threads at once.
-  ModuleResolver shared;
-  std::vector<std::vector<std::optional<fs::path>>> results(4);
-  std::vector<std::thread> threads;
-  threads.reserve(results.size());
-  for (auto& result : results) {
-    threads.emplace_back([&] {
-      for (int round = 0; round < 50; ++round) {
-        for (const auto& [from, specifier] : imports) {
-          result.push_back(shared.resolve(temp.path() / from, specifier));
+  // A fresh resolver fills its caches from all threads at once; a settled
+  // one knows one directory's answers and finds the rest on demand.
+  for (bool settle : {false, true}) {
+    SCOPED_TRACE(settle ? "settled on src/a" : "fresh");
+    ModuleResolver shared;
+    std::string directory = (temp.path() / "src/a").string();
+    if (settle) shared.settle({directory});
+    std::vector<std::vector<std::optional<fs::path>>> results(4);
+    std::vector<std::thread> threads;
+    threads.reserve(results.size());
+    for (auto& result : results) {
+      threads.emplace_back([&] {
+        for (int round = 0; round < 50; ++round) {
+          for (const auto& [from, specifier] : imports) {
+            result.push_back(shared.resolve(temp.path() / from, specifier));
+          }
         }
+      });
+    }
+    for (auto& thread : threads) thread.join();
+    for (const auto& result : results) {
+      ASSERT_EQ(result.size(), imports.size() * 50);
+      for (std::size_t i = 0; i < result.size(); ++i) {
+        EXPECT_EQ(result[i], sequential[i % imports.size()]) << imports[i % imports.size()].second;
       }
-    });
-  }
-  for (auto& thread : threads) thread.join();
-  for (const auto& result : results) {
-    ASSERT_EQ(result.size(), imports.size() * 50);
-    for (std::size_t i = 0; i < result.size(); ++i) {
-      EXPECT_EQ(result[i], sequential[i % imports.size()]) << imports[i % imports.size()].second;
     }
   }
 }

@@ -88,6 +88,14 @@ void ReachedModules::prepare(const ModuleResolver& resolver, const WorkspaceLayo
       questions.push_back({importing.file->path, specifier, &answer});
     }
   }
+  // What the threads would all ask of the same directories, read once
+  // here and then read by them without locks.
+  std::vector<std::string_view> directories;
+  for (const Question& question : questions) {
+    std::string_view directory = directory_of(question.file);
+    if (directories.empty() || directories.back() != directory) directories.push_back(directory);
+  }
+  resolver.settle(directories);
   std::vector<NodeId> answers = parallel_map(questions, workers, [&](const Question& question) {
     return reached_module(resolver, layout, question.file, question.specifier);
   });

@@ -70,6 +70,11 @@ class ConfigFiles {
   // What the file named by `identity` sets; null when it cannot be read or
   // parsed.
   std::shared_ptr<const ConfigFile> read(const std::string& identity);
+  // Fixes what has been read so far (SharedCache::freeze).
+  void freeze() {
+    identities_.freeze();
+    files_.freeze();
+  }
 
  private:
   SharedCache<std::string> identities_;
