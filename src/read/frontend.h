@@ -50,8 +50,10 @@ class LanguageFrontend {
 
   // Adds packages, modules and files to `layout`, and may hand over
   // summaries it extracted on the way (`layout.extracted`). Called once per
-  // run on the main thread, before any extraction; what the frontend keeps
-  // of it for extraction is only read from then on.
+  // run on the main thread. Extraction of this frontend's files waits for
+  // it to return, so what the frontend keeps of it for extraction is only
+  // read from then on, unless it calls `layout.files_ready()` on the way:
+  // then the files listed so far are extracted while it goes on.
   virtual Status discover(const std::filesystem::path& root, const Configuration& configuration,
                           WorkspaceLayout& layout) = 0;
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -50,6 +51,16 @@ struct WorkspaceLayout {
   // have none). Extraction takes each one over instead of reading and parsing
   // the file again, and leaves this empty.
   std::vector<std::unique_ptr<FileSummary>> extracted;
+  // Set by the pipeline while discovery runs; see files_ready.
+  std::function<void()> on_files_ready;
+
+  // Discovery says that the files listed so far are final, neither changed
+  // nor moved from now on, so that their extraction may start while it
+  // goes on. Only a frontend whose extract_file reads nothing its
+  // discovery is still building may say so before its discover returns.
+  void files_ready() const {
+    if (on_files_ready) on_files_ready();
+  }
 
   explicit WorkspaceLayout(std::filesystem::path workspace_root)
       : root(std::move(workspace_root)), excluded{root, {}} {}

@@ -1,5 +1,11 @@
 #include "read/pipeline.h"
 
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -11,6 +17,7 @@
 #include "read/workspace/path_glob.h"
 #include "util/files.h"
 #include "util/free_memory.h"
+#include "util/stream_pool.h"
 #include "util/utf8.h"
 #include "util/worker_pool.h"
 
@@ -50,32 +57,78 @@ std::vector<std::unique_ptr<LanguageFrontend>> all_frontends() {
   return frontends;
 }
 
+namespace {
+
+// The selected frontends by language, null where none is.
+using ByLanguage = std::array<const LanguageFrontend*, 4>;
+
+ByLanguage by_language(const std::vector<const LanguageFrontend*>& selected) {
+  ByLanguage frontends{};
+  for (const LanguageFrontend* frontend : selected) {
+    frontends[static_cast<int>(frontend->language())] = frontend;
+  }
+  return frontends;
+}
+
+FileSummary extract_one(const ByLanguage& frontends, const DiscoveredFile& file,
+                        const Configuration& configuration) {
+  std::optional<std::string> text = read_file(file.path);
+  if (!text) text = std::string();
+  replace_invalid_utf8(*text);
+  return frontends[static_cast<int>(file.language)]->extract_file(file, *text, configuration);
+}
+
+// Selects the frontends of the workspace at `root`; nothing is discovered
+// yet.
+Result<Reading> select_frontends(const std::filesystem::path& root,
+                                 const std::vector<Language>& languages,
+                                 const std::vector<std::string>& exclude) {
+  Reading reading{all_frontends(), {}, WorkspaceLayout(root), {}, Interner()};
+  reading.layout.excluded.globs = exclude;
+  for (const auto& frontend : reading.frontends) {
+    if (wanted(languages, frontend->language()) && frontend->detect(root)) {
+      reading.selected.push_back(frontend.get());
+    }
+  }
+  if (reading.selected.empty()) return Error{no_workspace_message(languages, root)};
+  return reading;
+}
+
+// Runs the selected frontends' discovery, telling `files_ready` each time
+// the files listed so far are final: when a frontend's discovery says so,
+// and when it ends.
+Status discover_files(Reading& reading, const Configuration& configuration,
+                      const std::function<void()>& files_ready) {
+  reading.layout.on_files_ready = files_ready;
+  // In the fixed order, which `selected` keeps.
+  for (const auto& frontend : reading.frontends) {
+    if (std::find(reading.selected.begin(), reading.selected.end(), frontend.get()) ==
+        reading.selected.end()) {
+      continue;
+    }
+    Status status = frontend->discover(reading.layout.root, configuration, reading.layout);
+    if (!status.ok()) return status;
+    reading.layout.files_ready();
+  }
+  reading.layout.on_files_ready = nullptr;
+  return {};
+}
+
+}  // namespace
+
 Result<Reading> discover_workspace(const std::filesystem::path& root,
                                    const Configuration& configuration,
                                    const std::vector<Language>& languages,
                                    const std::vector<std::string>& exclude) {
-  Reading reading{all_frontends(), {}, WorkspaceLayout(root), {}, Interner()};
-  reading.layout.excluded.globs = exclude;
-  std::vector<LanguageFrontend*> chosen;
-  for (const auto& frontend : reading.frontends) {
-    if (wanted(languages, frontend->language()) && frontend->detect(root)) {
-      chosen.push_back(frontend.get());
-    }
-  }
-  if (chosen.empty()) return Error{no_workspace_message(languages, root)};
-  for (LanguageFrontend* frontend : chosen) {
-    Status status = frontend->discover(root, configuration, reading.layout);
-    if (!status.ok()) return status.error();
-    reading.selected.push_back(frontend);
-  }
+  Result<Reading> reading = select_frontends(root, languages, exclude);
+  if (!reading.ok()) return reading;
+  Status status = discover_files(reading.value(), configuration, nullptr);
+  if (!status.ok()) return status.error();
   return reading;
 }
 
 void extract_all(Reading& reading, const Configuration& configuration, unsigned workers) {
-  const LanguageFrontend* by_language[4] = {};
-  for (const LanguageFrontend* frontend : reading.selected) {
-    by_language[static_cast<int>(frontend->language())] = frontend;
-  }
+  ByLanguage frontends = by_language(reading.selected);
   WorkspaceLayout& layout = reading.layout;
   std::vector<std::unique_ptr<FileSummary>>& extracted = layout.extracted;
   extracted.resize(layout.files.size());
@@ -88,14 +141,58 @@ void extract_all(Reading& reading, const Configuration& configuration, unsigned 
       extracted[i].reset();
       return summary;
     }
-    const DiscoveredFile& file = layout.files[i];
-    std::optional<std::string> text = read_file(file.path);
-    if (!text) text = std::string();
-    replace_invalid_utf8(*text);
-    return by_language[static_cast<int>(file.language)]->extract_file(file, *text, configuration);
+    return extract_one(frontends, layout.files[i], configuration);
   });
   extracted.clear();
   extracted.shrink_to_fit();
+}
+
+Result<Reading> discover_and_extract(const std::filesystem::path& root,
+                                     const Configuration& configuration,
+                                     const std::vector<Language>& languages, unsigned workers,
+                                     const std::vector<std::string>& exclude) {
+  Result<Reading> selected = select_frontends(root, languages, exclude);
+  if (!selected.ok()) return selected;
+  Reading& reading = selected.value();
+  const ByLanguage frontends = by_language(reading.selected);
+  // A file to extract, copied: the layout's list moves as it grows. One
+  // whose discovery extracted it already costs nothing.
+  struct Pending {
+    DiscoveredFile file;
+    bool extracted = false;
+  };
+  auto weigh = [](const Pending& pending) -> std::uint64_t {
+    if (pending.extracted) return 0;
+    struct stat status {};
+    return ::stat(pending.file.path.c_str(), &status) == 0 ? status.st_size : 0;
+  };
+  auto work = [&](const Pending& pending) {
+    return pending.extracted ? FileSummary{} : extract_one(frontends, pending.file, configuration);
+  };
+  // Made after the reading, so that it stops before the frontends its
+  // workers use are gone, as when discovery fails.
+  StreamPool<Pending, FileSummary, decltype(weigh), decltype(work)> pool(workers, weigh, work);
+  std::size_t handed = 0;
+  const WorkspaceLayout& layout = reading.layout;
+  auto files_ready = [&] {
+    // Rust's discovery parses on threads of its own; what they freed goes
+    // back before extraction allocates on top of it.
+    if (handed < layout.extracted.size()) release_other_threads_free_memory();
+    for (; handed < layout.files.size(); ++handed) {
+      bool extracted = handed < layout.extracted.size() && layout.extracted[handed];
+      pool.add(Pending{layout.files[handed], extracted});
+    }
+  };
+  Status status = discover_files(reading, configuration, files_ready);
+  if (!status.ok()) return status.error();
+  reading.summaries = pool.finish();
+  std::vector<std::unique_ptr<FileSummary>>& extracted = reading.layout.extracted;
+  for (std::size_t i = 0; i < extracted.size(); ++i) {
+    if (extracted[i]) reading.summaries[i] = std::move(*extracted[i]);
+  }
+  extracted.clear();
+  extracted.shrink_to_fit();
+  return selected;
 }
 
 void mark_generated(Reading& reading, const std::vector<std::string>& globs) {
@@ -145,12 +242,11 @@ Result<Reading> read_workspace(const std::filesystem::path& root,
                                const Configuration& configuration,
                                const std::vector<Language>& languages,
                                const std::vector<std::string>& exclude) {
-  Result<Reading> reading = discover_workspace(root, configuration, languages, exclude);
+  Result<Reading> reading =
+      discover_and_extract(root, configuration, languages, default_worker_count(), exclude);
   if (!reading.ok()) return reading;
   // Extraction, and Rust's discovery, parse on worker threads, whose freed
   // trees would otherwise stay mapped under what the next stage allocates.
-  release_other_threads_free_memory();
-  extract_all(reading.value(), configuration, default_worker_count());
   release_other_threads_free_memory();
   intern_names(reading.value());
   return reading;

@@ -1,7 +1,9 @@
 // The reading stage of a run: from the start directory to one summary per
 // source file. Discovery runs on the calling thread, frontend after
-// frontend; extraction is the program's main parallel step (the other:
-// TypeScript's import specifiers, resolved once each on several threads).
+// frontend; extraction is the program's main parallel step, and starts on
+// the files discovery has finished while it goes on (the other parallel
+// step: TypeScript's import specifiers, resolved once each on several
+// threads).
 #pragma once
 
 #include <filesystem>
@@ -60,8 +62,17 @@ void intern_names(Reading& reading);
 // matches one of `globs`, beside those whose header says so.
 void mark_generated(Reading& reading, const std::vector<std::string>& globs);
 
-// discover_workspace, extract_all on every hardware thread, then
-// intern_names.
+// discover_workspace and extract_all at once, on `workers` threads: each
+// file is extracted as soon as its discovery has made it final (a package
+// of it walked, or the frontend's discovery ended), largest waiting file
+// first, while discovery goes on. The summaries are those extract_all
+// gives, in the same order.
+Result<Reading> discover_and_extract(const std::filesystem::path& root,
+                                     const Configuration& configuration,
+                                     const std::vector<Language>& languages, unsigned workers,
+                                     const std::vector<std::string>& exclude = {});
+
+// discover_and_extract on every hardware thread, then intern_names.
 Result<Reading> read_workspace(const std::filesystem::path& root,
                                const Configuration& configuration,
                                const std::vector<Language>& languages,

@@ -100,6 +100,8 @@ Status discover(const std::filesystem::path& root, WorkspaceLayout& layout) {
     Result<std::vector<SourceFile>> files = source_files(root, module, layout.excluded);
     if (!files.ok()) return files.error();
     for (const SourceFile& file : files.value()) add_file(file, package, layout);
+    // A module's files are final: they can be read while the next is walked.
+    layout.files_ready();
   }
   return {};
 }

@@ -172,6 +172,8 @@ Status discover(const std::filesystem::path& root, const ConfigFor& config_for,
                                               Language::TypeScript);
     layout.package_roots.emplace(package.name, node);
     for (const SourceFile& file : files.value()) add_file(file, node, layout);
+    // A package's files are final: they can be read while the next is walked.
+    layout.files_ready();
   }
   return {};
 }
