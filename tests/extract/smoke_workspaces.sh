@@ -2,8 +2,9 @@
 # Smoke test over real workspaces of any language, with a sanitizer build:
 # in each workspace ordwell must end with status 0 or 1 and print nothing on
 # standard error (no sanitizer report), and print the same report and the
-# same resolved model (`ordwell-dump model`) on one core as on two. Every
-# source file the run discovers is also extracted on its own.
+# same resolved model (`ordwell-dump model`) on one core as on two and on
+# every core. Every source file the run discovers is also extracted on its
+# own.
 #
 #   tests/extract/smoke_workspaces.sh [build directory] workspace...
 #
@@ -35,7 +36,8 @@ workspaces=0
 files=0
 for workspace in "$@"; do
   workspaces=$((workspaces + 1))
-  for cores in 0 0,1; do
+  every=0-$(($(nproc) - 1))
+  for cores in 0 0,1 "$every"; do
     status=0
     (cd "$workspace" && taskset -c "$cores" "$build/ordwell") > "$work/out-$cores" 2> "$work/err" || status=$?
     if [ "$status" -gt 1 ] || [ -s "$work/err" ]; then
@@ -44,10 +46,12 @@ for workspace in "$@"; do
     (cd "$workspace" && taskset -c "$cores" "$dump" model) > "$work/dump-$cores" 2> "$work/err" ||
       fail "ordwell-dump model FAILED in $workspace on cores $cores"
   done
-  if ! cmp -s "$work/out-0" "$work/out-0,1" || ! cmp -s "$work/dump-0" "$work/dump-0,1"; then
-    echo "smoke: output differs between one core and two in $workspace" >&2
-    exit 1
-  fi
+  for cores in 0,1 "$every"; do
+    if ! cmp -s "$work/out-0" "$work/out-$cores" || ! cmp -s "$work/dump-0" "$work/dump-$cores"; then
+      echo "smoke: output differs between cores 0 and $cores in $workspace" >&2
+      exit 1
+    fi
+  done
   # Each discovered file once more on its own, as the extractors see it.
   (cd "$workspace" && "$dump" files) | sed -n 's/^file \([^ ]*\) .*/\1/p' > "$work/list"
   count=$(wc -l < "$work/list")
@@ -57,4 +61,4 @@ for workspace in "$@"; do
   [ -s "$work/err" ] && fail "extraction reported on standard error in $workspace"
 done
 echo "smoke: $workspaces workspaces, $files files: no crash, no sanitizer report," \
-  "the same report and model on one core and on two"
+  "the same report and model on one core, on two and on all"
