@@ -162,9 +162,8 @@ Status discover(const std::filesystem::path& root, const ConfigFor& config_for,
   for (const PackageDir& package : all) package_paths.push_back(relative_path(root, package.dir));
   for (std::size_t i = 0; i < all.size(); ++i) {
     const PackageDir& package = all[i];
-    Result<std::vector<SourceFile>> files =
-        source_files(root, package, nested_packages(package_paths[i], package_paths),
-                     layout.excluded, listings);
+    Result<std::vector<SourceFile>> files = source_files(
+        root, package, nested_packages(package_paths[i], package_paths), layout.excluded, listings);
     if (!files.ok()) return files.error();
     // A directory only an alias names is a package only when it holds sources.
     if (i >= discovered && files.value().empty()) continue;
