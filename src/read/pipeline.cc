@@ -155,23 +155,22 @@ Result<Reading> discover_and_extract(const std::filesystem::path& root,
   if (!selected.ok()) return selected;
   Reading& reading = selected.value();
   const ByLanguage frontends = by_language(reading.selected);
-  // A file to extract, copied: the layout's list moves as it grows. One
-  // whose discovery extracted it already costs nothing.
-  struct Pending {
-    DiscoveredFile file;
-    bool extracted = false;
-  };
-  auto weigh = [](const Pending& pending) -> std::uint64_t {
-    if (pending.extracted) return 0;
+  // A file to extract, copied: the layout's list moves as it grows.
+  auto weigh = [](const DiscoveredFile& file) -> std::uint64_t {
     struct stat status {};
-    return ::stat(pending.file.path.c_str(), &status) == 0 ? status.st_size : 0;
+    return ::stat(file.path.c_str(), &status) == 0 ? status.st_size : 0;
   };
-  auto work = [&](const Pending& pending) {
-    return pending.extracted ? FileSummary{} : extract_one(frontends, pending.file, configuration);
+  auto work = [&](const DiscoveredFile& file) {
+    return extract_one(frontends, file, configuration);
   };
   // Made after the reading, so that it stops before the frontends its
   // workers use are gone, as when discovery fails.
-  StreamPool<Pending, FileSummary, decltype(weigh), decltype(work)> pool(workers, weigh, work);
+  StreamPool<DiscoveredFile, FileSummary, decltype(weigh), decltype(work)> pool(workers, weigh,
+                                                                                work);
+  // The positions of the files handed to the pool, in the order handed. A
+  // file its discovery extracted already is not handed at all: thousands of
+  // empty turns would only have the workers fight over the pool's lock.
+  std::vector<std::size_t> pooled;
   std::size_t handed = 0;
   const WorkspaceLayout& layout = reading.layout;
   auto files_ready = [&] {
@@ -179,13 +178,23 @@ Result<Reading> discover_and_extract(const std::filesystem::path& root,
     // back before extraction allocates on top of it.
     if (handed < layout.extracted.size()) release_other_threads_free_memory();
     for (; handed < layout.files.size(); ++handed) {
-      bool extracted = handed < layout.extracted.size() && layout.extracted[handed];
-      pool.add(Pending{layout.files[handed], extracted});
+      if (handed < layout.extracted.size() && layout.extracted[handed]) continue;
+      pooled.push_back(handed);
+      pool.add(layout.files[handed]);
     }
   };
   Status status = discover_files(reading, configuration, files_ready);
   if (!status.ok()) return status.error();
-  reading.summaries = pool.finish();
+  std::vector<FileSummary> done = pool.finish();
+  if (pooled.size() == layout.files.size()) {
+    // Every file went through the pool, in order: its list is the result.
+    reading.summaries = std::move(done);
+  } else {
+    reading.summaries.resize(layout.files.size());
+    for (std::size_t k = 0; k < pooled.size(); ++k) {
+      reading.summaries[pooled[k]] = std::move(done[k]);
+    }
+  }
   std::vector<std::unique_ptr<FileSummary>>& extracted = reading.layout.extracted;
   for (std::size_t i = 0; i < extracted.size(); ++i) {
     if (extracted[i]) reading.summaries[i] = std::move(*extracted[i]);
