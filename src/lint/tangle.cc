@@ -105,6 +105,47 @@ std::set<NodeId> counted_modules(const Tree& tree, const std::vector<bool>& part
   return counted;
 }
 
+// Fills each circle's `counted_in` from its `written_in`. Which modules
+// count as their parents is asked only of the modules of circles spread
+// over more than one: a pass over the references, made when a circle
+// needs it.
+void count_modules(const Model& model, std::vector<Written>& circles) {
+  std::vector<bool> asked(model.tree.size(), false);
+  bool any_asked = false;
+  for (const Written& written : circles) {
+    if (written.written_in.size() <= 1) continue;
+    // A module is counted as its parent, and that as its own parent: ask
+    // every module up to the root.
+    for (NodeId node : written.written_in) {
+      for (std::optional<NodeId> at = node; at; at = model.tree.node(*at).parent) {
+        if (asked[*at]) break;
+        asked[*at] = true;
+        any_asked = true;
+      }
+    }
+  }
+  std::vector<bool> part =
+      any_asked ? part_of_parent(model, asked) : std::vector<bool>(model.tree.size(), false);
+  for (Written& written : circles) {
+    written.counted_in = counted_modules(model.tree, part, written.written_in);
+  }
+}
+
+// The circle is a tangle: the lint reports it, as a finding of its own or
+// as the note of the module cycle holding it. The lint and the judgement of
+// which allow comments suppress something both ask this.
+bool is_tangle(const Model& model, const Graph& graph, const std::vector<ThingId>& members,
+               const Written& written) {
+  if (members.empty()) return false;
+  // A small circle inside one module is ordinary cohesion.
+  if (written.counted_in.size() <= 1 && members.size() < kTangleMembers) return false;
+  // Declarations that name each other, as typings copied from a library
+  // do, hold no code that could be untangled.
+  return !std::all_of(members.begin(), members.end(), [&](ThingId member) {
+    return model.items[graph.things[member].item].is_interface;
+  });
+}
+
 // Each member of a module cycle handed in: (cycle, member) by member node.
 using CycleMembers = std::unordered_map<NodeId, std::size_t>;
 
@@ -237,11 +278,13 @@ AllowedLines accepted_tangle_lines(const Model& model, const Graph& graph) {
   std::vector<std::vector<std::uint64_t>> full = circles(successors);
   constexpr std::size_t kNoCircle = static_cast<std::size_t>(-1);
   std::vector<std::size_t> circle_of(graph.things.size(), kNoCircle);
-  std::vector<std::set<NodeId>> written_in(full.size());
+  std::vector<std::vector<ThingId>> members(full.size());
+  std::vector<Written> written(full.size());
   for (std::size_t c = 0; c < full.size(); ++c) {
     for (std::uint64_t member : full[c]) {
       circle_of[member] = c;
-      written_in[c].insert(graph.things[member].node);
+      members[c].push_back(static_cast<ThingId>(member));
+      written[c].written_in.insert(graph.things[member].node);
     }
   }
   auto circle_of_use = [&](const Use& use) {
@@ -251,14 +294,14 @@ AllowedLines accepted_tangle_lines(const Model& model, const Graph& graph) {
   for (const Use& use : graph.uses) {
     if (!ties(use)) continue;
     std::size_t circle = circle_of_use(use);
-    if (circle != kNoCircle) written_in[circle].insert(model.references[use.reference].node);
+    if (circle != kNoCircle)
+      written[circle].written_in.insert(model.references[use.reference].node);
   }
+  count_modules(model, written);
   for (const Use& use : graph.uses) {
     if (!ties(use) || !use.accepted_tie) continue;
     std::size_t circle = circle_of_use(use);
-    // As the lint judges: a small circle in one module is no tangle.
-    if (circle == kNoCircle) continue;
-    if (written_in[circle].size() <= 1 && full[circle].size() < kTangleMembers) continue;
+    if (circle == kNoCircle || !is_tangle(model, graph, members[circle], written[circle])) continue;
     const Reference& reference = model.references[use.reference];
     lines.emplace(reference.file, reference.line);
   }
@@ -268,28 +311,7 @@ AllowedLines accepted_tangle_lines(const Model& model, const Graph& graph) {
 Tangles find_tangles(const Model& model, const Graph& graph, std::optional<NodeId> focus,
                      const std::vector<ModuleCircle>& reported_cycles) {
   std::vector<Written> circles = gather(model, graph);
-  // Which modules count as their parents is asked only of the modules of
-  // circles spread over more than one: a pass over the references, made
-  // when a circle needs it.
-  std::vector<bool> asked(model.tree.size(), false);
-  bool any_asked = false;
-  for (const Written& written : circles) {
-    if (written.written_in.size() <= 1) continue;
-    // A module is counted as its parent, and that as its own parent: ask
-    // every module up to the root.
-    for (NodeId node : written.written_in) {
-      for (std::optional<NodeId> at = node; at; at = model.tree.node(*at).parent) {
-        if (asked[*at]) break;
-        asked[*at] = true;
-        any_asked = true;
-      }
-    }
-  }
-  std::vector<bool> part =
-      any_asked ? part_of_parent(model, asked) : std::vector<bool>(model.tree.size(), false);
-  for (Written& written : circles) {
-    written.counted_in = counted_modules(model.tree, part, written.written_in);
-  }
+  count_modules(model, circles);
   Tangles tangles;
   tangles.cycle_notes.resize(reported_cycles.size());
   CycleMembers cycle_members = members_of(reported_cycles);
@@ -298,15 +320,7 @@ Tangles find_tangles(const Model& model, const Graph& graph, std::optional<NodeI
     bool kept = std::any_of(members.begin(), members.end(), [&](ThingId member) {
       return in_focus(model.tree, graph.things[member].node, focus);
     });
-    if (!kept || members.empty()) continue;
-    // A small circle inside one module is ordinary cohesion.
-    if (circles[c].counted_in.size() <= 1 && members.size() < kTangleMembers) continue;
-    // Declarations that name each other, as typings copied from a library
-    // do, hold no code that could be untangled.
-    bool only_interfaces = std::all_of(members.begin(), members.end(), [&](ThingId member) {
-      return model.items[graph.things[member].item].is_interface;
-    });
-    if (only_interfaces) continue;
+    if (!kept || !is_tangle(model, graph, members, circles[c])) continue;
     if (members.size() < kTangleMembers) {
       if (std::optional<std::size_t> cycle = holding_cycle(model, cycle_members, circles[c])) {
         tangles.cycle_notes[*cycle].push_back("also a tangle of " +

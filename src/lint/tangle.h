@@ -47,7 +47,9 @@ std::vector<Diagnostic> check_tangles(const Model& model, const Graph& graph,
                                       std::optional<NodeId> focus);
 
 // The places of the uses an allow comment for tangle accepts that tie two
-// members of one circle the lint would report without any such comment.
+// members of one circle the lint would report without any such comment, as
+// a finding or as the note of the module cycle holding it: the lint's own
+// judgement, made on the circles with the accepted ties counted.
 AllowedLines accepted_tangle_lines(const Model& model, const Graph& graph);
 
 }  // namespace ordwell
