@@ -68,12 +68,14 @@ ModuleGraph graph_of(const Model& model, std::optional<NodeId> focus,
 
 // The `--html` page of the run's remaining diagnostics.
 std::string html_page(const Model& model, std::optional<NodeId> focus, const LintSettings& settings,
-                      const std::filesystem::path& root, const std::vector<Diagnostic>& remaining) {
+                      const std::filesystem::path& root, const std::vector<Diagnostic>& remaining,
+                      const std::vector<UnusedAllow>& unused_allows) {
   ModuleGraph graph = graph_of(model, focus, settings);
   HtmlReport report;
   report.workspace = root.filename().string();
   if (focus) report.workspace += " (" + model.tree.display(*focus) + ")";
   report.diagnostics = &remaining;
+  report.unused_allows = &unused_allows;
   report.packages = finding_packages(model, remaining);
   report.graph = &graph;
   for (Lint lint : kAllLints) report.lint_pages.push_back(lint_page(lint));
@@ -175,7 +177,8 @@ int run(const std::vector<std::string>& words, std::ostream& out, std::ostream& 
   for (const AllowEntry& entry : allowed.fixed) fixed.fixed.push_back(entry.key);
   for (const AllowEntry& entry : allowed.grown) fixed.grown.push_back(entry.key);
   if (options.html) {
-    std::string page = html_page(model, focus, config.value().lints, reading_root, remaining);
+    std::string page = html_page(model, focus, config.value().lints, reading_root, remaining,
+                                 checked.unused_allows);
     Status wrote = write_file_replacing(start / *options.html, *options.html, page);
     if (!wrote.ok()) return fail(err, wrote.error());
   }

@@ -117,6 +117,16 @@ std::string html_report_data(const HtmlReport& report) {
     entry["drawing"] = drawing_text(diagnostics[i].picture);
     data["findings"].push_back(std::move(entry));
   }
+  data["unused_allows"] = nlohmann::ordered_json::array();
+  if (report.unused_allows) {
+    for (const UnusedAllow& unused : *report.unused_allows) {
+      nlohmann::ordered_json entry;
+      entry["file"] = unused.file;
+      entry["line"] = unused.line;
+      entry["lint"] = unused.lint;
+      data["unused_allows"].push_back(std::move(entry));
+    }
+  }
   data["graph"] = graph_json(*report.graph);
   std::string text = data.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
   // "<" only ever stands inside a JSON string, where "\u003c" means the

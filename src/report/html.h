@@ -22,6 +22,9 @@ struct HtmlReport {
   std::string workspace;
   // The diagnostics that remain after the baseline, in report order.
   const std::vector<Diagnostic>* diagnostics = nullptr;
+  // The allow comments that suppress nothing, as the text report lists
+  // them; none when absent.
+  const std::vector<UnusedAllow>* unused_allows = nullptr;
   // Per diagnostic: the package its location lies in; empty when none.
   std::vector<std::string> packages;
   const ModuleGraph* graph = nullptr;

@@ -21,6 +21,7 @@ std::size_t occurrences(std::string_view text, std::string_view piece) {
 struct HostileReport {
   std::vector<Diagnostic> diagnostics;
   ModuleGraph graph;
+  std::vector<UnusedAllow> unused_allows;
   HtmlReport report;
 
   HostileReport() {
@@ -36,6 +37,8 @@ struct HostileReport {
     graph.modules = {{"<b>pkg</b>/</script>", 0, std::nullopt, true}};
     report.workspace = "<w>&\"'";
     report.diagnostics = &diagnostics;
+    unused_allows = {{"<b>a</b>.rs", 4, "</script><img src=x>"}};
+    report.unused_allows = &unused_allows;
     report.packages = {"<b>pkg</b>"};
     report.graph = &graph;
   }
@@ -61,6 +64,10 @@ TEST(HtmlTest, DataHoldsNoMarkupAndReadsBackWhole) {
   EXPECT_EQ(drawing.find('\x1b'), std::string::npos);
   EXPECT_EQ(read["graph"]["modules"][0]["name"], "<b>pkg</b>/</script>");
   EXPECT_EQ(read["lints"].size(), std::size(kAllLints));
+  ASSERT_EQ(read["unused_allows"].size(), 1u);
+  EXPECT_EQ(read["unused_allows"][0]["file"], "<b>a</b>.rs");
+  EXPECT_EQ(read["unused_allows"][0]["line"], 4);
+  EXPECT_EQ(read["unused_allows"][0]["lint"], "</script><img src=x>");
 }
 
 TEST(HtmlTest, PageLoadsNothingAndEscapesItsTitle) {

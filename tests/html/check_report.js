@@ -5,7 +5,9 @@
 // file, the module graph with the expected modules and red cycle ties (one
 // of them dashed, the cut), a module chosen shows what it uses and what uses
 // it, a circle chosen from its finding, and the lint filter hiding every
-// other finding. A screenshot of each page is saved in the output folder.
+// other finding, and on a small workspace of its own, the allow comments that
+// suppress nothing listed as text. A screenshot of each page is saved in the
+// output folder.
 //
 //   node tests/html/check_report.js --ordwell build/ordwell --out DIR
 //       [--picture docs/graph-report.png]   (the shop page, for the docs)
@@ -207,6 +209,32 @@ async function checkExample(browser, options, name, expected) {
   return problems;
 }
 
+// The allow comments that suppress nothing are listed as the text report
+// words them, a name that is markup shown as text.
+async function checkUnusedAllows(browser, options) {
+  const problems = [];
+  const file = path.join(options.out, 'unused-allows.html');
+  const status = writeReport(options.ordwell, path.join(__dirname, 'unused-allows'), file);
+  if (status !== 0) problems.push('ordwell exited with ' + status + ', not 0');
+  const { page } = await open(browser, file, problems);
+  const listed = await page.evaluate(() => ({
+    hidden: document.getElementById('unused-allows').hidden,
+    lines: [...document.querySelectorAll('#unused-allow-list li')].map((li) => li.textContent),
+    markup: document.querySelectorAll('#unused-allow-list img').length,
+  }));
+  const expected = [
+    'src/lib.rs:3: allow(field-leak) suppresses nothing',
+    'src/lib.rs:3: allow(<img src=x onerror=alert>) suppresses nothing',
+  ];
+  if (listed.hidden || listed.markup !== 0 ||
+      JSON.stringify(listed.lines) !== JSON.stringify(expected)) {
+    problems.push('the unused allow comments listed: ' + JSON.stringify(listed));
+  }
+  await page.screenshot({ path: path.join(options.out, 'unused-allows.png') });
+  await page.close();
+  return problems;
+}
+
 async function measure(browser, options) {
   const file = path.join(options.out, 'measured.html');
   writeReport(options.ordwell, options.measure.workspace, file, options.measure.words);
@@ -240,13 +268,18 @@ async function main() {
     if (options.measure) {
       failed = (await measure(browser, options)) ? 0 : 1;
     } else {
-      for (const [name, expected] of Object.entries(EXAMPLES)) {
-        const problems = await checkExample(browser, options, name, expected);
+      const checks = Object.entries(EXAMPLES).map(([name, expected]) => [
+        name,
+        () => checkExample(browser, options, name, expected),
+      ]);
+      checks.push(['unused-allows', () => checkUnusedAllows(browser, options)]);
+      for (const [name, check] of checks) {
+        const problems = await check();
         console.log((problems.length === 0 ? 'ok   ' : 'FAIL ') + name);
         problems.forEach((problem) => console.log('  ' + problem));
         if (problems.length > 0) failed += 1;
       }
-      console.log(`${Object.keys(EXAMPLES).length - failed} passed, ${failed} failed`);
+      console.log(`${checks.length - failed} passed, ${failed} failed`);
     }
   } finally {
     await browser.close();

@@ -71,6 +71,15 @@
     items.push(item);
   });
 
+  // The allow comments that accept nothing where they stand, worded as the
+  // text report words them.
+  const unusedList = document.getElementById('unused-allow-list');
+  data.unused_allows.forEach((unused) => {
+    unusedList.append(element('li', 'unused-allow', unused.file + ':' + unused.line + ': allow(' +
+                                                        unused.lint + ') suppresses nothing'));
+  });
+  document.getElementById('unused-allows').hidden = data.unused_allows.length === 0;
+
   const lintFilter = document.getElementById('lint-filter');
   const lintBoxes = [];
   data.lints.forEach((lint) => {
